@@ -1,0 +1,10 @@
+# The feed and web addresses of a build. Each one may be overridden at run time by
+# an environment variable of the same name (tests and the demo use that).
+set(SB_FEED_BASE_URL "https://feed.stormbell.example" CACHE STRING "Feed server base address")
+set(SB_FEED_PARTNER_ID "5b3c9e1a" CACHE STRING "Feed partner id (8 lower-case hex characters)")
+set(SB_WEATHER_SITE_URL "https://weather.stormbell.example" CACHE STRING "Weather web site base address")
+set(SB_SITE_REFERRAL_CODE "z4721" CACHE STRING "Weather site referral code (z and four digits)")
+set(SB_MAKER_SITE_URL "https://www.brightfold.example" CACHE STRING "Maker's web site")
+set(SB_MAKER_EMAIL "support@brightfold.example" CACHE STRING "Maker's contact e-mail")
+set(SB_COPYRIGHT "Copyright (C) 2026 Brightfold" CACHE STRING "Copyright line")
+set(SB_DOWNLOAD_TIMEOUT_SECONDS "90" CACHE STRING "Longest wait for one download")

@@ -1,0 +1,27 @@
+#pragma once
+
+// The program's own pictures, embedded in the binary. The icons carry a pixmap for
+// every size from 16 to 64 px, rendered from the SVG sources, so they stay crisp
+// whichever icon engine the platform offers. Needs a QGuiApplication.
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+namespace sb::artwork {
+
+QIcon TrayNormalIcon();
+QIcon TrayAlertIcon();
+QIcon ProgramIcon();
+QIcon StationIcon();
+QIcon FeedSourceIcon();
+QIcon CustomSourceIcon();
+QIcon LocationIcon();
+
+// The data-service credit of the About box, 130 x 25 px.
+QPixmap CreditPicture();
+
+// A pointing hand for link labels, 32 x 32 px with its hotspot at the fingertip.
+QCursor LinkPointer();
+
+}  // namespace sb::artwork

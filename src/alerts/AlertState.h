@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+namespace sb {
+
+// Alert bookkeeping that lives for the whole run.
+struct AlertState {
+    QString OldAlerts;     // ids announced so far, joined by U+00A6, oldest first
+    QString AlertMenuMap;  // id(code),id(code),... of the alert entries in the menu
+    qint16 AlertEntryCount = 0;
+    bool passRunning = false;  // a retrieval pass is in progress
+};
+
+}  // namespace sb

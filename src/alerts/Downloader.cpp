@@ -1,0 +1,169 @@
+#include "alerts/Downloader.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+#include <limits>
+
+#include "alerts/modRandomFile.h"
+#include "alerts/modTimeout.h"
+
+namespace sb::downloader {
+namespace {
+
+constexpr int kStatusPollMillis = 20;
+constexpr qint64 kMaxStatusBytes = 64;
+constexpr const char* kCredentialsVariable = "SB_DL_CREDENTIALS";
+constexpr const char* kAlertPrefix = "SBL";
+
+bool HasProxyLogin(const Program& program) { return !program.proxy.userName.isEmpty(); }
+
+QByteArray ProxyLoginText(const Program& program) {
+    return program.proxy.userName.toUtf8() + '\n' + program.proxy.password.toUtf8() + '\n';
+}
+
+// The QProcess outlives the caller when dl is still running; it deletes itself once dl ends.
+QPointer<QProcess> StartDownloader(const Program& program, const QString& argument) {
+    auto* process = new QProcess;
+    process->setProgram(program.programFolder + QStringLiteral("/dl"));
+    process->setArguments({argument});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) process->deleteLater();
+    });
+    if (HasProxyLogin(program)) {
+        // The login never appears on a command line; dl reads it from its input.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kCredentialsVariable), QStringLiteral("stdin"));
+        process->setProcessEnvironment(environment);
+        const QByteArray login = ProxyLoginText(program);
+        QObject::connect(process, &QProcess::started, process, [process, login] {
+            process->write(login);
+            process->closeWriteChannel();
+        });
+    } else {
+        process->setStandardInputFile(QProcess::nullDevice());
+    }
+    process->start();
+    return process;
+}
+
+bool EmptyFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+QByteArray ReadStatusText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.read(kMaxStatusBytes);
+}
+
+DownloadOutcome OutcomeFromStatusFile(const QString& statusFile) {
+    DownloadOutcome outcome;
+    if (!FileHasContent(statusFile)) return outcome;
+    outcome.statusWritten = true;
+    outcome.status = LeadingStatusNumber(ReadStatusText(statusFile));
+    outcome.succeeded = outcome.status == 0;
+    return outcome;
+}
+
+// Waits in a nested event loop until the status file has content, dl has ended, or the
+// limit passes. dl writes its status before it exits, so its end is the usual wake-up; the
+// short poll covers a status written by a dl that has not exited yet.
+bool WaitForStatus(QProcess* process, const QString& statusFile, int timeoutSeconds) {
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(kStatusPollMillis);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &statusFile] {
+        if (FileHasContent(statusFile)) loop.quit();
+    });
+    bool timedOut = false;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, [&loop, &timedOut] {
+        timedOut = true;
+        loop.quit();
+    });
+    QObject::connect(process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) loop.quit();
+    });
+    if (process->state() == QProcess::NotRunning || FileHasContent(statusFile)) return true;
+    poll.start();
+    limit.start(std::chrono::seconds(timeoutSeconds));
+    loop.exec();
+    return !timedOut;
+}
+
+bool FitsInArgument(const QString& url, const QString& dataFile, const QString& statusFile) {
+    const QChar bar(u'|');
+    return !url.isEmpty() && !dataFile.isEmpty() && !statusFile.isEmpty() &&
+           !url.contains(bar) && !dataFile.contains(bar) && !statusFile.contains(bar);
+}
+
+}  // namespace
+
+void RunDownloader(const Program& program, const QString& argument) {
+    StartDownloader(program, argument);
+    QCoreApplication::processEvents();
+    modTimeout::PumpingSleep(1);
+}
+
+bool FileHasContent(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && info.size() > 0;
+}
+
+void DeleteFileQuietly(const QString& path) {
+    if (!path.isEmpty()) QFile::remove(path);
+}
+
+DownloadOutcome Download(const Program& program, const QString& url, const QString& dataFile,
+                         const QString& statusFile) {
+    // A "|" anywhere would split dl's argument in the wrong place.
+    if (!FitsInArgument(url, dataFile, statusFile) || !EmptyFile(statusFile)) return {};
+    QPointer<QProcess> process = StartDownloader(program, url + u'|' + dataFile + u'|' + statusFile);
+    const int limit = std::max(1, program.addresses.downloadTimeoutSeconds);
+    if (process && !WaitForStatus(process, statusFile, limit)) {
+        if (process) process->kill();  // it deletes itself once it has ended
+        return {};
+    }
+    return OutcomeFromStatusFile(statusFile);
+}
+
+bool FetchAlertFile(const Program& program, const QString& url,
+                    const std::function<void(const QString& dataFile)>& parse) {
+    const QString dataFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
+    const QString statusFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
+    bool succeeded = false;
+    if (!dataFile.isEmpty() && !statusFile.isEmpty()) {
+        succeeded = Download(program, url, dataFile, statusFile).succeeded;
+        if (succeeded && parse) parse(dataFile);
+    }
+    DeleteFileQuietly(dataFile);
+    DeleteFileQuietly(statusFile);
+    return succeeded;
+}
+
+int LeadingStatusNumber(const QByteArray& text) {
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;
+    qint64 value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<qint64>(value * 10 + (text[i] - '0'), std::numeric_limits<int>::max());
+    // A sign never turns a failure into success: "-5" is reported as 5, "-0" as 0.
+    return static_cast<int>(value);
+}
+
+}  // namespace sb::downloader

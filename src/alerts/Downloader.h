@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+#include "core/Program.h"
+
+namespace sb::downloader {
+
+// Starts program.programFolder + "/dl" with `argument` ("url|data file|status file") as its
+// one argument, without a shell; a saved proxy login goes to its standard input. A failure
+// to start is ignored. Then processes pending events once and sleeps briefly.
+void RunDownloader(const Program& program, const QString& argument);
+
+// True if the file exists and holds at least one byte; false on any error.
+bool FileHasContent(const QString& path);
+
+// Deletes the file; errors are ignored.
+void DeleteFileQuietly(const QString& path);
+
+struct DownloadOutcome {
+    bool statusWritten = false;  // the downloader wrote a status in time
+    bool succeeded = false;      // ... and its leading number is 0
+    int status = -1;             // that number; -1 when there is none
+};
+
+// The one shared wait: runs dl for `url` into dataFile/statusFile and waits, with events
+// processed and no CPU spent, until the status file has content or
+// program.addresses.downloadTimeoutSeconds pass (then dl is ended and the outcome is a
+// failure). The status file is emptied first, so an old status is never read.
+DownloadOutcome Download(const Program& program, const QString& url, const QString& dataFile,
+                         const QString& statusFile);
+
+// The alert fetch: two "SBL" temporary files, the download, then parse(dataFile) when the
+// status reads 0; both files are deleted afterwards. False when the download failed or the
+// temporary files could not be made (parse is not called then).
+bool FetchAlertFile(const Program& program, const QString& url,
+                    const std::function<void(const QString& dataFile)>& parse);
+
+// The status text's leading number (blanks skipped, optional sign); -1 when there is none.
+int LeadingStatusNumber(const QByteArray& text);
+
+}  // namespace sb::downloader

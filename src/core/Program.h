@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "alerts/AlertState.h"
+#include "core/UserFilesState.h"
+#include "platform/Clock.h"
+#include "platform/RegistryBackend.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TrayBackend.h"
+#include "platform/UrlOpener.h"
+#include "platform/UserPrompts.h"
+#include "settings/AddressSettings.h"
+#include "settings/SettingsState.h"
+#include "settings/StationListState.h"
+#include "tray/TrayState.h"
+
+namespace sb {
+
+// The platform services the logic talks to. Not owned; start-up or a test supplies them.
+struct Seams {
+    UserPrompts* prompts = nullptr;
+    UrlOpener* urls = nullptr;
+    SoundPlayer* sound = nullptr;
+    TrayBackend* tray = nullptr;
+    Clock* clock = nullptr;
+    RegistryBackend* registry = nullptr;
+};
+
+// Calls from the logic up into the windows that own them; unset hooks do nothing.
+struct ProgramHooks {
+    std::function<void()> rebuildAlertMenu;
+    std::function<void()> rebuildStationMenu;
+    std::function<void()> showOptions;  // modal Options dialog
+    std::function<void(const QString&)> applyAutoUpdateInterval;
+};
+
+inline void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+// Proxy login handed to the downloader on its standard input; empty when none is saved.
+struct ProxyCredentials {
+    QString userName;
+    QString password;
+};
+
+// Everything that lives for the whole run. Start-up makes one; a test makes a fresh one.
+struct Program {
+    QString programFolder;  // folder of SBAlerts, dl, HTML/, Sounds/
+    QStringList arguments;  // command-line arguments after the program name
+    AddressSettings addresses;
+    ProxyCredentials proxy;
+    Seams seams;
+    ProgramHooks hooks;
+
+    SettingsState settings;
+    UserFilesState userFiles;
+    StationListState stations;
+    AlertState alerts;
+    TrayIconState trayIcon;
+    TrayActionState trayActions;
+};
+
+}  // namespace sb

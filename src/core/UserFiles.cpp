@@ -1,0 +1,80 @@
+#include "core/UserFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/UserNames.h"
+#include "settings/IniOpenSave.h"
+
+namespace sb::userfiles {
+namespace {
+
+void CreateOneLevel(const QString& folder) {
+    // Only the last level: a folder whose parent is missing is not made.
+    if (!QFileInfo::exists(folder)) QDir().mkdir(folder);
+}
+
+QDateTime FolderTime(const QString& folder) { return QFileInfo(folder).lastModified(); }
+
+void RefreshSubfolder(const QString& name, const QString& programFolder, const QString& userFolder,
+                      bool replaceWhole) {
+    const QString source = programFolder + "/" + name;
+    const QString copy = userFolder + "/" + name;
+    if (!QFileInfo(source).isDir()) return;
+    if (!QFileInfo(copy).isDir()) {
+        CopyFolder(source, copy);
+        return;
+    }
+    if (FolderTime(source) <= FolderTime(copy)) return;
+    if (replaceWhole) QDir(copy).removeRecursively();
+    CopyFolder(source, copy);
+}
+
+}  // namespace
+
+void ApplyUserFolderLayout(UserFilesState& files, const SettingsState& settings,
+                           const QString& programFolder, bool storeInProgramFolder) {
+    files.StoreFilesInProgramFolder = storeInProgramFolder;
+    if (storeInProgramFolder) {
+        const QString user =
+            settings.IniUserName.isEmpty() ? platform::UserName() : settings.IniUserName;
+        CreateOneLevel(programFolder + "/Users");
+        files.UserFolder = programFolder + "/Users/" + user;
+    } else {
+        files.UserFolder = platform::AppDataFolder() + "/StormbellAlerts";
+    }
+    CreateOneLevel(files.UserFolder);
+}
+
+void ChooseUserFolder(UserFilesState& files, SettingsState& settings,
+                      const QString& programFolder) {
+    const bool inProgramFolder =
+        IniOpenSave::ReadSetting(settings, "Options", "StoreFilesInProgramFolder") == "True";
+    ApplyUserFolderLayout(files, settings, programFolder, inProgramFolder);
+}
+
+void RefreshUserFiles(const UserFilesState& files, const QString& programFolder) {
+    RefreshSubfolder("HTML", programFolder, files.UserFolder, true);
+    RefreshSubfolder("Sounds", programFolder, files.UserFolder, false);
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    const QDir source(from);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + "/" + source.relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            QDir().mkpath(target);
+        } else {
+            QFile::remove(target);
+            QFile::copy(path, target);
+        }
+    }
+}
+
+}  // namespace sb::userfiles

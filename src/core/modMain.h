@@ -1,0 +1,26 @@
+#pragma once
+#include "core/Program.h"
+
+namespace sb::modMain {
+
+// The running version, major.minor.revision.
+QString RunningVersion();
+
+// Start-up steps that need no window; Main runs them in their order.
+void SettleStorageMode(Program& program);  // the INI file or the per-user store
+void SettleUserFiles(Program& program);    // the user-files folder and its copies
+void ReadClickActions(Program& program);
+void ReadAutoUpdateInterval(Program& program);  // label only; the tray starts the timer
+void LoadKnownAlerts(Program& program);
+void WriteVersion(Program& program);
+void ReadDoubleClickTime(Program& program);
+// Counts the start; true when this is the first start (the first-run question is due).
+bool CountRun(Program& program);
+// Asks the first-run question; on Yes the Options dialog opens and this waits for it.
+void AskFirstRunQuestion(Program& program);
+
+inline const QString kFirstRunQuestion = QStringLiteral(
+    "It looks like this is your first time using Stormbell Alerts.\r\n\r\n"
+    "Would you like to set up the Options now?");
+
+}  // namespace sb::modMain

@@ -1,0 +1,100 @@
+#include "settings/IniOpenSave.h"
+
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include "platform/UserNames.h"
+#include "settings/ProfileFile.h"
+
+namespace sb::IniOpenSave {
+namespace {
+
+ProfileFile* ActiveStore(SettingsState& settings) {
+    return settings.UseINI ? settings.iniFile.get() : settings.userStore.get();
+}
+
+ProfileFile* IniFileFor(SettingsState& settings, const QString& file,
+                        std::shared_ptr<ProfileFile>& other) {
+    if (file.isEmpty()) return settings.iniFile.get();
+    other = std::make_shared<ProfileFile>(file, ProfileDialect::Ini);
+    return other.get();
+}
+
+QString IniNameFromEnvironment() {
+    const QString user = platform::UserName();
+    return user.isEmpty() ? QStringLiteral("Default") : user;
+}
+
+void UseIniFile(SettingsState& settings, const QString& programFolder, const QString& name) {
+    settings.UseINI = true;
+    settings.IniUserName = name;
+    settings.iniFile =
+        std::make_shared<ProfileFile>(programFolder + "/" + name + ".ini", ProfileDialect::Ini);
+}
+
+}  // namespace
+
+QString ReadSetting(SettingsState& settings, const QString& section, const QString& key) {
+    if (settings.UseINI) return ReadIniValue(settings, section, key, {});
+    ProfileFile* store = ActiveStore(settings);
+    return store ? store->Read(section, key) : QString();
+}
+
+void WriteSetting(SettingsState& settings, const QString& section, const QString& key,
+                  const QString& value) {
+    if (settings.UseINI) return WriteIniValue(settings, section, key, value, {});
+    if (ProfileFile* store = ActiveStore(settings)) store->Write(section, key, value);
+}
+
+void DeleteSettingSection(SettingsState& settings, const QString& section) {
+    if (ProfileFile* store = ActiveStore(settings)) store->RemoveSection(section);
+}
+
+QString ReadIniValue(SettingsState& settings, const QString& section, const QString& key,
+                     const QString& file) {
+    std::shared_ptr<ProfileFile> other;
+    ProfileFile* ini = IniFileFor(settings, file, other);
+    return ini ? ini->Read(section, key.toLower()) : QString();
+}
+
+void WriteIniValue(SettingsState& settings, const QString& section, const QString& key,
+                   const QString& value, const QString& file) {
+    std::shared_ptr<ProfileFile> other;
+    if (ProfileFile* ini = IniFileFor(settings, file, other))
+        ini->Write(section, key.toUpper(), value);
+}
+
+QString DefaultUserStorePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/Stormbell Alerts/settings.conf";
+}
+
+void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
+                       const QString& programFolder, const QString& userStorePath) {
+    settings = SettingsState{};
+    settings.userStore = std::make_shared<ProfileFile>(userStorePath, ProfileDialect::UserStore);
+    const QString commandLine = arguments.join(u' ');
+    if (commandLine.contains(QStringLiteral("-i"))) {
+        const bool defaultName = commandLine.contains(QStringLiteral("-id"));
+        UseIniFile(settings, programFolder,
+                   defaultName ? QStringLiteral("Default") : IniNameFromEnvironment());
+    } else {
+        WriteSetting(settings, "Misc", "RegTest", "Test");
+        if (ReadSetting(settings, "Misc", "RegTest") == QLatin1String("Test"))
+            WriteSetting(settings, "Misc", "RegTest", "");
+        else
+            UseIniFile(settings, programFolder, IniNameFromEnvironment());
+    }
+    WriteSetting(settings, "Misc", "UseINI",
+                 settings.UseINI ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+SettingsBatch::SettingsBatch(SettingsState& settings) : settings_(settings) {
+    if (ProfileFile* store = ActiveStore(settings_)) store->BeginBatch();
+}
+
+SettingsBatch::~SettingsBatch() {
+    if (ProfileFile* store = ActiveStore(settings_)) store->EndBatch();
+}
+
+}  // namespace sb::IniOpenSave

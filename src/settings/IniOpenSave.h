@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "settings/SettingsState.h"
+
+namespace sb::IniOpenSave {
+
+QString ReadSetting(SettingsState& settings, const QString& section, const QString& key);
+void WriteSetting(SettingsState& settings, const QString& section, const QString& key,
+                  const QString& value);
+void DeleteSettingSection(SettingsState& settings, const QString& section);
+
+// file "" means the INI file of the running program.
+QString ReadIniValue(SettingsState& settings, const QString& section, const QString& key,
+                     const QString& file);
+void WriteIniValue(SettingsState& settings, const QString& section, const QString& key,
+                   const QString& value, const QString& file);
+
+// Where the per-user store lives: AppConfigLocation of "Stormbell Alerts".
+QString DefaultUserStorePath();
+
+// Chooses INI or registry mode from the command-line arguments and a probe of the
+// per-user store, opens the store and records "Misc"/"UseINI".
+void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
+                       const QString& programFolder, const QString& userStorePath);
+
+// Coalesces the writes of one operation into one save of the active store.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsState& settings);
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+private:
+    SettingsState& settings_;
+};
+
+}  // namespace sb::IniOpenSave

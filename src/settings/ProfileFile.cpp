@@ -1,0 +1,85 @@
+#include "settings/ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace sb {
+
+ProfileFile::ProfileFile(QString path, ProfileDialect dialect)
+    : path_(std::move(path)), dialect_(dialect), document_(dialect) {}
+
+ProfileFile::Stamp ProfileFile::CurrentStamp() const {
+    const QFileInfo info(path_);
+    if (!info.exists()) return {};
+    return {true, info.size(), info.lastModified()};
+}
+
+void ProfileFile::LoadIfChanged() {
+    if (dirty_) return;  // our own pending writes are newer than the disk
+    const Stamp now = CurrentStamp();
+    if (everLoaded_ && now == loaded_) return;
+    document_ = ProfileDocument(dialect_);
+    truncatedRead_ = false;
+    QFile file(path_);
+    if (now.exists && file.open(QIODevice::ReadOnly)) {
+        document_.Parse(file.read(kMaxFileBytes));
+        truncatedRead_ = !file.atEnd();
+    }
+    loaded_ = now;
+    everLoaded_ = true;
+}
+
+QString ProfileFile::Read(const QString& section, const QString& key) {
+    LoadIfChanged();
+    const std::optional<QString> raw = document_.RawValue(section, key);
+    if (!raw) return {};
+    return dialect_ == ProfileDialect::Ini ? profiletext::ApplyIniReadRules(*raw)
+                                           : profiletext::UnescapeText(*raw);
+}
+
+bool ProfileFile::Write(const QString& section, const QString& key, const QString& value) {
+    LoadIfChanged();
+    const QString raw = dialect_ == ProfileDialect::Ini ? profiletext::EncodeIniValue(value)
+                                                        : profiletext::EscapeText(value, {});
+    document_.SetRawValue(section, key, raw);
+    dirty_ = true;
+    return SaveOrDefer();
+}
+
+bool ProfileFile::RemoveSection(const QString& section) {
+    LoadIfChanged();
+    if (!document_.RemoveSection(section)) return true;
+    dirty_ = true;
+    return SaveOrDefer();
+}
+
+void ProfileFile::BeginBatch() { ++batchDepth_; }
+
+bool ProfileFile::EndBatch() {
+    if (batchDepth_ > 0) --batchDepth_;
+    return SaveOrDefer();
+}
+
+bool ProfileFile::SaveOrDefer() {
+    if (batchDepth_ > 0 || !dirty_) return true;
+    const bool saved = Save();
+    dirty_ = false;
+    if (!saved) everLoaded_ = false;  // forget what could not be kept; read the disk again
+    return saved;
+}
+
+bool ProfileFile::Save() {
+    if (truncatedRead_) return false;  // never replace a file we could not read whole
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QSaveFile file(path_);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = document_.Serialize();
+    if (file.write(bytes) != bytes.size() || !file.commit()) return false;
+    loaded_ = CurrentStamp();
+    return true;
+}
+
+}  // namespace sb

@@ -1,0 +1,63 @@
+#include "support/FakeSeams.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include "support/TestEnvironment.h"
+
+namespace sb::test {
+
+PromptAnswer FakePrompts::MessageBox(const QString& text, PromptButtons buttons, PromptIcon icon,
+                                     bool) {
+    shown.append({text, buttons, icon});
+    if (!answers.empty()) {
+        const PromptAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    return buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::No;
+}
+
+std::optional<QString> FakePrompts::InputBox(const QString& prompt, const QString&,
+                                             const QString&) {
+    inputPrompts << prompt;
+    if (inputs.empty()) return std::nullopt;
+    auto input = inputs.front();
+    inputs.pop_front();
+    return input;
+}
+
+bool FakeTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
+    calls.append({operation, record});
+    if (operation == TrayOperation::Add) iconPresent = true;
+    if (operation == TrayOperation::Delete) iconPresent = false;
+    return iconPresent || operation == TrayOperation::Delete;
+}
+
+static QString RegistryKey(const QString& root, const QString& path, const QString& name) {
+    return root + "\\" + path + "\\" + name;
+}
+
+QString FakeRegistry::Read(const QString& root, const QString& path, const QString& name) {
+    return values.value(RegistryKey(root, path, name));
+}
+
+bool FakeRegistry::Write(const QString& root, const QString& path, const QString& name,
+                         const QString& data) {
+    values.insert(RegistryKey(root, path, name), data);
+    return true;
+}
+
+bool FakeRegistry::Remove(const QString& root, const QString& path, const QString& name) {
+    return values.remove(RegistryKey(root, path, name)) > 0;
+}
+
+TestProgram::TestProgram() {
+    programFolder_ = IsolatedRoot() + "/program-" + QUuid::createUuid().toString(QUuid::Id128);
+    QDir().mkpath(programFolder_);
+    program.programFolder = programFolder_;
+    program.addresses = AddressSettings::FromBuildAndEnvironment();
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry};
+}
+
+}  // namespace sb::test

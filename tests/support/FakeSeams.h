@@ -1,0 +1,94 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <deque>
+
+#include "core/Program.h"
+
+namespace sb::test {
+
+struct PromptRecord {
+    QString text;
+    PromptButtons buttons;
+    PromptIcon icon;
+};
+
+// Answers message boxes from a queue (No / Ok when empty) and remembers every text.
+class FakePrompts final : public UserPrompts {
+public:
+    PromptAnswer MessageBox(const QString& text, PromptButtons buttons, PromptIcon icon,
+                            bool bringToForeground) override;
+    std::optional<QString> InputBox(const QString& prompt, const QString& title,
+                                    const QString& defaultText) override;
+    void SetNextAnswer(PromptAnswer answer) { answers.push_back(answer); }
+    void SetNextInput(std::optional<QString> input) { inputs.push_back(std::move(input)); }
+
+    QList<PromptRecord> shown;
+    QStringList inputPrompts;
+    std::deque<PromptAnswer> answers;
+    std::deque<std::optional<QString>> inputs;
+};
+
+class FakeUrlOpener final : public UrlOpener {
+public:
+    void Open(const QString& address) override { opened << address; }
+    QStringList opened;
+};
+
+class FakeSoundPlayer final : public SoundPlayer {
+public:
+    void Play(const QString& path) override { played << path; }
+    void Stop() override { ++stops; }
+    QStringList played;
+    int stops = 0;
+};
+
+struct TrayCall {
+    TrayOperation operation;
+    TrayRecord record;
+};
+
+class FakeTrayBackend final : public TrayBackend {
+public:
+    bool Notify(TrayOperation operation, const TrayRecord& record) override;
+    void ShowBalloon(const TrayRecord& record) override { balloons << record; }
+    QList<TrayCall> calls;
+    QList<TrayRecord> balloons;
+    bool iconPresent = false;
+};
+
+class FakeClock final : public Clock {
+public:
+    QDateTime Now() const override { return now; }
+    QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(15, 4, 5));
+};
+
+class FakeRegistry final : public RegistryBackend {
+public:
+    QString Read(const QString& root, const QString& path, const QString& name) override;
+    bool Write(const QString& root, const QString& path, const QString& name,
+               const QString& data) override;
+    bool Remove(const QString& root, const QString& path, const QString& name) override;
+    QMap<QString, QString> values;  // "root\path\name" -> data
+};
+
+// A Program with fakes in every seam, its program folder in a fresh temporary folder.
+class TestProgram {
+public:
+    TestProgram();
+    Program program;
+    FakePrompts prompts;
+    FakeUrlOpener urls;
+    FakeSoundPlayer sound;
+    FakeTrayBackend tray;
+    FakeClock clock;
+    FakeRegistry registry;
+
+private:
+    QString programFolder_;
+};
+
+}  // namespace sb::test

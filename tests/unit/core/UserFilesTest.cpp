@@ -1,0 +1,97 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../settings/SettingsTestSupport.h"
+#include "core/UserFiles.h"
+#include "support/TestEnvironment.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+void Touch(const QString& path, const QByteArray& content = "x") {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    WriteAll(path, content);
+}
+
+void SetFolderTime(const QString& folder, const QDateTime& when) {
+    const timespec t{when.toSecsSinceEpoch(), 0};
+    const timespec times[2] = {t, t};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+}
+
+}  // namespace
+
+class UserFilesTest : public ::testing::Test {
+protected:
+    QTemporaryDir program;
+    QTemporaryDir data;
+    EnvGuard xdgData{"XDG_DATA_HOME", QFile::encodeName(data.path())};
+    EnvGuard user{"USER", QByteArray("ann")};
+    SettingsState settings = IniSettings(program.path());
+    UserFilesState files;
+};
+
+TEST_F(UserFilesTest, ProfileLayoutLivesInTheDataFolder) {
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    EXPECT_FALSE(files.StoreFilesInProgramFolder);
+    EXPECT_EQ(files.UserFolder, data.path() + "/StormbellAlerts");
+    EXPECT_TRUE(QFileInfo(files.UserFolder).isDir());
+}
+
+TEST_F(UserFilesTest, ProgramFolderLayoutIsNamedAfterTheIniUserOrTheLogin) {
+    IniOpenSave::WriteSetting(settings, "Options", "StoreFilesInProgramFolder", "True");
+    settings.IniUserName.clear();
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    EXPECT_EQ(files.UserFolder, program.path() + "/Users/ann");
+    EXPECT_TRUE(QFileInfo(files.UserFolder).isDir());
+    settings.IniUserName = "Default";
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    EXPECT_EQ(files.UserFolder, program.path() + "/Users/Default");
+}
+
+TEST_F(UserFilesTest, OnlyTheLastLevelIsCreated) {
+    EnvGuard missing("XDG_DATA_HOME", QFile::encodeName(data.path() + "/no/such"));
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    EXPECT_FALSE(QFileInfo::exists(files.UserFolder));
+}
+
+TEST_F(UserFilesTest, RefreshCopiesMissingFoldersAndSkipsAbsentOnes) {
+    Touch(program.path() + "/HTML/CitySearch.sb");
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    userfiles::RefreshUserFiles(files, program.path());
+    EXPECT_TRUE(QFile::exists(files.UserFolder + "/HTML/CitySearch.sb"));
+    EXPECT_FALSE(QFileInfo::exists(files.UserFolder + "/Sounds"));
+}
+
+TEST_F(UserFilesTest, ANewerHtmlFolderReplacesTheCopyAndNewerSoundsAreMerged) {
+    Touch(program.path() + "/HTML/page.sb", "new");
+    Touch(program.path() + "/Sounds/Bell.wav", "new");
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    Touch(files.UserFolder + "/HTML/mine.txt");
+    Touch(files.UserFolder + "/Sounds/Mine.wav");
+    Touch(files.UserFolder + "/Sounds/Bell.wav", "old");
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    SetFolderTime(files.UserFolder + "/HTML", old);
+    SetFolderTime(files.UserFolder + "/Sounds", old);
+    userfiles::RefreshUserFiles(files, program.path());
+    EXPECT_FALSE(QFile::exists(files.UserFolder + "/HTML/mine.txt"));
+    EXPECT_EQ(ReadAll(files.UserFolder + "/HTML/page.sb"), "new");
+    EXPECT_TRUE(QFile::exists(files.UserFolder + "/Sounds/Mine.wav"));
+    EXPECT_EQ(ReadAll(files.UserFolder + "/Sounds/Bell.wav"), "new");
+}
+
+TEST_F(UserFilesTest, ANewerUserCopyIsLeftAlone) {
+    Touch(program.path() + "/HTML/page.sb", "program");
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    Touch(files.UserFolder + "/HTML/page.sb", "user");
+    SetFolderTime(program.path() + "/HTML", QDateTime::currentDateTime().addDays(-1));
+    userfiles::RefreshUserFiles(files, program.path());
+    EXPECT_EQ(ReadAll(files.UserFolder + "/HTML/page.sb"), "user");
+}

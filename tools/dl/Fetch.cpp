@@ -1,0 +1,191 @@
+#include "Fetch.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "StatusCodes.h"
+
+#ifndef DL_VERSION
+#define DL_VERSION "0"
+#endif
+
+namespace dl {
+namespace {
+
+constexpr long kConnectTimeoutSeconds = 15;
+constexpr long kTransferTimeoutSeconds = 60;
+constexpr long kLowSpeedBytesPerSecond = 1;
+constexpr long kLowSpeedSeconds = 20;
+constexpr long kMaxRedirects = 5;
+constexpr const char* kAllowedSchemes = "http,https";
+constexpr const char* kUserAgent = "StormbellAlerts-dl/" DL_VERSION;
+
+struct BodySink {
+    FILE* file = nullptr;
+    long long bytes = 0;
+    bool tooLarge = false;
+    bool writeFailed = false;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t length = size * count;
+    sink->bytes += static_cast<long long>(length);
+    if (sink->bytes > kMaxBodyBytes) {
+        // The size cap of libcurl holds only for an announced length; a chunked or
+        // unannounced body is counted here.
+        sink->tooLarge = true;
+        return 0;
+    }
+    if (std::fwrite(data, 1, length, sink->file) != length) {
+        sink->writeFailed = true;
+        return 0;
+    }
+    return length;
+}
+
+bool HasAllowedScheme(const std::string& url) {
+    auto startsWith = [&url](const char* prefix) {
+        const std::string p(prefix);
+        if (url.size() < p.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const char c = url[i];
+            const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            if (lower != p[i]) return false;
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
+bool IsRedirectStatus(long code) { return code >= 300 && code < 400; }
+
+int StatusForHttpCode(long code) {
+    if (code >= 200 && code < 300) return kSuccess;
+    if (code >= 300 && code <= 599) return static_cast<int>(code);
+    return kBadReply;
+}
+
+int StatusForCurlError(CURLcode result, long httpCode, const BodySink& sink) {
+    switch (result) {
+        case CURLE_OK:
+            return StatusForHttpCode(httpCode);
+        case CURLE_HTTP_RETURNED_ERROR:
+            return StatusForHttpCode(httpCode);
+        case CURLE_WRITE_ERROR:
+            if (sink.tooLarge) return kBodyTooLarge;
+            return kDataFileUnwritable;
+        case CURLE_FILESIZE_EXCEEDED:
+            return kBodyTooLarge;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            // Either a redirect to a refused scheme, or an answer that is not HTTP at all.
+            return IsRedirectStatus(httpCode) ? kRefusedScheme : kBadReply;
+        case CURLE_URL_MALFORMAT:
+            return kBadArgument;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return kHostNotFound;
+        case CURLE_COULDNT_CONNECT:
+            return kConnectFailed;
+        case CURLE_OPERATION_TIMEDOUT:
+            return kTimedOut;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_ENGINE_INITFAILED:
+            return kTlsFailure;
+        case CURLE_TOO_MANY_REDIRECTS:
+            return kTooManyRedirects;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_PROXY:
+            return kProxyFailure;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_GOT_NOTHING:
+            return kBadReply;
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_PARTIAL_FILE:
+            return kTransferBroken;
+        default:
+            return kInternalError;
+    }
+}
+
+using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+void ApplyLimits(CURL* curl) {
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kAllowedSchemes);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
+}
+
+void ApplyProxyLogin(CURL* curl, const std::optional<ProxyLogin>& login) {
+    if (!login) return;
+    // Separate fields, so a colon in the user name needs no escaping.
+    curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, login->userName.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, login->password.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
+}
+
+int Transfer(const FetchRequest& request, BodySink& sink) {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return kInternalError;
+    EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) return kInternalError;
+    ApplyLimits(curl.get());
+    ApplyProxyLogin(curl.get(), request.proxyLogin);
+    curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    const CURLcode result = curl_easy_perform(curl.get());
+    long httpCode = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &httpCode);
+    return StatusForCurlError(result, httpCode, sink);
+}
+
+// Closes the data file; a failed download leaves it empty rather than half-written.
+int CloseDataFile(FILE* file, int status) {
+    if (status != kSuccess) {
+        std::fflush(file);
+        (void)ftruncate(fileno(file), 0);  // best effort: the status already says failure
+    }
+    const bool closed = std::fclose(file) == 0;
+    if (!closed && status == kSuccess) return kDataFileUnwritable;
+    return status;
+}
+
+}  // namespace
+
+int Fetch(const FetchRequest& request) {
+    FILE* file = std::fopen(request.dataPath.c_str(), "wbe");
+    if (file == nullptr) return kDataFileUnwritable;
+    BodySink sink;
+    sink.file = file;
+    const int status = HasAllowedScheme(request.url) ? Transfer(request, sink) : kRefusedScheme;
+    const int finalStatus = CloseDataFile(file, status);
+    if (finalStatus != kSuccess && status == kSuccess) {
+        // The body could not be flushed: do not leave a torn file behind.
+        if (FILE* again = std::fopen(request.dataPath.c_str(), "wbe")) std::fclose(again);
+    }
+    return finalStatus;
+}
+
+}  // namespace dl

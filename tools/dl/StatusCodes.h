@@ -1,0 +1,45 @@
+#pragma once
+
+// The numbers dl writes to its status file. 0 is success; an HTTP failure is written as
+// its HTTP status (300-599); our own transport failures stay below 100 so the two never
+// collide.
+namespace dl {
+
+struct StatusCode {
+    int number;
+    const char* meaning;
+};
+
+inline constexpr int kSuccess = 0;
+inline constexpr int kBadArgument = 1;
+inline constexpr int kRefusedScheme = 2;
+inline constexpr int kDataFileUnwritable = 3;
+inline constexpr int kHostNotFound = 4;
+inline constexpr int kConnectFailed = 5;
+inline constexpr int kTimedOut = 6;
+inline constexpr int kTlsFailure = 7;
+inline constexpr int kTooManyRedirects = 8;
+inline constexpr int kBodyTooLarge = 9;
+inline constexpr int kProxyFailure = 10;
+inline constexpr int kBadReply = 11;
+inline constexpr int kTransferBroken = 12;
+inline constexpr int kInternalError = 13;
+
+inline constexpr StatusCode kStatusCodes[] = {
+    {kSuccess, "the whole body is in the data file"},
+    {kBadArgument, "the argument is not \"url|data file|status file\""},
+    {kRefusedScheme, "the URL, or a redirect, is not http or https"},
+    {kDataFileUnwritable, "the data file cannot be written"},
+    {kHostNotFound, "the host name does not resolve"},
+    {kConnectFailed, "the connection was refused or could not be made"},
+    {kTimedOut, "connect over 15 s, transfer over 60 s, or under 1 byte/s for 20 s"},
+    {kTlsFailure, "TLS failed (certificate not trusted, handshake error)"},
+    {kTooManyRedirects, "more than 5 redirects"},
+    {kBodyTooLarge, "the body is over 16 MiB"},
+    {kProxyFailure, "the proxy cannot be resolved or reached"},
+    {kBadReply, "the server's answer is not HTTP"},
+    {kTransferBroken, "the transfer broke off (connection lost, short body)"},
+    {kInternalError, "any other failure"},
+};
+
+}  // namespace dl

@@ -1,0 +1,124 @@
+#include "Http.h"
+
+#include <sys/socket.h>
+
+#include <cctype>
+
+namespace feedsim {
+namespace {
+
+constexpr size_t kMaxHeadBytes = 64 * 1024;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void ParseQuery(const std::string& query, std::map<std::string, std::string>& out) {
+    size_t start = 0;
+    while (start <= query.size()) {
+        size_t end = query.find('&', start);
+        if (end == std::string::npos) end = query.size();
+        const std::string pair = query.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            const std::string key = Lower(PercentDecode(pair.substr(0, equals)));
+            const std::string value =
+                equals == std::string::npos ? "" : PercentDecode(pair.substr(equals + 1));
+            out.emplace(key, value);  // the first occurrence of a key wins
+        }
+        start = end + 1;
+    }
+}
+
+bool ParseRequestLine(Request& request) {
+    const size_t firstBlank = request.line.find(' ');
+    const size_t lastBlank = request.line.rfind(' ');
+    if (firstBlank == std::string::npos || lastBlank == firstBlank) return false;
+    request.method = request.line.substr(0, firstBlank);
+    request.target = request.line.substr(firstBlank + 1, lastBlank - firstBlank - 1);
+    const size_t question = request.target.find('?');
+    request.path = request.target.substr(0, question);
+    if (question != std::string::npos) ParseQuery(request.target.substr(question + 1), request.query);
+    return true;
+}
+
+}  // namespace
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string PercentDecode(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+bool ReadRequest(int socket, Request& request) {
+    std::string head;
+    char buffer[4096];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+        if (head.size() > kMaxHeadBytes) return false;
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0) return false;
+        head.append(buffer, static_cast<size_t>(got));
+        // A TLS handshake or other binary opening is not HTTP: hang up at once.
+        if (!std::isupper(static_cast<unsigned char>(head[0]))) return false;
+    }
+    const size_t lineEnd = head.find("\r\n");
+    request.line = head.substr(0, lineEnd);
+    request.headers = head.substr(lineEnd + 2, head.find("\r\n\r\n") - lineEnd - 2);
+    return ParseRequestLine(request);
+}
+
+bool SendAll(int socket, const std::string& bytes) {
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+const char* ReasonPhrase(int status) {
+    switch (status) {
+        case 200: return "OK";
+        case 301: return "Moved Permanently";
+        case 302: return "Found";
+        case 400: return "Bad Request";
+        case 403: return "Forbidden";
+        case 404: return "Not Found";
+        case 500: return "Internal Server Error";
+        case 502: return "Bad Gateway";
+        case 503: return "Service Unavailable";
+        default: return "Status";
+    }
+}
+
+bool SendResponse(int socket, int status, const std::string& contentType, const std::string& body,
+                  const std::string& extraHeaders) {
+    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) + "\r\n";
+    head += "Content-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    head += extraHeaders;
+    head += "Connection: close\r\n\r\n";
+    return SendAll(socket, head) && SendAll(socket, body);
+}
+
+}  // namespace feedsim
