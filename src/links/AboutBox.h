@@ -1,0 +1,9 @@
+#pragma once
+#include "core/Program.h"
+
+namespace sb {
+
+// Shows frmAbout modally, without an owner window.
+void ShowAboutBox(Program& program);
+
+}  // namespace sb

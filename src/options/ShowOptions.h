@@ -1,0 +1,11 @@
+#pragma once
+#include "core/Program.h"
+
+class QWidget;
+
+namespace sb {
+
+// Shows a fresh frmOptions modally and returns when it has closed.
+void ShowOptionsDialog(Program& program, QWidget* owner = nullptr);
+
+}  // namespace sb

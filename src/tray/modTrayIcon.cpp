@@ -1,0 +1,99 @@
+#include "tray/modTrayIcon.h"
+
+#include "settings/GeneralDate.h"
+#include "settings/IniOpenSave.h"
+
+namespace sb::modTrayIcon {
+namespace {
+
+constexpr int kRecordSize = 488;
+constexpr int kMouseMoveMessage = 512;
+constexpr int kFlagsIconTip = 7;
+constexpr int kFlagsWithBalloon = 23;
+
+void Send(Program& program, TrayOperation operation) {
+    if (program.seams.tray) program.seams.tray->Notify(operation, program.trayIcon.TrayIconData);
+}
+
+void SetHeader(TrayRecord& record) {
+    record.cbSize = kRecordSize;
+    record.uID = 1;
+    record.uCallbackMessage = kMouseMoveMessage;
+    record.dwState = 0;
+    record.dwStateMask = 0;
+}
+
+// The fixed character fields hold their length minus the terminating NUL.
+QString Cut(const QString& text, int fieldLength) { return text.left(fieldLength - 1); }
+
+QDate Today(const Program& program) {
+    return program.seams.clock ? program.seams.clock->Now().date() : QDate::currentDate();
+}
+
+}  // namespace
+
+void AddTrayIcon(Program& program) {
+    TrayRecord& record = program.trayIcon.TrayIconData;
+    SetHeader(record);
+    record.uFlags = kFlagsIconTip;
+    record.hIcon = program.trayIcon.ImageIcon;
+    record.szTip = Cut(kProgramTip, 128);
+    record.uTimeout = 30000;
+    ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, "Misc", "LastUpdated"));
+    Send(program, TrayOperation::Add);
+    program.trayIcon.added = true;
+}
+
+void ShowTrayBalloon(Program& program, const QString& text) {
+    TrayRecord& record = program.trayIcon.TrayIconData;
+    SetHeader(record);
+    record.uFlags = kFlagsWithBalloon;
+    record.szInfoTitle = Cut(kProgramTip, 64);
+    record.szInfo = Cut(text, 256);
+    record.uTimeout = 10000;
+    Send(program, TrayOperation::Modify);
+    if (program.seams.tray) program.seams.tray->ShowBalloon(record);
+}
+
+void RemoveTrayIcon(Program& program) {
+    Send(program, TrayOperation::Delete);
+    program.trayIcon.added = false;
+}
+
+void RefreshTrayIcon(Program& program) {
+    program.trayIcon.TrayIconData.hIcon = program.trayIcon.ImageIcon;
+    Send(program, TrayOperation::Modify);
+}
+
+void ShowAlertIcon(Program& program) {
+    program.trayIcon.TrayIconData.hIcon = program.trayIcon.ImageIcon2;
+    Send(program, TrayOperation::Modify);
+    program.trayIcon.AlertIconShown = true;
+}
+
+void RestoreNormalIcon(Program& program) {
+    if (!program.trayIcon.AlertIconShown) return;
+    program.trayIcon.TrayIconData.hIcon = program.trayIcon.ImageIcon;
+    Send(program, TrayOperation::Modify);
+    program.trayIcon.AlertIconShown = false;
+}
+
+void SetTrayTip(Program& program, const QString& text) {
+    program.trayIcon.TrayIconData.szTip = Cut(text, 128);
+    Send(program, TrayOperation::Modify);
+}
+
+void ShowLastUpdatedTip(Program& program, const QString& dateTime) {
+    if (dateTime.isEmpty()) return;
+    QString shown = dateTime;
+    const qsizetype blank = shown.indexOf(u' ');
+    if (blank >= 0) {
+        if (shown.left(blank) == generaldate::ShortDate(Today(program)))
+            shown = shown.mid(blank + 1);
+        else
+            shown.replace(blank, 1, QStringLiteral(" @ "));
+    }
+    SetTrayTip(program, kProgramTip + " (Last Updated: " + shown + ")");
+}
+
+}  // namespace sb::modTrayIcon

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+#include "core/Program.h"
+
+// The notification-area icon: one record, handed whole to the tray backend each time.
+namespace sb::modTrayIcon {
+
+inline const QString kProgramTip = QStringLiteral("Stormbell Alerts");
+
+void AddTrayIcon(Program& program);
+void ShowTrayBalloon(Program& program, const QString& text);
+void RemoveTrayIcon(Program& program);
+void RefreshTrayIcon(Program& program);
+void ShowAlertIcon(Program& program);
+void RestoreNormalIcon(Program& program);
+void SetTrayTip(Program& program, const QString& text);
+void ShowLastUpdatedTip(Program& program, const QString& dateTime);
+
+}  // namespace sb::modTrayIcon

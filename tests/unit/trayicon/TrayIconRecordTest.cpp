@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <QPixmap>
+
+#include "settings/IniOpenSave.h"
+#include "support/FakeSeams.h"
+#include "tray/modTrayIcon.h"
+
+using namespace sb;
+using namespace sb::test;
+
+class TrayIconRecord : public ::testing::Test {
+protected:
+    TestProgram t;
+    Program& p = t.program;
+    void SetUp() override {
+        p.arguments = {"-id"};
+        IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
+        QPixmap normal(16, 16), alert(16, 16);
+        normal.fill(Qt::blue);
+        alert.fill(Qt::red);
+        p.trayIcon.ImageIcon = QIcon(normal);
+        p.trayIcon.ImageIcon2 = QIcon(alert);
+    }
+    const TrayCall& Last() const { return t.tray.calls.back(); }
+    bool ShowsAlertImage(const TrayRecord& r) const {
+        return r.hIcon.cacheKey() == p.trayIcon.ImageIcon2.cacheKey();
+    }
+};
+
+TEST_F(TrayIconRecord, AddCarriesTheTipAndTheNormalImage) {
+    modTrayIcon::AddTrayIcon(p);
+    ASSERT_EQ(t.tray.calls.size(), 1);  // no stored time: no tooltip request before the add
+    EXPECT_EQ(Last().operation, TrayOperation::Add);
+    EXPECT_EQ(Last().record.szTip, "Stormbell Alerts");
+    EXPECT_EQ(Last().record.uFlags, 7);
+    EXPECT_EQ(Last().record.uTimeout, 30000);
+    EXPECT_EQ(Last().record.cbSize, 488);
+    EXPECT_FALSE(ShowsAlertImage(Last().record));
+}
+
+struct TipCase {
+    const char* name;
+    QString lastUpdated;
+    QString tip;
+};
+
+class LastUpdatedTip : public TrayIconRecord, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(LastUpdatedTip, ShowsTheTimeForTodayAndTheDateOtherwise) {
+    t.clock.now = QDateTime(QDate(2026, 12, 18), QTime(16, 0));
+    IniOpenSave::WriteSetting(p.settings, "Misc", "LastUpdated", GetParam().lastUpdated);
+    modTrayIcon::AddTrayIcon(p);
+    EXPECT_EQ(Last().operation, TrayOperation::Add);
+    EXPECT_EQ(Last().record.szTip, GetParam().tip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tips, LastUpdatedTip,
+    ::testing::Values(
+        TipCase{"Today", "12/18/26 3:04:05 PM", "Stormbell Alerts (Last Updated: 3:04:05 PM)"},
+        TipCase{"OtherDay", "1/2/08 3:04:05 PM",
+                "Stormbell Alerts (Last Updated: 1/2/08 @ 3:04:05 PM)"},
+        TipCase{"MidnightHasNoBlank", "1/2/08", "Stormbell Alerts (Last Updated: 1/2/08)"},
+        TipCase{"MidnightToday", "12/18/26", "Stormbell Alerts (Last Updated: 12/18/26)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrayIconRecord, TheBalloonIsShownOnlyByShowTrayBalloon) {
+    modTrayIcon::AddTrayIcon(p);
+    modTrayIcon::ShowAlertIcon(p);
+    modTrayIcon::ShowTrayBalloon(p, "New severe weather alerts have been discovered.");
+    ASSERT_EQ(t.tray.balloons.size(), 1);
+    EXPECT_EQ(t.tray.balloons[0].szInfoTitle, "Stormbell Alerts");
+    EXPECT_EQ(t.tray.balloons[0].uTimeout, 10000);
+    // Later requests still carry the balloon fields, but nothing is announced again.
+    modTrayIcon::ShowLastUpdatedTip(p, "12/18/26 3:05:00 PM");
+    modTrayIcon::RestoreNormalIcon(p);
+    EXPECT_EQ(Last().record.uFlags, 23);
+    EXPECT_EQ(Last().record.szInfo, "New severe weather alerts have been discovered.");
+    EXPECT_EQ(t.tray.balloons.size(), 1);
+    EXPECT_TRUE(ShowsAlertImage(t.tray.calls[t.tray.calls.size() - 2].record));
+    EXPECT_FALSE(ShowsAlertImage(Last().record));
+}
+
+TEST_F(TrayIconRecord, AlertFlagFollowsShowAndRestoreButNotRefresh) {
+    modTrayIcon::AddTrayIcon(p);
+    modTrayIcon::RestoreNormalIcon(p);
+    EXPECT_EQ(t.tray.calls.size(), 1);  // nothing to restore
+    modTrayIcon::ShowAlertIcon(p);
+    EXPECT_TRUE(p.trayIcon.AlertIconShown);
+    modTrayIcon::RefreshTrayIcon(p);
+    EXPECT_FALSE(ShowsAlertImage(Last().record));
+    EXPECT_TRUE(p.trayIcon.AlertIconShown);
+    modTrayIcon::RestoreNormalIcon(p);
+    EXPECT_FALSE(p.trayIcon.AlertIconShown);
+    EXPECT_EQ(t.tray.calls.size(), 4);
+}
+
+TEST_F(TrayIconRecord, TextsAreCutToTheirFields) {
+    modTrayIcon::SetTrayTip(p, QString(300, u't'));
+    modTrayIcon::ShowTrayBalloon(p, QString(300, u'b'));
+    EXPECT_EQ(Last().record.szTip.size(), 127);
+    EXPECT_EQ(Last().record.szInfo.size(), 255);
+}
