@@ -16,7 +16,7 @@
 namespace sb::downloader {
 namespace {
 
-constexpr int kStatusPollMillis = 20;
+constexpr int kStatusPollMillis = 100;
 constexpr qint64 kMaxStatusBytes = 64;
 constexpr const char* kCredentialsVariable = "SB_DL_CREDENTIALS";
 constexpr const char* kAlertPrefix = "SBL";
@@ -35,9 +35,10 @@ QPointer<QProcess> StartDownloader(const Program& program, const QString& argume
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart) process->deleteLater();
-    });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError e) {
+                         if (e == QProcess::FailedToStart) process->deleteLater();
+                     });
     if (HasProxyLogin(program)) {
         // The login never appears on a command line; dl reads it from its input.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -76,8 +77,8 @@ DownloadOutcome OutcomeFromStatusFile(const QString& statusFile) {
 }
 
 // Waits in a nested event loop until the status file has content, dl has ended, or the
-// limit passes. dl writes its status before it exits, so its end is the usual wake-up; the
-// short poll covers a status written by a dl that has not exited yet.
+// limit passes. dl writes its status before it exits, so its end is the usual wake-up; a
+// slow poll (a few wake-ups a second) covers a dl that wrote its status but has not exited.
 bool WaitForStatus(QProcess* process, const QString& statusFile, int timeoutSeconds) {
     QEventLoop loop;
     QTimer poll;
@@ -105,8 +106,8 @@ bool WaitForStatus(QProcess* process, const QString& statusFile, int timeoutSeco
 
 bool FitsInArgument(const QString& url, const QString& dataFile, const QString& statusFile) {
     const QChar bar(u'|');
-    return !url.isEmpty() && !dataFile.isEmpty() && !statusFile.isEmpty() &&
-           !url.contains(bar) && !dataFile.contains(bar) && !statusFile.contains(bar);
+    return !url.isEmpty() && !dataFile.isEmpty() && !statusFile.isEmpty() && !url.contains(bar) &&
+           !dataFile.contains(bar) && !statusFile.contains(bar);
 }
 
 }  // namespace
@@ -130,7 +131,8 @@ DownloadOutcome Download(const Program& program, const QString& url, const QStri
                          const QString& statusFile) {
     // A "|" anywhere would split dl's argument in the wrong place.
     if (!FitsInArgument(url, dataFile, statusFile) || !EmptyFile(statusFile)) return {};
-    QPointer<QProcess> process = StartDownloader(program, url + u'|' + dataFile + u'|' + statusFile);
+    QPointer<QProcess> process =
+        StartDownloader(program, url + u'|' + dataFile + u'|' + statusFile);
     const int limit = std::max(1, program.addresses.downloadTimeoutSeconds);
     if (process && !WaitForStatus(process, statusFile, limit)) {
         if (process) process->kill();  // it deletes itself once it has ended
@@ -155,7 +157,8 @@ bool FetchAlertFile(const Program& program, const QString& url,
 
 int LeadingStatusNumber(const QByteArray& text) {
     qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+    while (i < text.size() &&
+           (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
         ++i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     if (i >= text.size() || text[i] < '0' || text[i] > '9') return -1;

@@ -6,9 +6,21 @@ namespace {
 bool NeedsEncoding(unsigned char byte) {
     if (byte < 0x20 || byte >= 0x7F) return true;  // control characters and non-ASCII bytes
     switch (byte) {
-        case '&': case '#': case '|': case '%': case '+': case '?':
-        case ' ': case '"': case '<': case '>': case '\\':
-        case '{': case '}': case '^': case '`':
+        case '&':
+        case '#':
+        case '|':
+        case '%':
+        case '+':
+        case '?':
+        case ' ':
+        case '"':
+        case '<':
+        case '>':
+        case '\\':
+        case '{':
+        case '}':
+        case '^':
+        case '`':
             return true;
         default:
             return false;

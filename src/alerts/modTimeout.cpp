@@ -32,7 +32,8 @@ void WaitSeconds(double seconds) {
     if (!(seconds > 0)) return;
     const double cappedSeconds = std::min(seconds, 1.0e9);
     const qint64 target = static_cast<qint64>(std::ceil(cappedSeconds * 1.0e9));
-    for (qint64 left = target - clock.nsecsElapsed(); left > 0; left = target - clock.nsecsElapsed()) {
+    for (qint64 left = target - clock.nsecsElapsed(); left > 0;
+         left = target - clock.nsecsElapsed()) {
         if (left >= kNanosPerMilli)
             SleepInEventLoop(left / kNanosPerMilli);
         else

@@ -24,7 +24,7 @@ void ProfileFile::LoadIfChanged() {
     truncatedRead_ = false;
     QFile file(path_);
     if (now.exists && file.open(QIODevice::ReadOnly)) {
-        document_.Parse(file.read(kMaxFileBytes));
+        document_.Parse(file.read(qMin(file.size(), kMaxFileBytes)));
         truncatedRead_ = !file.atEnd();
     }
     loaded_ = now;

@@ -38,7 +38,8 @@ QString StationFilePath(const QString& userFolder) { return userFolder + "/CityC
 void LoadStations(StationListState& stations, const QString& userFolder) {
     QFile file(StationFilePath(userFolder));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
-    const QString text = profiletext::DecodeFileBytes(file.read(kMaxStationFileBytes));
+    const QString text =
+        profiletext::DecodeFileBytes(file.read(qMin(file.size(), kMaxStationFileBytes)));
     stations.StationCount = 0;
     stations.Stations = QStringList(11, QString());
     qsizetype start = 0;

@@ -40,7 +40,8 @@ void PrintHelp() {
         "Status numbers:\n",
         kCredentialsVariable);
     for (const auto& code : dl::kStatusCodes) std::printf("  %3d  %s\n", code.number, code.meaning);
-    std::printf("  300-599  the HTTP status of a failed answer (redirect left unfollowed, 4xx, 5xx)\n");
+    std::printf(
+        "  300-599  the HTTP status of a failed answer (redirect left unfollowed, 4xx, 5xx)\n");
 }
 
 std::string JoinArguments(int argc, char** argv) {
@@ -86,7 +87,8 @@ std::optional<dl::ProxyLogin> ReadProxyLogin() {
     std::string input;
     char buffer[512];
     size_t got = 0;
-    while (input.size() < kMaxCredentialBytes && (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+    while (input.size() < kMaxCredentialBytes &&
+           (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
         input.append(buffer, got);
     const size_t lineEnd = input.find('\n');
     dl::ProxyLogin login;
@@ -111,7 +113,8 @@ int Finish(const std::string& statusPath, int status) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "dl: missing argument \"url|data file|status file\" (see dl --help)\n");
+        std::fprintf(stderr,
+                     "dl: missing argument \"url|data file|status file\" (see dl --help)\n");
         return kExitNoStatus;
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {

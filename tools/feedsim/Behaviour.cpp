@@ -29,6 +29,7 @@ constexpr NamedMode kModes[] = {
     {"redirect", Mode::Redirect},
     {"redirect-file", Mode::RedirectFile},
     {"redirect-loop", Mode::RedirectLoop},
+    {"proxy-auth", Mode::ProxyAuth},
 };
 
 constexpr const char* kXmlType = "text/xml; charset=utf-8";
@@ -71,14 +72,26 @@ bool ReadFile(const std::string& path, std::string& content) {
 }
 
 // The fixture for a feed request: "<kind>-<name>.xml", else "<kind>-none.xml".
-std::string FixtureFor(const std::string& folder, const std::string& kind, const std::string& name) {
+std::string FixtureFor(const std::string& folder, const std::string& kind,
+                       const std::string& name) {
     std::string content;
-    if (IsPlainName(name) && ReadFile(folder + "/" + kind + "-" + name + ".xml", content)) return content;
+    if (IsPlainName(name) && ReadFile(folder + "/" + kind + "-" + name + ".xml", content))
+        return content;
     if (ReadFile(folder + "/" + kind + "-none.xml", content)) return content;
     return {};
 }
 
-void AnswerFeed(int socket, const Request& request, const std::string& path, const Settings& settings) {
+void AnswerFeed(int socket, const Request& request, const std::string& path,
+                const Settings& settings) {
+    // A served file is read afresh for every request, so a test can change or remove it.
+    if (const auto file = settings.files.find(path); file != settings.files.end()) {
+        std::string content;
+        if (ReadFile(file->second, content))
+            SendResponse(socket, 200, "text/plain", content);
+        else
+            SendResponse(socket, 404, "text/html", "<html><body>Not Found</body></html>");
+        return;
+    }
     if (Lower(path) != "/getxml.aspx") {
         SendResponse(socket, 404, "text/html", "<html><body>Not Found</body></html>");
         return;
@@ -88,7 +101,8 @@ void AnswerFeed(int socket, const Request& request, const std::string& path, con
     if (type == "6") {
         body = FixtureFor(settings.fixtureFolder, "alerts", QueryValue(request, "zipcode"));
     } else if (type == "501") {
-        body = FixtureFor(settings.fixtureFolder, "locations", SearchKey(QueryValue(request, "searchstring")));
+        body = FixtureFor(settings.fixtureFolder, "locations",
+                          SearchKey(QueryValue(request, "searchstring")));
     } else if (type == "1") {
         const std::string city = QueryValue(request, "citycode");
         const std::string name = city.empty() ? QueryValue(request, "zipcode") : "0" + city;
@@ -141,11 +155,13 @@ std::string HugeChunk() {
 
 void Huge(int socket, long long bytes, bool chunked) {
     std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + kXmlType + "\r\n";
-    head += chunked ? "Transfer-Encoding: chunked\r\n" : "Content-Length: " + std::to_string(bytes) + "\r\n";
+    head += chunked ? "Transfer-Encoding: chunked\r\n"
+                    : "Content-Length: " + std::to_string(bytes) + "\r\n";
     if (!SendAll(socket, head + "Connection: close\r\n\r\n")) return;
     const std::string chunk = HugeChunk();
     for (long long left = bytes; left > 0;) {
-        const std::string piece = chunk.substr(0, static_cast<size_t>(std::min<long long>(left, chunk.size())));
+        const std::string piece =
+            chunk.substr(0, static_cast<size_t>(std::min<long long>(left, chunk.size())));
         std::ostringstream size;
         size << std::hex << piece.size();
         const std::string framed = chunked ? size.str() + "\r\n" + piece + "\r\n" : piece;
@@ -156,7 +172,20 @@ void Huge(int socket, long long bytes, bool chunked) {
 }
 
 void Redirect(int socket, const std::string& location) {
-    SendResponse(socket, 302, "text/html", "<html><body>Moved</body></html>", "Location: " + location + "\r\n");
+    SendResponse(socket, 302, "text/html", "<html><body>Moved</body></html>",
+                 "Location: " + location + "\r\n");
+}
+
+bool HasHeader(const Request& request, const std::string& name) {
+    return Lower("\r\n" + request.headers).find("\r\n" + Lower(name) + ":") != std::string::npos;
+}
+
+// A proxy is sent the absolute URL; the rest of the server only cares for the path.
+std::string PathOfTarget(const std::string& target) {
+    const size_t scheme = target.find("://");
+    if (target.rfind("http", 0) != 0 || scheme == std::string::npos) return target;
+    const size_t slash = target.find('/', scheme + 3);
+    return slash == std::string::npos ? "/" : target.substr(slash);
 }
 
 // Splits "/mode/<name>/<rest>" into the mode and "/<rest>" (with the query kept).
@@ -184,14 +213,14 @@ bool ParseMode(const std::string& name, Mode& mode) {
 
 const char* ModeNames() {
     return "normal delay stall drip status garbage huge huge-chunked redirect redirect-file "
-           "redirect-loop";
+           "redirect-loop proxy-auth";
 }
 
 void Answer(int socket, const Request& request, const Settings& settings, int listeningPort) {
     Mode mode = settings.mode;
-    std::string target = request.target;
+    std::string target = PathOfTarget(request.target);
     std::string rest;
-    if (SplitModePrefix(request.target, mode, rest)) target = rest;
+    if (SplitModePrefix(target, mode, rest)) target = rest;
     const std::string path = target.substr(0, target.find('?'));
     switch (mode) {
         case Mode::Normal:
@@ -204,7 +233,8 @@ void Answer(int socket, const Request& request, const Settings& settings, int li
         case Mode::Drip:
             return Drip(socket);
         case Mode::Status:
-            SendResponse(socket, settings.errorStatus, "text/html", "<html><body>Server error</body></html>");
+            SendResponse(socket, settings.errorStatus, "text/html",
+                         "<html><body>Server error</body></html>");
             return;
         case Mode::Garbage:
             return Garbage(socket);
@@ -213,11 +243,18 @@ void Answer(int socket, const Request& request, const Settings& settings, int li
         case Mode::HugeChunked:
             return Huge(socket, settings.hugeBytes, true);
         case Mode::Redirect:
-            return Redirect(socket, "http://127.0.0.1:" + std::to_string(listeningPort) + "/mode/normal" + target);
+            return Redirect(socket, "http://127.0.0.1:" + std::to_string(listeningPort) +
+                                        "/mode/normal" + target);
         case Mode::RedirectFile:
             return Redirect(socket, "file:///etc/passwd");
         case Mode::RedirectLoop:
             return Redirect(socket, request.target);
+        case Mode::ProxyAuth:
+            if (HasHeader(request, "Proxy-Authorization"))
+                return AnswerFeed(socket, request, path, settings);
+            SendResponse(socket, 407, "text/html", "<html><body>Proxy login</body></html>",
+                         "Proxy-Authenticate: Basic realm=\"feedsim\"\r\n");
+            return;
     }
 }
 

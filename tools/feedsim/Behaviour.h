@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 #include "Http.h"
@@ -17,6 +18,7 @@ enum class Mode {
     Redirect,      // redirect to the same request without the misbehaviour
     RedirectFile,  // redirect to a file: URL
     RedirectLoop,  // redirect to itself
+    ProxyAuth,     // a proxy asking for a login: 407 until Proxy-Authorization comes
 };
 
 bool ParseMode(const std::string& name, Mode& mode);
@@ -31,6 +33,7 @@ struct Settings {
     double delaySeconds = 3.0;
     int errorStatus = 500;
     long long hugeBytes = 17LL * 1024 * 1024;
+    std::map<std::string, std::string> files;  // URL path -> file served as text/plain
 };
 
 // Answers one request. A path of the form /mode/<name>/<rest> chooses the misbehaviour

@@ -41,7 +41,8 @@ bool ParseRequestLine(Request& request) {
     request.target = request.line.substr(firstBlank + 1, lastBlank - firstBlank - 1);
     const size_t question = request.target.find('?');
     request.path = request.target.substr(0, question);
-    if (question != std::string::npos) ParseQuery(request.target.substr(question + 1), request.query);
+    if (question != std::string::npos)
+        ParseQuery(request.target.substr(question + 1), request.query);
     return true;
 }
 
@@ -98,16 +99,28 @@ bool SendAll(int socket, const std::string& bytes) {
 
 const char* ReasonPhrase(int status) {
     switch (status) {
-        case 200: return "OK";
-        case 301: return "Moved Permanently";
-        case 302: return "Found";
-        case 400: return "Bad Request";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Service Unavailable";
-        default: return "Status";
+        case 200:
+            return "OK";
+        case 301:
+            return "Moved Permanently";
+        case 302:
+            return "Found";
+        case 400:
+            return "Bad Request";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 407:
+            return "Proxy Authentication Required";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Service Unavailable";
+        default:
+            return "Status";
     }
 }
 

@@ -5,7 +5,7 @@
 namespace feedsim {
 
 struct Request {
-    std::string line;    // the request line exactly as received
+    std::string line;  // the request line exactly as received
     std::string method;
     std::string target;  // path and query as sent
     std::string path;

@@ -62,6 +62,7 @@ void PrintUsage() {
         "  --status N          status of the status mode (default 500)\n"
         "  --huge-bytes N      body size of the huge modes (default 17 MiB)\n"
         "  --exit-on-eof       end when standard input closes\n"
+        "  --file PATH=FILE    answer requests for the URL path PATH with FILE (repeatable)\n"
         "A request path /mode/NAME/... chooses the misbehaviour for that request alone.\n",
         feedsim::ModeNames());
 }
@@ -88,6 +89,11 @@ bool ParseOptions(int argc, char** argv, Settings& settings, bool& exitOnEof) {
             settings.delaySeconds = std::atof(argv[++i]);
         } else if (option == "--status") {
             settings.errorStatus = std::atoi(argv[++i]);
+        } else if (option == "--file") {
+            const std::string mapping = argv[++i];
+            const size_t equals = mapping.find('=');
+            if (equals == std::string::npos || mapping[0] != '/') return false;
+            settings.files[mapping.substr(0, equals)] = mapping.substr(equals + 1);
         } else if (option == "--huge-bytes") {
             settings.hugeBytes = std::atoll(argv[++i]);
         } else {
