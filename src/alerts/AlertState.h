@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 
 namespace sb {
@@ -9,6 +10,10 @@ struct AlertState {
     QString AlertMenuMap;  // id(code),id(code),... of the alert entries in the menu
     qint16 AlertEntryCount = 0;
     bool passRunning = false;  // a retrieval pass is in progress
+    // Requests that arrive while a pass runs become one pass right after it.
+    bool passPending = false;
+    bool pendingShowErrors = false;
+    QSet<QString> passReportedIds;  // known-list items the running pass has stored
 };
 
 }  // namespace sb

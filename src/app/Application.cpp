@@ -1,36 +1,80 @@
 #include "app/Application.h"
 
+#include "Artwork.h"
+#include "alerts/Retrieval.h"
+#include "app/LazySoundPlayer.h"
+#include "core/ExitSequence.h"
 #include "core/Program.h"
+#include "core/SingleInstance.h"
 #include "core/modMain.h"
+#include "links/AboutBox.h"
+#include "links/VersionCheck.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LinuxRegistry.h"
+#include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
+#include "tray/frmTray.h"
 
 namespace sb::app {
+namespace {
+
+void SetBuiltInIcons(Program& program) {
+    TrayIconState& icons = program.trayIcon;
+    icons.WindowIcon = artwork::TrayNormalIcon();
+    icons.ImageIcon = icons.WindowIcon;
+    icons.ImageOriginal2 = artwork::TrayAlertIcon();
+    icons.ImageIcon2 = icons.ImageOriginal2;
+}
+
+TrayCommands MakeCommands(Program& program) {
+    TrayCommands commands;
+    commands.retrieveAlerts = [&program](bool showErrors) { RetrieveAlerts(program, showErrors); };
+    commands.showAbout = [&program] { ShowAboutBox(program); };
+    commands.checkForNewVersion = [&program] { CheckForNewVersion(program); };
+    return commands;
+}
+
+void SetHooks(Program& program, frmTray& form) {
+    program.hooks.rebuildAlertMenu = [&form] { form.RebuildAlertMenu(); };
+    program.hooks.rebuildStationMenu = [&form] { form.RebuildStationMenu(); };
+    program.hooks.applyAutoUpdateInterval = [&form](const QString& label) {
+        form.ApplyAutoUpdateInterval(label);
+    };
+}
+
+void ConnectTray(platform::QtTrayBackend& tray, frmTray& form, Program& program) {
+    tray.onMouseEvent = [&form](int code) { form.window().Send(msg::kTrayCallback, 0, code); };
+    tray.onTrayHostAppeared = [&form] { form.BroadcastTaskbarCreated(); };
+    tray.notificationIcon = [&program] { return program.trayIcon.ImageIcon2; };
+}
+
+}  // namespace
 
 int Run(QApplication& app) {
     platform::QtUserPrompts prompts;
     platform::DesktopUrlOpener urls;
     platform::LinuxRegistry registry;
+    platform::QtTrayBackend tray;
+    LazySoundPlayer sound;
     SystemClock clock;
 
     Program program;
     program.programFolder = QCoreApplication::applicationDirPath();
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams.prompts = &prompts;
-    program.seams.urls = &urls;
-    program.seams.registry = &registry;
-    program.seams.clock = &clock;
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry};
+    SetBuiltInIcons(program);
 
-    modMain::SettleStorageMode(program);
-    modMain::SettleUserFiles(program);
-    modMain::ReadClickActions(program);
-    modMain::ReadAutoUpdateInterval(program);
-    modMain::LoadKnownAlerts(program);
-    modMain::WriteVersion(program);
-    modMain::ReadDoubleClickTime(program);
-    if (modMain::CountRun(program)) modMain::AskFirstRunQuestion(program);
+    frmTray form(program, MakeCommands(program));
+    form.setWindowIcon(program.trayIcon.WindowIcon);
+    SingleInstance instance;
+    form.SetExitSupport(&instance, &exitsequence::EndProcess);
+    SetHooks(program, form);
+    ConnectTray(tray, form, program);
+    // Logging off closes the window: that asks for the exit like the Exit item.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
+
+    modMain::Main(program, form, instance);
     return app.exec();
 }
 

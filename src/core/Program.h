@@ -5,6 +5,7 @@
 
 #include "alerts/AlertState.h"
 #include "core/UserFilesState.h"
+#include "options/OpenDialogRequest.h"
 #include "platform/Clock.h"
 #include "platform/RegistryBackend.h"
 #include "platform/SoundPlayer.h"
@@ -61,6 +62,8 @@ struct Program {
     AlertState alerts;
     TrayIconState trayIcon;
     TrayActionState trayActions;
+    TrayMenuState trayMenu;
+    OpenDialogRequest openDialog;
 };
 
 }  // namespace sb

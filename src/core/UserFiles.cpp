@@ -7,6 +7,7 @@
 
 #include "platform/UserNames.h"
 #include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
 
 namespace sb::userfiles {
 namespace {
@@ -53,6 +54,14 @@ void ChooseUserFolder(UserFilesState& files, SettingsState& settings,
     const bool inProgramFolder =
         IniOpenSave::ReadSetting(settings, "Options", "StoreFilesInProgramFolder") == "True";
     ApplyUserFolderLayout(files, settings, programFolder, inProgramFolder);
+}
+
+bool CarryStationFile(const QString& oldFolder, const QString& newFolder) {
+    if (QDir(oldFolder) == QDir(newFolder)) return false;
+    const QString from = stationlist::StationFilePath(oldFolder);
+    const QString to = stationlist::StationFilePath(newFolder);
+    if (QFileInfo::exists(to) || !QFileInfo::exists(from)) return false;
+    return QFile::copy(from, to);  // through a temporary file: no torn copy is left behind
 }
 
 void RefreshUserFiles(const UserFilesState& files, const QString& programFolder) {

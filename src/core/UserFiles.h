@@ -11,6 +11,9 @@ void ChooseUserFolder(UserFilesState& files, SettingsState& settings, const QStr
 // The same for a layout chosen in the Options dialog (the setting is written by the caller).
 void ApplyUserFolderLayout(UserFilesState& files, const SettingsState& settings,
                            const QString& programFolder, bool storeInProgramFolder);
+// After a layout switch: copies the station file into the new folder when that folder has
+// none, so the user's stations come along. An existing file there is never replaced.
+bool CarryStationFile(const QString& oldFolder, const QString& newFolder);
 // Brings the user's copies of the program's HTML/ and Sounds/ folders up to date.
 void RefreshUserFiles(const UserFilesState& files, const QString& programFolder);
 

@@ -1,9 +1,16 @@
 #include "core/modMain.h"
 
+#include <QFileInfo>
+
 #include "config/BuildConfig.h"
+#include "core/SingleInstance.h"
+#include "core/TrayWindow.h"
 #include "core/UserFiles.h"
 #include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
 #include "settings/modRegistry.h"
+#include "tray/ClickActions.h"
+#include "tray/modTrayIcon.h"
 
 namespace sb::modMain {
 namespace {
@@ -14,7 +21,43 @@ QString ReadOr(Program& program, const QString& section, const QString& key,
     return value.isEmpty() ? fallback : value;
 }
 
+// An icon file that exists and gives a picture; otherwise the current one stays.
+void LoadIconFile(Program& program, const QString& key, QIcon& slot) {
+    const QString path = IniOpenSave::ReadSetting(program.settings, "Options", key);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    const QIcon icon(path);
+    if (!icon.pixmap(32).isNull()) slot = icon;
+}
+
+bool IsTrue(Program& program, const QString& key) {
+    return IniOpenSave::ReadSetting(program.settings, "Options", key) == "True";
+}
+
 }  // namespace
+
+void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
+    if (instance.IsAnotherInstanceRunning()) {
+        tray.mnuExit_Click();
+        return;
+    }
+    SettleStorageMode(program);
+    SettleUserFiles(program);
+    ReadClickActions(program);
+    ReadAutoUpdateInterval(program);
+    if (program.trayActions.AutoUpdateInterval != clickactions::kNever) tray.StartAutoUpdate();
+    LoadKnownAlerts(program);
+    WriteVersion(program);
+    ReadDoubleClickTime(program);
+    LoadIconFiles(program);
+    modTrayIcon::AddTrayIcon(program);
+    LoadStations(program);
+    tray.InitTrayMenus();
+    tray.RebuildStationMenu();
+    StartUpRetrieval(program, tray);
+    tray.RebuildAlertMenu();
+    if (CountRun(program)) AskFirstRunQuestion(program);
+    instance.CreateMutex();
+}
 
 QString RunningVersion() { return QString::fromLatin1(build::kVersion); }
 
@@ -56,6 +99,23 @@ void ReadDoubleClickTime(Program& program) {
     bool ok = false;
     const int ms = speed.trimmed().toInt(&ok);
     if (ok && ms > 0) program.trayActions.singleClickDelayMs = ms;
+}
+
+void LoadIconFiles(Program& program) {
+    LoadIconFile(program, "Icon", program.trayIcon.ImageIcon);
+    LoadIconFile(program, "Icon2", program.trayIcon.ImageIcon2);
+}
+
+void LoadStations(Program& program) {
+    stationlist::LoadStations(program.stations, program.userFiles.UserFolder);
+}
+
+void StartUpRetrieval(Program& program, TrayWindow& tray) {
+    if (!IsTrue(program, "RetrieveAlertsOnStartup")) return;
+    if (IsTrue(program, "Pause30SecondsOnStartup"))
+        tray.StartRetrieverDelay();
+    else
+        tray.RetrieveAlerts(false);
 }
 
 bool CountRun(Program& program) {

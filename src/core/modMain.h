@@ -1,7 +1,16 @@
 #pragma once
 #include "core/Program.h"
 
+namespace sb {
+class SingleInstance;
+class TrayWindow;
+}  // namespace sb
+
 namespace sb::modMain {
+
+// The whole start-up: a second start only requests the exit; otherwise every step runs in
+// its order, each failure skipped. The message loop follows.
+void Main(Program& program, TrayWindow& tray, SingleInstance& instance);
 
 // The running version, major.minor.revision.
 QString RunningVersion();
@@ -14,6 +23,11 @@ void ReadAutoUpdateInterval(Program& program);  // label only; the tray starts t
 void LoadKnownAlerts(Program& program);
 void WriteVersion(Program& program);
 void ReadDoubleClickTime(Program& program);
+// Icon files named by the settings replace the built-in pictures; "default" names none.
+void LoadIconFiles(Program& program);
+void LoadStations(Program& program);
+// Starts the start-up retrieval at once or through the 30-second delay, as asked.
+void StartUpRetrieval(Program& program, TrayWindow& tray);
 // Counts the start; true when this is the first start (the first-run question is due).
 bool CountRun(Program& program);
 // Asks the first-run question; on Yes the Options dialog opens and this waits for it.

@@ -7,7 +7,7 @@ namespace sb {
 // Every message box of the program has the title "Stormbell Alerts".
 inline constexpr const char* kMessageTitle = "Stormbell Alerts";
 
-enum class PromptIcon { Information, Warning, Critical, Question };
+enum class PromptIcon { Information, Warning, Critical, Question, None };
 enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class PromptAnswer { Ok, Cancel, Yes, No };
 

@@ -1,8 +1,13 @@
 #pragma once
 #include <QIcon>
+#include <QList>
 #include <QString>
 
 #include "platform/TrayBackend.h"
+#include "tray/MessageWindow.h"
+
+class QAction;
+class QMenu;
 
 namespace sb {
 
@@ -25,6 +30,18 @@ struct TrayActionState {
     bool AutoUpdateOn = false;
     qint16 UpdateMinuteCount = 0;
     int singleClickDelayMs = 200;
+};
+
+// The popup menu's handles and the command procedure installed on the tray window.
+struct TrayMenuState {
+    QMenu* TrayPopup = nullptr;
+    QMenu* WeatherSubmenu = nullptr;
+    QAction* mnuAlertsAvailable = nullptr;  // "(No Alerts Available)"
+    QAction* mnuRetrieveSevereAlerts = nullptr;
+    QList<QAction*> alertEntries;  // in menu order, below the placeholder
+    WindowProc PreviousWindowProc = nullptr;
+    bool procInstalled = false;
+    quint32 taskbarMessage = 0;  // the number registered for "TaskbarCreated"
 };
 
 }  // namespace sb

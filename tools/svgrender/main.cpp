@@ -2,6 +2,7 @@
 // Renders an SVG onto a transparent image of exactly the given size.
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The offscreen platform warns about a missing runtime folder, which a build
+    // does not need; SVG warnings (category qt.svg) still show.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
     QGuiApplication app(argc, argv);
 
     const int width = ParseSize(argv[3]);

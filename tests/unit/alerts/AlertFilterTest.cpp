@@ -41,17 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"IgnoreRejectsAnyWord", "test|||||flood", "False", "A Flood Watch", false},
         FilterCase{"IgnoreKeepsWhenNoWord", "test|||||flood", "False", "Heat Advisory", true},
         FilterCase{"ShowNeedsEveryWord", "tornado|||||warning", "True", "Tornado Warning", true},
-        FilterCase{"ShowRejectsMissingWord", "tornado|||||warning", "True", "Tornado Watch",
-                   false},
+        FilterCase{"ShowRejectsMissingWord", "tornado|||||warning", "True", "Tornado Watch", false},
         FilterCase{"WordsLowerCasedPhraseMatches", "Heat|||||Wind Chill", "False",
                    "WIND CHILL ADVISORY", false},
         FilterCase{"PlainSubstringNoWordBoundary", "wind", "False", "windchill", false},
         FilterCase{"MissingModeIsIgnoreMode", "flood", nullptr, "Flood Watch", false},
         FilterCase{"ModeOtherThanTrueIsIgnore", "flood", "true ", "Flood Watch", false},
         FilterCase{"TrailingSeparatorEmptyWordMatchesAll", "flood|||||", "False", "Heat", false},
-        FilterCase{"NonAsciiLowerCased", "\xc3\x9c" "BERFLUTUNG", "False",
-                   "\xc3\xbc" "berflutung droht", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        FilterCase{"NonAsciiLowerCased",
+                   "\xc3\x9c"
+                   "BERFLUTUNG",
+                   "False",
+                   "\xc3\xbc"
+                   "berflutung droht",
+                   false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AlertFilterWords, EmptyStoredTextGivesNoWordsAndSplitKeepsOrder) {
     QTemporaryDir dir;

@@ -14,7 +14,9 @@ namespace sb::test {
 
 enum class StoreKind { Ini, UserStore };
 
-inline const char* StoreName(StoreKind kind) { return kind == StoreKind::Ini ? "Ini" : "UserStore"; }
+inline const char* StoreName(StoreKind kind) {
+    return kind == StoreKind::Ini ? "Ini" : "UserStore";
+}
 
 inline QString StoreFilePath(const QString& folder, StoreKind kind) {
     return folder + (kind == StoreKind::Ini ? "/Default.ini" : "/store.conf");
@@ -58,8 +60,8 @@ inline QByteArray FeedDocument(const QList<FeedItem>& items) {
         "<aws:weather xmlns:aws=\"http://www.stormbell.example/aws\"><aws:alerts>\n");
     for (const FeedItem& item : items) {
         xml += "<aws:alert><aws:id>" + XmlEscaped(item.id) + "</aws:id><aws:title>" +
-               XmlEscaped(item.title) + "</aws:title><aws:html-msg-body>" +
-               XmlEscaped(item.body) + "</aws:html-msg-body></aws:alert>\n";
+               XmlEscaped(item.title) + "</aws:title><aws:html-msg-body>" + XmlEscaped(item.body) +
+               "</aws:html-msg-body></aws:alert>\n";
     }
     xml += "</aws:alerts></aws:weather>\n";
     return xml.toUtf8();

@@ -1,0 +1,32 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Reads the fields of a feed alert document that the parser uses, nothing else. Feed text
+// is outside input: the limits below keep a hostile document from costing unbounded time
+// or memory, and a document type declaration (and with it any entity) is refused.
+namespace sb::alertdocument {
+
+enum class FieldKind { Id, Title, Body };
+
+struct AlertField {
+    FieldKind kind;
+    QString text;  // the text of all the element's descendants
+};
+
+inline constexpr qint64 kMaxDocumentBytes = 16LL * 1024 * 1024;  // the downloader's cap
+inline constexpr qint64 kMaxMarkupCount = 1'000'000;             // "<" characters
+inline constexpr int kMaxDepth = 256;
+
+// The id, title and body children of every aws:weather/aws:alerts/aws:alert, in document
+// order; nullopt when the document cannot be used (unreadable, too large, malformed, too
+// deep, or declaring a document type). keepAlive runs now and then during long work.
+std::optional<QList<AlertField>> ReadAlertFields(const QString& path,
+                                                 const std::function<void()>& keepAlive = {});
+std::optional<QList<AlertField>> ParseAlertFields(QByteArray bytes,
+                                                  const std::function<void()>& keepAlive = {});
+
+}  // namespace sb::alertdocument

@@ -1,0 +1,12 @@
+#include "alerts/modPlaySound.h"
+
+namespace sb::modPlaySound {
+
+void PlayWaveFile(Program& program, const QString& path) {
+    SoundPlayer* player = program.seams.sound;
+    if (!player) return;
+    player->Stop();
+    player->Play(path);
+}
+
+}  // namespace sb::modPlaySound

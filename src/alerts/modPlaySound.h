@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+#include "core/Program.h"
+
+namespace sb::modPlaySound {
+
+// Stops any sound the program is playing, then plays the wave file asynchronously; a file
+// that cannot be played is silent, with no default sound in its place.
+void PlayWaveFile(Program& program, const QString& path);
+
+}  // namespace sb::modPlaySound

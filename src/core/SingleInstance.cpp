@@ -1,0 +1,55 @@
+#include "core/SingleInstance.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace sb {
+namespace {
+
+std::unique_ptr<QLockFile> TryLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    // Only a dead owner makes a lock stale: a long-running instance must keep its lock.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return nullptr;
+    return lock;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& folder) : folder_(folder) {}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::DefaultFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+bool SingleInstance::IsAnotherInstanceRunning() {
+    if (instance_) return false;
+    QDir().mkpath(folder_);
+    const QString path = folder_ + "/StormbellAlerts-instance.lock";
+    instance_ = TryLock(path);
+    if (instance_) return false;
+    // A lock that cannot even be created (no such folder, no rights) is no other instance.
+    QLockFile probe(path);
+    probe.setStaleLockTime(0);
+    return !probe.tryLock(0) && probe.error() == QLockFile::LockFailedError;
+}
+
+bool SingleInstance::ownsInstance() const { return instance_ != nullptr; }
+
+void SingleInstance::CreateMutex() {
+    if (mutex_) return;
+    QDir().mkpath(folder_);
+    mutex_ = TryLock(folder_ + "/StormbellAlerts.lock");
+}
+
+bool SingleInstance::holdsMutex() const { return mutex_ != nullptr; }
+
+void SingleInstance::CloseMutex() { mutex_.reset(); }
+
+void SingleInstance::ReleaseInstance() { instance_.reset(); }
+
+}  // namespace sb

@@ -1,0 +1,140 @@
+#include "links/frmAbout.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Artwork.h"
+#include "config/BuildConfig.h"
+#include "links/ClickableLabel.h"
+#include "links/WebLinks.h"
+
+namespace sb {
+namespace {
+
+constexpr int kIconSize = 32;
+const QColor kLinkColour(0, 0, 204);
+
+// Texts come from settings and the environment: shown as they are, never as markup.
+template <typename Label = QLabel>
+Label* MakeLabel(QWidget* parent, const QString& objectName, const QString& text = {}) {
+    auto* label = new Label(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+void StyleAsLink(ClickableLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kLinkColour);
+    label->setPalette(palette);
+    label->setCursor(artwork::LinkPointer());
+}
+
+QFrame* MakeFrame(QWidget* parent, const QString& objectName, QFrame::Shape shape) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameShape(shape);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+}  // namespace
+
+frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Stormbell Alerts"));
+    setFont(QFont(QStringLiteral("Verdana"), 8));
+    CreateControls();
+    LayOut();
+    Connect();
+}
+
+void frmAbout::CreateControls() {
+    const AddressSettings& a = program_.addresses;
+    Image1 = MakeLabel(this, QStringLiteral("Image1"));
+    Image1->setPixmap(artwork::ProgramIcon().pixmap(kIconSize, kIconSize));
+    Label1 = MakeLabel(this, QStringLiteral("Label1"),
+                       "Stormbell Alerts " + QString::fromLatin1(build::kVersion));
+    Label2 = MakeLabel(this, QStringLiteral("Label2"), a.copyright);
+    Label3 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label3"), a.makerSiteUrl);
+    Label4 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label4"), a.makerEmail);
+    StyleAsLink(Label3);
+    StyleAsLink(Label4);
+    Line1 = MakeFrame(this, QStringLiteral("Line1"), QFrame::HLine);
+    Label5 =
+        MakeLabel(this, QStringLiteral("Label5"),
+                  QStringLiteral("Stormbell Alerts is powered by real-time WeatherBug weather"));
+    Label6 = MakeLabel(this, QStringLiteral("Label6"),
+                       QStringLiteral("stations -- delivering live neighborhood weather reports "
+                                      "to you every second of the day."));
+    Label6->setWordWrap(true);
+    Shape1 = MakeFrame(this, QStringLiteral("Shape1"), QFrame::Box);
+    Image2 = MakeLabel<ClickableLabel>(Shape1, QStringLiteral("Image2"));
+    Image2->setPixmap(artwork::CreditPicture());
+    Image2->setCursor(artwork::LinkPointer());
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setDefault(true);
+}
+
+void frmAbout::LayOut() {
+    auto* names = new QVBoxLayout;
+    for (QLabel* label :
+         {Label1, Label2, static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)})
+        names->addWidget(label);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(Image1, 0, Qt::AlignTop);
+    heading->addSpacing(8);
+    heading->addLayout(names, 1);
+
+    auto* credit = new QVBoxLayout(Shape1);
+    credit->addWidget(Image2, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(heading);
+    page->addWidget(Line1);
+    page->addWidget(Label5);
+    page->addWidget(Label6);
+    page->addWidget(Shape1);
+    page->addLayout(buttons);
+    page->setSizeConstraint(QLayout::SetFixedSize);
+    Label6->setFixedWidth(Label5->sizeHint().width());
+}
+
+void frmAbout::Connect() {
+    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
+    connect(Label3, &ClickableLabel::clicked, this, &frmAbout::Label3_Click);
+    connect(Label4, &ClickableLabel::clicked, this, &frmAbout::Label4_Click);
+    connect(Image2, &ClickableLabel::clicked, this, &frmAbout::Image2_Click);
+}
+
+void frmAbout::Command1_Click() { accept(); }
+
+// The labels' own texts, so the address opened is always the one shown.
+void frmAbout::Label3_Click() { weblinks::OpenUrl(program_, Label3->text()); }
+void frmAbout::Label4_Click() { weblinks::OpenUrl(program_, "mailto:" + Label4->text()); }
+void frmAbout::Image2_Click() {
+    weblinks::OpenUrl(program_, weblinks::WeatherServiceLogoUrl(program_.addresses));
+}
+
+void frmAbout::done(int result) {
+    QDialog::done(result);
+    Form_Unload();
+}
+
+// OK and the close box both end here; the caller releases the box once exec() returns.
+void frmAbout::Form_Unload() {
+    hide();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace sb

@@ -1,0 +1,50 @@
+#pragma once
+#include <QDialog>
+
+#include "core/Program.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace sb {
+
+class ClickableLabel;
+
+// The About box: name and version, the maker's copyright and contact links, and the credit
+// of the weather data service.
+class frmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAbout(Program& program, QWidget* parent = nullptr);
+
+    QLabel* Image1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    ClickableLabel* Label3 = nullptr;  // the maker's web address
+    ClickableLabel* Label4 = nullptr;  // the maker's e-mail address
+    QFrame* Line1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    ClickableLabel* Image2 = nullptr;  // the data service's credit picture
+    QFrame* Shape1 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+    void Command1_Click();
+    void Label3_Click();
+    void Label4_Click();
+    void Image2_Click();
+    void Form_Unload();
+
+protected:
+    void done(int result) override;
+
+private:
+    void CreateControls();
+    void LayOut();
+    void Connect();
+
+    Program& program_;
+};
+
+}  // namespace sb

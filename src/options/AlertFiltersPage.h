@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+
+#include "options/OptionsPage.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace sb {
+
+// The filter words and whether they select or reject alerts.
+class AlertFiltersPage final : public OptionsPage {
+    Q_OBJECT
+public:
+    AlertFiltersPage(Program& program, OptionsState& state, QWidget* parent);
+    void Load() override;
+    void Save() override;
+
+    std::array<QRadioButton*, 2> Option6;  // 0: ignore, 1: show
+    QLineEdit* Text3;
+    QPushButton* Command9;  // add
+    QListWidget* List2;
+    QPushButton* Command10;  // remove
+
+private:
+    void Command9_Click();
+    void Command10_Click();
+};
+
+inline const QString kRemoveWordsQuestion =
+    QStringLiteral("Are you sure you want to remove the selected word(s)/phrase(s)?");
+
+// Adds text at the end unless an item of exactly that text is there already.
+void AddListItemIfNew(QListWidget* list, const QString& text);
+// The row to select once the selected rows are gone, by the dialog's long-standing rule.
+int RowToSelectAfterRemoval(const QList<bool>& selected);
+
+}  // namespace sb

@@ -1,0 +1,134 @@
+#include "options/GeneralPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/Program.h"
+#include "core/UserFiles.h"
+#include "options/OptionsState.h"
+#include "options/PageLayout.h"
+#include "settings/IniOpenSave.h"
+#include "settings/modRegistry.h"
+#include "tray/ClickActions.h"
+
+namespace sb {
+namespace {
+
+QString Flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+}  // namespace
+
+GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
+    : OptionsPage(program, state, parent) {
+    auto* layout = pagelayout::MakePageLayout(this, "General");
+    pagelayout::AddGroupHeader(layout, "Startup");
+    Check4 = MakeCheck(this, "Check4", "&Retrieve severe alerts");
+    layout->addWidget(Check4);
+    Check5 = MakeCheck(this, "Check5", "&Pause 30 seconds before retrieving alerts");
+    pagelayout::Indent(layout, Check5);
+
+    pagelayout::AddGroupHeader(layout, "Miscellaneous");
+    Check3 = MakeCheck(this, "Check3", "&Start Stormbell Alerts when Windows starts");
+    layout->addWidget(Check3);
+    Check28 = MakeCheck(this, "Check28", "Store user &files in the Stormbell Alerts program");
+    layout->addWidget(Check28);
+    pagelayout::AddContinuationLine(
+        layout, "folder (files are normally stored in the current user's Windows profile)");
+
+    pagelayout::AddGroupHeader(layout, "Auto Update");
+    layout->addWidget(new QLabel("Automatically check for new severe weather alerts:", this));
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pagelayout::Indent(layout, Combo2, 0);
+    layout->addStretch(1);
+
+    for (QCheckBox* box : {Check3, Check4, Check5})
+        connect(box, &QCheckBox::toggled, this, &GeneralPage::Changed);
+    connect(Check28, &QCheckBox::toggled, this, &GeneralPage::Check28_Click);
+    connect(Combo2, &QComboBox::activated, this, &GeneralPage::Changed);
+}
+
+void GeneralPage::Load() {
+    auto read = [&](const char* key) {
+        return IniOpenSave::ReadSetting(program_.settings, "Options", key);
+    };
+    Check4->setChecked(read("RetrieveAlertsOnStartup") == "True");
+    Check5->setChecked(read("Pause30SecondsOnStartup") == "True");
+    const bool runEntryPresent =
+        program_.seams.registry &&
+        !modRegistry::ReadRegistryValue(*program_.seams.registry, modRegistry::kCurrentUser,
+                                        modRegistry::kRunKey, modRegistry::kRunValueName)
+             .isEmpty();
+    Check3->setChecked(read("StartWithWindows") == "True" && runEntryPresent);
+    Check28->setChecked(program_.userFiles.StoreFilesInProgramFolder);
+    Combo2->addItems(clickactions::IntervalLabels());
+    Combo2->setCurrentIndex(Combo2->findText(program_.trayActions.AutoUpdateInterval,
+                                             Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void GeneralPage::Check28_Click() {
+    if (!state_.loaded) return;
+    state_.storeLocationChanged =
+        Check28->isChecked() != program_.userFiles.StoreFilesInProgramFolder;
+    emit Changed();
+}
+
+void GeneralPage::Save() {
+    IniOpenSave::WriteSetting(program_.settings, "Options", "RetrieveAlertsOnStartup",
+                              Flag(Check4->isChecked()));
+    IniOpenSave::WriteSetting(program_.settings, "Options", "Pause30SecondsOnStartup",
+                              Flag(Check5->isChecked()));
+    SaveStartWithWindows();
+    SaveUserFilesLayout();
+    SaveAutoUpdateInterval();
+    if (!QFileInfo::exists(program_.userFiles.UserFolder))
+        QDir().mkdir(program_.userFiles.UserFolder);
+}
+
+void GeneralPage::SaveStartWithWindows() {
+    const bool on = Check3->isChecked();
+    IniOpenSave::WriteSetting(program_.settings, "Options", "StartWithWindows", Flag(on));
+    if (!program_.seams.registry) return;
+    RegistryBackend& registry = *program_.seams.registry;
+    if (on)
+        modRegistry::SetRegistryValue(registry, modRegistry::kCurrentUser, modRegistry::kRunKey,
+                                      modRegistry::kRunValueName,
+                                      modRegistry::RunEntryCommand(program_.programFolder));
+    else
+        modRegistry::DeleteRegistryValue(registry, modRegistry::kCurrentUser,
+                                         modRegistry::kRunKey, modRegistry::kRunValueName);
+}
+
+void GeneralPage::SaveUserFilesLayout() {
+    const bool inProgramFolder = Check28->isChecked();
+    IniOpenSave::WriteSetting(program_.settings, "Options", "StoreFilesInProgramFolder",
+                              Flag(inProgramFolder));
+    const QString previousFolder = program_.userFiles.UserFolder;
+    userfiles::ApplyUserFolderLayout(program_.userFiles, program_.settings,
+                                     program_.programFolder, inProgramFolder);
+    // The stations would otherwise stay behind in the folder the program no longer reads.
+    if (!previousFolder.isEmpty())
+        userfiles::CarryStationFile(previousFolder, program_.userFiles.UserFolder);
+}
+
+void GeneralPage::SaveAutoUpdateInterval() {
+    const QString label = Combo2->currentText();
+    IniOpenSave::WriteSetting(program_.settings, "Options", "AutoUpdateInterval", label);
+    if (program_.hooks.applyAutoUpdateInterval)
+        program_.hooks.applyAutoUpdateInterval(label);
+    else
+        program_.trayActions.AutoUpdateInterval = label;
+}
+
+}  // namespace sb

@@ -1,0 +1,97 @@
+#include "options/InternetPage.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "core/Program.h"
+#include "options/OptionsState.h"
+#include "options/PageLayout.h"
+#include "options/ProxySecret.h"
+#include "options/Scramble.h"
+#include "settings/IniOpenSave.h"
+
+namespace sb {
+namespace {
+
+QLineEdit* MakeText(QWidget* parent, const char* name) {
+    auto* text = new QLineEdit(parent);
+    text->setObjectName(QString::fromLatin1(name));
+    return text;
+}
+
+}  // namespace
+
+InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* parent)
+    : OptionsPage(program, state, parent) {
+    auto* layout = pagelayout::MakePageLayout(this, "Internet");
+    pagelayout::AddGroupHeader(layout, "Connection");
+    Check17 = new QCheckBox("Only attempt to &download data when an Internet", this);
+    Check17->setObjectName("Check17");
+    layout->addWidget(Check17);
+    pagelayout::AddContinuationLine(layout, "connection is found.");
+    pagelayout::AddNote(layout,
+                        "This option should only be enabled if you are using an Internet "
+                        "connection that is not \"always-on\" (e.g. dial-up).",
+                        1);
+
+    pagelayout::AddGroupHeader(layout, "Proxy Server");
+    pagelayout::AddNote(layout,
+                        "Enter your proxy server settings below if you connect to the Internet "
+                        "via a proxy server.");
+    auto* form = new QFormLayout;
+    Text1 = MakeText(this, "Text1");
+    Text2 = MakeText(this, "Text2");
+    Text2->setEchoMode(QLineEdit::Password);
+    Text2->setStyleSheet("lineedit-password-character: 42");  // one "*" per character
+    form->addRow("Username:", Text1);
+    form->addRow("Password:", Text2);
+    layout->addLayout(form);
+    layout->addStretch(1);
+
+    connect(Check17, &QCheckBox::toggled, this, &InternetPage::Changed);
+    connect(Text1, &QLineEdit::textChanged, this, &InternetPage::Changed);
+    connect(Text2, &QLineEdit::textChanged, this, &InternetPage::Changed);
+}
+
+void InternetPage::Load() {
+    auto read = [&](const char* key) {
+        return IniOpenSave::ReadSetting(program_.settings, "Options", key);
+    };
+    Check17->setChecked(read("OnlyDownloadWhenConnected") == "True");
+    Text1->setText(scramble::UnscrambleText(read("ProxyUsername")).value_or(QString()));
+    // A password left scrambled in the store by an older version is offered once more,
+    // so the next Apply moves it into the secret service.
+    QString password = proxysecret::ReadProxyPassword().value_or(QString());
+    if (password.isEmpty())
+        password = scramble::UnscrambleText(read("ProxyPassword")).value_or(QString());
+    Text2->setText(password);
+}
+
+void InternetPage::Save() {
+    IniOpenSave::WriteSetting(program_.settings, "Options", "OnlyDownloadWhenConnected",
+                              Check17->isChecked() ? "True" : "False");
+    SaveUserName();
+    SavePassword();
+}
+
+void InternetPage::SaveUserName() {
+    const std::optional<QString> scrambled = scramble::ScrambleText(Text1->text());
+    if (!scrambled) {
+        state_.notices << kUserNameNotStorableMessage;
+        return;
+    }
+    IniOpenSave::WriteSetting(program_.settings, "Options", "ProxyUsername", *scrambled);
+    program_.proxy.userName = Text1->text();
+}
+
+void InternetPage::SavePassword() {
+    IniOpenSave::WriteSetting(program_.settings, "Options", "ProxyPassword", QString());
+    program_.proxy.password = Text2->text();
+    if (!proxysecret::StoreProxyPassword(Text2->text()) && !Text2->text().isEmpty())
+        state_.notices << proxysecret::kNoSecretServiceMessage;
+}
+
+}  // namespace sb

@@ -1,0 +1,11 @@
+#include "options/OpenStationSearch.h"
+
+#include "search/ShowSearch.h"
+
+namespace sb {
+
+void OpenStationSearch(Program& program, StationSearchHost& host) {
+    ShowSearchDialog(program, host);
+}
+
+}  // namespace sb

@@ -1,0 +1,10 @@
+#pragma once
+#include "core/Program.h"
+#include "search/StationSearchHost.h"
+
+namespace sb {
+
+// Shows the station search modally over the host; returns when it has closed.
+void OpenStationSearch(Program& program, StationSearchHost& host);
+
+}  // namespace sb

@@ -1,0 +1,75 @@
+#include "options/PageLayout.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace sb::pagelayout {
+namespace {
+
+int IndentStep(QWidget* widget) {
+    return widget->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+           widget->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+}
+
+}  // namespace
+
+QVBoxLayout* MakePageLayout(QWidget* page, const QString& header) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(header, page);
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.2);
+    title->setFont(bold);
+    layout->addWidget(title);
+    auto* rule = new QFrame(page);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(rule);
+    return layout;
+}
+
+QLabel* AddGroupHeader(QVBoxLayout* layout, const QString& text) {
+    auto* label = new QLabel(text, layout->parentWidget());
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    layout->addSpacing(label->fontMetrics().height() / 2);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel* AddNote(QVBoxLayout* layout, const QString& text, int indent) {
+    auto* label = new QLabel(text, layout->parentWidget());
+    label->setWordWrap(true);
+    Indent(layout, label, indent);
+    return label;
+}
+
+QLabel* AddContinuationLine(QVBoxLayout* layout, const QString& text) {
+    auto* label = new QLabel(text, layout->parentWidget());
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(IndentStep(label));
+    row->addWidget(label, 1);
+    layout->addLayout(row);
+    return label;
+}
+
+void Indent(QVBoxLayout* layout, QWidget* widget, int steps) {
+    if (steps <= 0) {
+        layout->addWidget(widget);
+        return;
+    }
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addSpacing(IndentStep(widget) * steps);
+    row->addWidget(widget, 1);
+    layout->addLayout(row);
+}
+
+}  // namespace sb::pagelayout

@@ -1,0 +1,18 @@
+#pragma once
+#include <QString>
+
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+// The look shared by the pages: a bold header with a rule under it, then grouped rows.
+namespace sb::pagelayout {
+
+QVBoxLayout* MakePageLayout(QWidget* page, const QString& header);
+QLabel* AddGroupHeader(QVBoxLayout* layout, const QString& text);
+QLabel* AddNote(QVBoxLayout* layout, const QString& text, int indent = 0);
+// A second caption line under a check box, lined up with the box's own text.
+QLabel* AddContinuationLine(QVBoxLayout* layout, const QString& text);
+void Indent(QVBoxLayout* layout, QWidget* widget, int steps = 1);
+
+}  // namespace sb::pagelayout

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "core/Program.h"
+
+// The proxy password in the desktop's secret service, never in the settings store.
+namespace sb::proxysecret {
+
+inline const QString kService = QStringLiteral("Stormbell Alerts");
+inline const QString kPasswordKey = QStringLiteral("ProxyPassword");
+
+inline const QString kNoSecretServiceMessage = QStringLiteral(
+    "The proxy password could not be saved because no secret service (keyring) is "
+    "available on this desktop.\r\n\r\nThe password has not been stored anywhere.");
+
+// The saved password, "" when none is saved; nullopt when no secret service answers.
+std::optional<QString> ReadProxyPassword();
+// Saves the password (an empty one removes it); false when no secret service took it.
+bool StoreProxyPassword(const QString& password);
+
+// Start-up: the user name from the settings store, the password from the secret service.
+void LoadProxyCredentials(Program& program);
+
+}  // namespace sb::proxysecret

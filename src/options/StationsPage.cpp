@@ -1,0 +1,136 @@
+#include "options/StationsPage.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Program.h"
+#include "options/OpenStationSearch.h"
+#include "options/OptionsState.h"
+#include "options/PageLayout.h"
+#include "options/StationComboBox.h"
+#include "settings/StationList.h"
+
+namespace sb {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+QString RemoveStationQuestion(const QString& name) {
+    return "Are you sure you want to remove ''" + name + "''?";
+}
+
+StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchHost& host,
+                           QWidget* parent)
+    : OptionsPage(program, state, parent), host_(host) {
+    auto* layout = pagelayout::MakePageLayout(this, "Stations");
+    layout->addWidget(new QLabel("Weather Stations:", this));
+    Combo1 = new StationComboBox(this);
+    layout->addWidget(Combo1);
+    auto* buttons = new QGridLayout;
+    Command6 = MakeButton(this, "Command6", "&Add Station...");
+    Command23 = MakeButton(this, "Command23", "&Edit Station...");
+    Command7 = MakeButton(this, "Command7", "&Remove Station");
+    Command5 = MakeButton(this, "Command5", "R&emove All");
+    buttons->addWidget(Command6, 0, 0);
+    buttons->addWidget(Command23, 0, 1);
+    buttons->addWidget(Command7, 1, 0);
+    buttons->addWidget(Command5, 1, 1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    EnableStationButtons(false);
+
+    connect(Command6, &QPushButton::clicked, this, &StationsPage::Command6_Click);
+    connect(Command23, &QPushButton::clicked, this, &StationsPage::Command23_Click);
+    connect(Command7, &QPushButton::clicked, this, &StationsPage::Command7_Click);
+    connect(Command5, &QPushButton::clicked, this, &StationsPage::Command5_Click);
+}
+
+void StationsPage::Load() {
+    StationListState read;
+    stationlist::LoadStations(read, program_.userFiles.UserFolder);
+    for (int i = 0; i < read.StationCount; ++i) Combo1->AddSorted(read.Stations.at(i));
+    if (Combo1->count() > 0) {
+        Combo1->setCurrentIndex(0);
+        EnableStationButtons(true);
+    }
+}
+
+void StationsPage::Save() {
+    Combo1->Resort();
+    const QStringList entries = Entries();
+    stationlist::SaveStations(entries, program_.userFiles.UserFolder);
+    program_.stations.Stations = entries.isEmpty() ? QStringList{QString()} : entries;
+}
+
+QStringList StationsPage::Entries() const {
+    QStringList entries;
+    for (int i = 0; i < Combo1->count(); ++i)
+        if (!Combo1->itemText(i).isEmpty()) entries << Combo1->itemText(i);
+    return entries;
+}
+
+void StationsPage::SetCombo1City(const QString& CityName) {
+    const int row = Combo1->findText(CityName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0) Combo1->setCurrentIndex(row);
+}
+
+void StationsPage::EnableStationButtons(bool enabled) {
+    for (QPushButton* button : {Command23, Command7, Command5}) button->setEnabled(enabled);
+}
+
+void StationsPage::Command6_Click() {
+    OpenStationSearch(program_, host_);
+    emit Changed();
+}
+
+void StationsPage::Command23_Click() {
+    const int row = Combo1->currentIndex();
+    if (row < 0 || !program_.seams.prompts) return;
+    const QString entry = Combo1->itemText(row);
+    const qsizetype separator = entry.indexOf(stationlist::kSeparator);
+    if (separator < 0) return;
+    const QString rest = entry.mid(separator + stationlist::kSeparator.size());
+    const std::optional<QString> answer =
+        program_.seams.prompts->InputBox(kEditStationPrompt, QString(), entry.left(separator));
+    if (!answer || answer->trimmed().isEmpty()) return;
+    // A line break would split the entry into two stations in the file.
+    QString name = answer->trimmed();
+    name.replace(u'\r', u' ').replace(u'\n', u' ');
+    Combo1->setItemText(row, name + stationlist::kSeparator + rest);
+    emit Changed();
+}
+
+void StationsPage::Command7_Click() {
+    const int row = Combo1->currentIndex();
+    if (row < 0 || !program_.seams.prompts) return;
+    const QString name = DisplayPartOf(Combo1->itemText(row));
+    if (program_.seams.prompts->MessageBox(RemoveStationQuestion(name), PromptButtons::YesNo,
+                                           PromptIcon::None) != PromptAnswer::Yes)
+        return;
+    Combo1->removeItem(row);
+    if (Combo1->count() == 0)
+        EnableStationButtons(false);
+    else
+        Combo1->setCurrentIndex(0);
+    emit Changed();
+}
+
+void StationsPage::Command5_Click() {
+    if (!program_.seams.prompts ||
+        program_.seams.prompts->MessageBox(kRemoveAllStationsQuestion, PromptButtons::YesNo,
+                                           PromptIcon::None) != PromptAnswer::Yes)
+        return;
+    Combo1->clear();
+    EnableStationButtons(false);
+    emit Changed();
+}
+
+}  // namespace sb

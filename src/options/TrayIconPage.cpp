@@ -1,0 +1,179 @@
+#include "options/TrayIconPage.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/Program.h"
+#include "options/OptionsState.h"
+#include "options/PageLayout.h"
+#include "options/modOpenDialog.h"
+#include "settings/IniOpenSave.h"
+#include "tray/ClickActions.h"
+#include "tray/modTrayIcon.h"
+
+namespace sb {
+namespace {
+
+constexpr int kPreviewSize = 32;
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+QLabel* MakePreview(QWidget* parent, const char* name) {
+    auto* preview = new QLabel(parent);
+    preview->setObjectName(QString::fromLatin1(name));
+    preview->setFixedSize(kPreviewSize, kPreviewSize);
+    return preview;
+}
+
+QComboBox* MakeActionList(QWidget* parent, const char* name) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+// A file that loads as no picture gives a null icon.
+QIcon LoadPicture(const QString& path) {
+    if (!QFileInfo(path).isFile() || QImageReader(path).read().isNull()) return {};
+    return QIcon(path);
+}
+
+void Select(QComboBox* combo, const QString& label) {
+    combo->setCurrentIndex(combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+}  // namespace
+
+TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* parent)
+    : OptionsPage(program, state, parent) {
+    auto* layout = pagelayout::MakePageLayout(this, "Tray Icon");
+    auto* icons = new QGridLayout;
+    Image4 = MakePreview(this, "Image4");
+    Command3 = MakeButton(this, "Command3", "&Select Icon...");
+    Command4 = MakeButton(this, "Command4", "&Reset Icon");
+    Image8 = MakePreview(this, "Image8");
+    Command12 = MakeButton(this, "Command12", "Select &Icon...");
+    Command11 = MakeButton(this, "Command11", "R&eset Icon");
+    auto* normalLabel = new QLabel("Icon to display in the Windows system tray:", this);
+    auto* alertLabel = new QLabel("Icon to display when new severe alerts are available:", this);
+    for (QLabel* label : {normalLabel, alertLabel}) label->setWordWrap(true);
+    icons->addWidget(normalLabel, 0, 0, 1, 2);
+    icons->addWidget(Image4, 1, 0, 2, 1, Qt::AlignTop);
+    icons->addWidget(Command3, 1, 1);
+    icons->addWidget(Command4, 2, 1);
+    icons->addWidget(alertLabel, 0, 2, 1, 2);
+    icons->addWidget(Image8, 1, 2, 2, 1, Qt::AlignTop);
+    icons->addWidget(Command12, 1, 3);
+    icons->addWidget(Command11, 2, 3);
+    icons->setColumnStretch(1, 1);
+    icons->setColumnStretch(3, 1);
+    layout->addLayout(icons);
+
+    pagelayout::AddGroupHeader(layout, "Click Action");
+    auto* actions = new QGridLayout;
+    SingleClickCombo = MakeActionList(this, "SingleClickCombo");
+    DoubleClickCombo = MakeActionList(this, "DoubleClickCombo");
+    actions->addWidget(new QLabel("Left-Single-Click Action:", this), 0, 0);
+    actions->addWidget(SingleClickCombo, 0, 1);
+    actions->addWidget(new QLabel("Left-Double-Click Action:", this), 1, 0);
+    actions->addWidget(DoubleClickCombo, 1, 1);
+    actions->setColumnStretch(2, 1);
+    layout->addLayout(actions);
+    layout->addStretch(1);
+
+    connect(Command3, &QPushButton::clicked, this, &TrayIconPage::Command3_Click);
+    connect(Command12, &QPushButton::clicked, this, &TrayIconPage::Command12_Click);
+    connect(Command4, &QPushButton::clicked, this, &TrayIconPage::Command4_Click);
+    connect(Command11, &QPushButton::clicked, this, &TrayIconPage::Command11_Click);
+    connect(SingleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
+    connect(DoubleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
+}
+
+void TrayIconPage::Load() {
+    ShowPicture(Image4, image4Picture_, program_.trayIcon.ImageIcon);
+    ShowPicture(Image8, image8Picture_, program_.trayIcon.ImageIcon2);
+    const QStringList labels = clickactions::ClickActionLabels();
+    SingleClickCombo->addItems(labels);
+    DoubleClickCombo->addItems(labels);
+    Select(SingleClickCombo, program_.trayActions.SingleClickAction);
+    Select(DoubleClickCombo, program_.trayActions.DoubleClickAction);
+}
+
+void TrayIconPage::ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon) {
+    picture = icon;
+    preview->setPixmap(icon.pixmap(kPreviewSize, kPreviewSize));
+}
+
+std::optional<QString> TrayIconPage::ChooseIconFile() {
+    OpenDialogRequest& request = program_.openDialog;
+    request.filterDescription = "Icon Files (*.ico)";
+    request.filterPattern = "*.ICO";
+    request.title = "Select Icon";
+    request.initialFolder = program_.programFolder + "/";
+    if (modOpenDialog::ShowOpenDialog(program_, window()).cancelled) return std::nullopt;
+    return request.fileName;
+}
+
+void TrayIconPage::Command3_Click() {
+    const std::optional<QString> path = ChooseIconFile();
+    if (!path) return;
+    if (const QIcon icon = LoadPicture(*path); !icon.isNull())
+        ShowPicture(Image4, image4Picture_, icon);
+    state_.newIcon = *path;
+    state_.iconChanged = true;
+    emit Changed();
+}
+
+void TrayIconPage::Command12_Click() {
+    const std::optional<QString> path = ChooseIconFile();
+    if (!path) return;
+    if (const QIcon icon = LoadPicture(*path); !icon.isNull())
+        ShowPicture(Image8, image8Picture_, icon);
+    state_.newAlertIcon = *path;
+    state_.alertIconChanged = true;
+    emit Changed();
+}
+
+void TrayIconPage::Command4_Click() {
+    ShowPicture(Image4, image4Picture_, program_.trayIcon.WindowIcon);
+    state_.newIcon = "default";
+    state_.iconChanged = true;
+    emit Changed();
+}
+
+void TrayIconPage::Command11_Click() {
+    ShowPicture(Image8, image8Picture_, program_.trayIcon.ImageOriginal2);
+    state_.newAlertIcon = "default";
+    state_.alertIconChanged = true;
+    emit Changed();
+}
+
+void TrayIconPage::Save() {
+    auto write = [&](const char* key, const QString& value) {
+        IniOpenSave::WriteSetting(program_.settings, "Options", key, value);
+    };
+    if (state_.iconChanged) {
+        write("Icon", state_.newIcon);
+        program_.trayIcon.ImageIcon = image4Picture_;
+        modTrayIcon::RefreshTrayIcon(program_);
+    }
+    if (state_.alertIconChanged) {
+        write("Icon2", state_.newAlertIcon);
+        program_.trayIcon.ImageIcon2 = image8Picture_;
+    }
+    write("SingleClickAction", SingleClickCombo->currentText());
+    program_.trayActions.SingleClickAction = SingleClickCombo->currentText();
+    write("DoubleClickAction", DoubleClickCombo->currentText());
+    program_.trayActions.DoubleClickAction = DoubleClickCombo->currentText();
+}
+
+}  // namespace sb

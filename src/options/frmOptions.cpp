@@ -1,0 +1,224 @@
+#include "options/frmOptions.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "core/Program.h"
+#include "links/WebLinks.h"
+#include "options/AlertFiltersPage.h"
+#include "options/GeneralPage.h"
+#include "options/InternetPage.h"
+#include "options/StationComboBox.h"
+#include "options/StationsPage.h"
+#include "options/TrayAlertsPage.h"
+#include "options/TrayIconPage.h"
+#include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
+
+namespace sb {
+namespace {
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+template <typename PageType>
+PageType* Named(PageType* page, const char* name) {
+    page->setObjectName(QString::fromLatin1(name));
+    return page;
+}
+
+}  // namespace
+
+QString PageName(const QString& caption) {
+    QString name = caption;
+    return name.remove(u' ');
+}
+
+frmOptions::frmOptions(Program& program, QWidget* owner) : QDialog(owner), program_(program) {
+    setObjectName("frmOptions");
+    setWindowTitle("Options - Stormbell Alerts");
+    GeneralFrame = Named(new GeneralPage(program, state, this), "GeneralFrame");
+    StationsFrame = Named(new StationsPage(program, state, *this, this), "StationsFrame");
+    AlertFiltersFrame = Named(new AlertFiltersPage(program, state, this), "AlertFiltersFrame");
+    TrayIconFrame = Named(new TrayIconPage(program, state, this), "TrayIconFrame");
+    TrayAlertsFrame = Named(new TrayAlertsPage(program, state, this), "TrayAlertsFrame");
+    InternetFrame = Named(new InternetPage(program, state, this), "InternetFrame");
+    pages_ = {{{"General", GeneralFrame},
+               {"Stations", StationsFrame},
+               {"Alert Filters", AlertFiltersFrame},
+               {"Tray Icon", TrayIconFrame},
+               {"Tray Alerts", TrayAlertsFrame},
+               {"Internet", InternetFrame}}};
+    BuildLayout();
+
+    connect(GeneralFrame, &OptionsPage::Changed, this, &frmOptions::MarkGeneralChanged);
+    connect(StationsFrame, &OptionsPage::Changed, this, &frmOptions::MarkStationsChanged);
+    connect(AlertFiltersFrame, &OptionsPage::Changed, this, &frmOptions::MarkAlertFiltersChanged);
+    connect(TrayIconFrame, &OptionsPage::Changed, this, &frmOptions::MarkTrayIconChanged);
+    connect(TrayAlertsFrame, &OptionsPage::Changed, this, &frmOptions::MarkTrayAlertsChanged);
+    connect(InternetFrame, &OptionsPage::Changed, this, &frmOptions::MarkInternetChanged);
+    connect(ApplyButton, &QPushButton::clicked, this, &frmOptions::ApplyButton_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmOptions::Command2_Click);
+    connect(Command8, &QPushButton::clicked, this, &frmOptions::Command8_Click);
+
+    Form_Initialize();
+    connect(Tabs, &QTabBar::currentChanged, this, &frmOptions::Tabs_Click);
+}
+
+frmOptions::~frmOptions() = default;
+
+void frmOptions::BuildLayout() {
+    Tabs = new QTabBar(this);
+    Tabs->setObjectName("Tabs");
+    Tabs->setExpanding(false);
+    auto* frames = new QGridLayout;
+    for (const Page& page : pages_) {
+        Tabs->addTab(page.caption);
+        // All frames share one place; the hidden ones still reserve their size, so the
+        // dialog does not change size from page to page.
+        QSizePolicy policy = page.frame->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        page.frame->setSizePolicy(policy);
+        frames->addWidget(page.frame, 0, 0);
+    }
+    Command1 = MakeButton(this, "Command1", "OK");
+    Command2 = MakeButton(this, "Command2", "Cancel");
+    ApplyButton = MakeButton(this, "ApplyButton", "Apply");
+    Command8 = MakeButton(this, "Command8", "Help");
+    Command1->setDefault(true);
+    ApplyButton->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (QPushButton* button : {Command1, Command2, ApplyButton, Command8})
+        buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Tabs);
+    layout->addLayout(frames, 1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+const frmOptions::Page* frmOptions::FindPage(const QString& pageName) const {
+    for (const Page& page : pages_)
+        if (PageName(page.caption) == pageName) return &page;
+    return nullptr;
+}
+
+void frmOptions::Form_Initialize() {
+    QString page = IniOpenSave::ReadSetting(program_.settings, "Options", "LastOption");
+    const Page* opening = FindPage(page);
+    if (!opening) {
+        opening = &pages_.front();
+        page = "General";
+    }
+    Tabs->setCurrentIndex(static_cast<int>(opening - pages_.data()));
+    ShowFrame(page);
+    opening->frame->Load();
+    LoadRemainingFrames(page);
+    state.loaded = true;
+}
+
+void frmOptions::LoadRemainingFrames(const QString& activeFrame) {
+    const std::array<OptionsPage*, 6> loadOrder = {GeneralFrame,    StationsFrame,
+                                                   TrayIconFrame,   TrayAlertsFrame,
+                                                   InternetFrame,   AlertFiltersFrame};
+    const Page* active = FindPage(activeFrame);
+    for (OptionsPage* frame : loadOrder)
+        if (!active || active->frame != frame) frame->Load();
+    ApplyButton->setEnabled(false);
+}
+
+void frmOptions::HideAllFrames() {
+    for (const Page& page : pages_) page.frame->setVisible(false);
+}
+
+void frmOptions::ShowFrame(const QString& frameName) {
+    const QString name = PageName(frameName);
+    HideAllFrames();
+    if (const Page* page = FindPage(name)) page->frame->setVisible(true);
+    IniOpenSave::WriteSetting(program_.settings, "Options", "LastOption", name);
+}
+
+void frmOptions::Tabs_Click(int index) {
+    if (index >= 0 && index < static_cast<int>(pages_.size())) ShowFrame(pages_[index].caption);
+}
+
+void frmOptions::Mark(bool OptionsState::*pageFlag) {
+    if (!state.loaded) return;
+    state.optionsChanged = true;
+    state.*pageFlag = true;
+    ApplyButton->setEnabled(true);
+}
+
+void frmOptions::ApplyButton_Click() {
+    if (!state.optionsChanged || applying_) return;
+    applying_ = true;
+    SaveChangedPages();
+    ShowNotices();
+    if (state.storeLocationChanged && program_.seams.prompts)
+        program_.seams.prompts->MessageBox(program_.userFiles.StoreFilesInProgramFolder
+                                               ? kRestartForProgramFolder
+                                               : kRestartForUserProfile,
+                                           PromptButtons::Ok, PromptIcon::Information);
+    state.optionsChanged = false;
+    ApplyButton->setEnabled(false);
+    applying_ = false;
+}
+
+void frmOptions::SaveChangedPages() {
+    // One Apply is one write of the settings store, finished before any message shows.
+    IniOpenSave::SettingsBatch batch(program_.settings);
+    if (state.generalChanged) GeneralFrame->Save();
+    if (state.alertFiltersChanged) AlertFiltersFrame->Save();
+    if (state.internetChanged) InternetFrame->Save();
+    if (state.stationsChanged) {
+        StationsFrame->Save();
+        stationlist::LoadStations(program_.stations, program_.userFiles.UserFolder);
+        Call(program_.hooks.rebuildStationMenu);
+    }
+    if (state.trayIconChanged) TrayIconFrame->Save();
+    if (state.trayAlertsChanged) TrayAlertsFrame->Save();
+}
+
+void frmOptions::ShowNotices() {
+    const QStringList notices = std::exchange(state.notices, {});
+    if (!program_.seams.prompts) return;
+    for (const QString& notice : notices)
+        program_.seams.prompts->MessageBox(notice, PromptButtons::Ok, PromptIcon::Warning);
+}
+
+void frmOptions::Command1_Click() {
+    hide();
+    QCoreApplication::processEvents();
+    if (ApplyButton->isEnabled()) ApplyButton_Click();
+    accept();
+}
+
+void frmOptions::Command2_Click() { reject(); }
+
+void frmOptions::Command8_Click() {
+    weblinks::OpenUrl(program_, weblinks::OptionsHelpUrl(program_.addresses));
+}
+
+void frmOptions::done(int result) {
+    hide();
+    QCoreApplication::processEvents();
+    QDialog::done(result);
+}
+
+void frmOptions::SetCombo1City(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }
+
+QComboBox* frmOptions::StationCombo() { return StationsFrame->Combo1; }
+
+void frmOptions::EnableStationButtons() { StationsFrame->EnableStationButtons(true); }
+
+}  // namespace sb

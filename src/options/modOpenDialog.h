@@ -1,0 +1,24 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "core/Program.h"
+
+class QWidget;
+
+// The icon file dialog: a standard open-file dialog centred on the screen, offering the
+// path chosen last as its file name.
+namespace sb::modOpenDialog {
+
+struct OpenDialogResult {
+    qint16 count = 0;
+    QStringList files;  // the chosen file's name without folder
+    QString folder;     // its folder, ending with a separator
+    bool cancelled = true;
+};
+
+// Shows the dialog of program.openDialog modally over owner. On a choice the request's
+// fileName holds the chosen full path afterwards.
+OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner);
+
+}  // namespace sb::modOpenDialog

@@ -1,0 +1,218 @@
+#include "platform/QtTrayBackend.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QImage>
+#include <QSystemTrayIcon>
+
+namespace sb::platform {
+namespace {
+
+const QString kNotifyService = QStringLiteral("org.freedesktop.Notifications");
+const QString kNotifyPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+const QString kAppName = QStringLiteral("Stormbell Alerts");
+const QString kDesktopEntry = QStringLiteral("example.brightfold.StormbellAlerts");
+const QString kNoTrayText = QStringLiteral(
+    "Stormbell Alerts needs a system tray to show its menu. New alerts are still announced "
+    "here.");
+
+// The "image-data" hint: width, height, rowstride, alpha, bits per sample, channels, bytes.
+struct NotificationImage {
+    int width = 0, height = 0, rowStride = 0;
+    bool hasAlpha = true;
+    int bitsPerSample = 8, channels = 4;
+    QByteArray data;
+};
+
+QDBusArgument& operator<<(QDBusArgument& arg, const NotificationImage& image) {
+    arg.beginStructure();
+    arg << image.width << image.height << image.rowStride << image.hasAlpha
+        << image.bitsPerSample << image.channels << image.data;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, NotificationImage& image) {
+    arg.beginStructure();
+    arg >> image.width >> image.height >> image.rowStride >> image.hasAlpha >>
+        image.bitsPerSample >> image.channels >> image.data;
+    arg.endStructure();
+    return arg;
+}
+
+NotificationImage ToNotificationImage(const QIcon& icon) {
+    NotificationImage out;
+    const QImage image = icon.pixmap(48).toImage().convertToFormat(QImage::Format_RGBA8888);
+    if (image.isNull()) return out;
+    out.width = image.width();
+    out.height = image.height();
+    out.rowStride = static_cast<int>(image.bytesPerLine());
+    out.data = QByteArray(reinterpret_cast<const char*>(image.constBits()),
+                          static_cast<qsizetype>(image.sizeInBytes()));
+    return out;
+}
+
+bool ServiceRegistered(const QString& name) {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->isServiceRegistered(name).value();
+}
+
+bool StatusNotifierHostRegistered() {
+    if (!ServiceRegistered(kWatcherService)) return false;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        kWatcherService, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get");
+    get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 500);
+    return reply.isValid() && reply.value().variant().toBool();
+}
+
+bool ServerReadsMarkup() {
+    const QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath,
+                                                             kNotifyService, "GetCapabilities");
+    const QDBusReply<QStringList> reply =
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 1000);
+    return reply.isValid() && reply.value().contains("body-markup");
+}
+
+int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+        case QSystemTrayIcon::Trigger:
+            return 513;
+        case QSystemTrayIcon::DoubleClick:
+            return 515;
+        case QSystemTrayIcon::Context:
+            return 516;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+}  // namespace sb::platform
+
+Q_DECLARE_METATYPE(sb::platform::NotificationImage)
+
+namespace sb::platform {
+
+QtTrayBackend::QtTrayBackend() {
+    qDBusRegisterMetaType<NotificationImage>();
+    hostPoll_.setInterval(kHostPollMs);
+    connect(&hostPoll_, &QTimer::timeout, this, &QtTrayBackend::PollForHost);
+    // A StatusNotifierWatcher that comes back has forgotten our item.
+    watcher_ = std::make_unique<QDBusServiceWatcher>(
+        kWatcherService, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForRegistration);
+    connect(watcher_.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
+        if (wanted_ && icon_ && onTrayHostAppeared) onTrayHostAppeared();
+    });
+}
+
+QtTrayBackend::~QtTrayBackend() = default;
+
+bool QtTrayBackend::iconShown() const { return icon_ && icon_->isVisible(); }
+
+bool QtTrayBackend::TrayHostAvailable() const {
+    // Ask D-Bus first: Qt settles on the StatusNotifierItem path once, at the first query.
+    return StatusNotifierHostRegistered() || QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
+    record_ = record;
+    switch (operation) {
+        case TrayOperation::Add:
+            wanted_ = true;
+            if (icon_) {
+                icon_->hide();  // a host that came back gets the icon afresh
+                ApplyRecord();
+                icon_->show();
+                return true;
+            }
+            waitedMs_ = 0;
+            if (ServiceRegistered(kWatcherService) && !StatusNotifierHostRegistered()) {
+                hostPoll_.start();  // a desktop still starting: wait a little for its host
+                return false;
+            }
+            PollForHost();
+            return icon_ != nullptr;
+        case TrayOperation::Modify:
+            if (!icon_) return false;
+            ApplyRecord();
+            return true;
+        case TrayOperation::Delete:
+            wanted_ = false;
+            hostPoll_.stop();
+            if (!icon_) return false;
+            icon_->hide();
+            return true;
+    }
+    return false;
+}
+
+void QtTrayBackend::PollForHost() {
+    if (!wanted_) return hostPoll_.stop();
+    if (TrayHostAvailable()) {
+        hostPoll_.stop();
+        const bool late = waitedMs_ >= kHostWaitMs;
+        CreateIcon();
+        if (late && onTrayHostAppeared) onTrayHostAppeared();
+        return;
+    }
+    if (!hostPoll_.isActive()) hostPoll_.start();
+    waitedMs_ += kHostPollMs;
+    if (waitedMs_ >= kHostWaitMs) TellNoTray();
+}
+
+void QtTrayBackend::TellNoTray() {
+    if (toldNoTray_) return;
+    toldNoTray_ = true;
+    hostPoll_.setInterval(2000);  // keep looking, more slowly, for a tray that comes later
+    SendNotification(kAppName, kNoTrayText, 0);
+}
+
+void QtTrayBackend::CreateIcon() {
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    connect(icon_.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); });
+    ApplyRecord();
+    icon_->show();
+}
+
+void QtTrayBackend::ApplyRecord() {
+    icon_->setIcon(record_.hIcon);
+    icon_->setToolTip(record_.szTip);
+}
+
+void QtTrayBackend::OnActivated(int reason) {
+    const int code = ToCallbackCode(static_cast<QSystemTrayIcon::ActivationReason>(reason));
+    if (code != 0 && onMouseEvent) onMouseEvent(code);
+}
+
+void QtTrayBackend::ShowBalloon(const TrayRecord& record) {
+    if (SendNotification(record.szInfoTitle, record.szInfo, record.uTimeout)) return;
+    if (icon_ && icon_->isVisible())
+        icon_->showMessage(record.szInfoTitle, record.szInfo, QSystemTrayIcon::NoIcon,
+                           record.uTimeout);
+}
+
+bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs) {
+    if (!ServiceRegistered(kNotifyService)) return false;
+    QVariantMap hints;
+    hints.insert("desktop-entry", kDesktopEntry);
+    const NotificationImage image = ToNotificationImage(notificationIcon ? notificationIcon() : QIcon());
+    if (!image.data.isEmpty()) hints.insert("image-data", QVariant::fromValue(image));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyService, "Notify");
+    // A server that reads the body as markup must still show feed text as text.
+    const QString body = ServerReadsMarkup() ? text.toHtmlEscaped() : text;
+    call << kAppName << uint(0) << QString() << title << body << QStringList()
+         << hints << timeoutMs;
+    const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
+    return reply.isValid();
+}
+
+}  // namespace sb::platform

@@ -1,0 +1,57 @@
+#pragma once
+#include <QIcon>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "platform/TrayBackend.h"
+
+class QSystemTrayIcon;
+class QDBusServiceWatcher;
+
+namespace sb::platform {
+
+// The tray record shown with QSystemTrayIcon; the balloon as a desktop notification of our
+// own over D-Bus (Qt's showMessage only where the session has no notification service).
+// With no tray at all the program keeps running, announces by notification and says once
+// that it needs a tray for its menu.
+class QtTrayBackend final : public QObject, public TrayBackend {
+public:
+    QtTrayBackend();
+    ~QtTrayBackend() override;
+
+    bool Notify(TrayOperation operation, const TrayRecord& record) override;
+    void ShowBalloon(const TrayRecord& record) override;
+
+    // The picture that goes with notifications: the alert icon in use.
+    std::function<QIcon()> notificationIcon;
+    // Mouse events on the icon as the tray callback's codes (513, 515, 516).
+    std::function<void(int code)> onMouseEvent;
+    // A tray host appeared again after the icon was added: the icon must be added anew.
+    std::function<void()> onTrayHostAppeared;
+
+    bool iconShown() const;
+    // How long Add waits for a tray host to come up before telling the user there is none.
+    static constexpr int kHostWaitMs = 3000;
+    static constexpr int kHostPollMs = 250;
+
+private:
+    bool TrayHostAvailable() const;
+    void CreateIcon();
+    void ApplyRecord();
+    void PollForHost();
+    void TellNoTray();
+    bool SendNotification(const QString& title, const QString& text, int timeoutMs);
+    void OnActivated(int reason);
+
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    std::unique_ptr<QDBusServiceWatcher> watcher_;
+    TrayRecord record_;
+    bool wanted_ = false;  // added and not deleted
+    bool toldNoTray_ = false;
+    int waitedMs_ = 0;
+    QTimer hostPoll_;
+};
+
+}  // namespace sb::platform

@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace sb {
+
+// The embedded browser of the search dialog. The implementation lives in a plugin, so the
+// program loads the web engine only when the dialog first needs it.
+class MapBrowser {
+public:
+    virtual ~MapBrowser() = default;
+    virtual QWidget* Widget() = 0;
+    // Opens a local page or "about:blank"; the page may load only its own folder's files
+    // and the map tiles.
+    virtual void Navigate(const QUrl& url) = 0;
+    // True from Navigate until the page has finished loading.
+    virtual bool Busy() const = 0;
+    // Sets the inner HTML of the element with that id or name, if the page has one.
+    virtual void SetElementHtml(const QString& name, const QString& html) = 0;
+    // Answers later with the inner HTML of the element with that id or name, or nullopt when
+    // the page has none. Never called after the browser is gone.
+    virtual void ReadElementHtml(const QString& name,
+                                 std::function<void(std::optional<QString>)> done) = 0;
+};
+
+class MapBrowserFactory {
+public:
+    virtual ~MapBrowserFactory() = default;
+    // A new browser whose widget is a child of `parent` and is deleted with it.
+    virtual MapBrowser* Create(QWidget* parent) = 0;
+};
+
+}  // namespace sb
+
+#define SB_MAP_BROWSER_FACTORY_IID "example.brightfold.StormbellAlerts.MapBrowserFactory/1.0"
+Q_DECLARE_INTERFACE(sb::MapBrowserFactory, SB_MAP_BROWSER_FACTORY_IID)

@@ -1,0 +1,84 @@
+#include "search/MapPage.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace sb::search {
+namespace {
+
+constexpr int kMaxCoordinateLength = 32;
+
+void AppendUnicodeEscape(QString& out, char16_t unit) {
+    out += QStringLiteral("\\u%1").arg(static_cast<unsigned>(unit), 4, 16, QLatin1Char('0'));
+}
+
+std::optional<QString> ReadTemplate(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTemplateBytes) return std::nullopt;
+    const QByteArray bytes = file.read(kMaxTemplateBytes + 1);
+    if (bytes.size() > kMaxTemplateBytes) return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+}  // namespace
+
+QString MapTemplatePath(const QString& userFolder) {
+    return userFolder + QStringLiteral("/HTML/CitySearch.sb");
+}
+
+QString MapPagePath(const QString& userFolder) {
+    return userFolder + QStringLiteral("/HTML/CitySearch.html");
+}
+
+QString EscapeForScriptString(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        switch (unit) {
+            case u'"': out += QStringLiteral("\\\""); break;
+            case u'\\': out += QStringLiteral("\\\\"); break;
+            case u'\n': out += QStringLiteral("\\n"); break;
+            case u'\r': out += QStringLiteral("\\r"); break;
+            case u'\t': out += QStringLiteral("\\t"); break;
+            case u'<': case u'>': case u'&': case u'\'':
+                AppendUnicodeEscape(out, unit);
+                break;
+            default:
+                if (unit < 0x20 || unit > 0x7E)
+                    AppendUnicodeEscape(out, unit);
+                else
+                    out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xmlText) {
+    std::optional<QString> page = ReadTemplate(MapTemplatePath(userFolder));
+    if (page) page->replace(kMapPlaceholder, EscapeForScriptString(xmlText));
+    return page;
+}
+
+bool WriteMapPage(const QString& userFolder, const QString& xmlText) {
+    const std::optional<QString> page = BuildMapPage(userFolder, xmlText);
+    if (!page) return false;
+    QSaveFile file(MapPagePath(userFolder));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(page->toUtf8());
+    return file.commit();
+}
+
+bool IsDecimalNumber(const QString& text) {
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    return text.size() <= kMaxCoordinateLength && decimal.match(text).hasMatch();
+}
+
+std::optional<QString> CenteringMarkup(const QString& latitude, const QString& longitude) {
+    if (!IsDecimalNumber(latitude) || !IsDecimalNumber(longitude)) return std::nullopt;
+    return QStringLiteral("<IMG onerror = \"setMapCenter('") + latitude + QStringLiteral("','") +
+           longitude + QStringLiteral("');\" src=\"#\" STYLE=\"display:none;\" >");
+}
+
+}  // namespace sb::search

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace sb::search {
+
+inline const QString kMapPlaceholder = QStringLiteral("[XML]");
+inline const QString kCenterContainer = QStringLiteral("ResetCenter");
+inline const QString kSelectionElement = QStringLiteral("SBSelectedCity");
+inline constexpr qint64 kMaxTemplateBytes = 4LL * 1024 * 1024;
+
+QString MapTemplatePath(const QString& userFolder);  // <UserFolder>/HTML/CitySearch.sb
+QString MapPagePath(const QString& userFolder);      // <UserFolder>/HTML/CitySearch.html
+
+// Escapes text for a double-quoted string literal of a script (also a JSON string): the
+// page reads back exactly the same text. The result is plain ASCII and holds no "<", ">"
+// or "&", so no "</script>" or comment opener can end the script element early.
+QString EscapeForScriptString(const QString& text);
+
+// The template with every "[XML]" replaced by the escaped document; nullopt when the
+// template cannot be read.
+std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xmlText);
+
+// Writes the page for the station document's XML text (atomically). False when the
+// template is missing or unreadable, or the page cannot be written.
+bool WriteMapPage(const QString& userFolder, const QString& xmlText);
+
+// A latitude or longitude as the feed should give it: a plain decimal number.
+bool IsDecimalNumber(const QString& text);
+
+// The hidden image whose error handler centres the map; nullopt unless both texts are
+// decimal numbers, so feed text never becomes markup.
+std::optional<QString> CenteringMarkup(const QString& latitude, const QString& longitude);
+
+}  // namespace sb::search

@@ -1,0 +1,40 @@
+#include "search/SearchWidgets.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "alerts/modTimeout.h"
+
+namespace sb::search {
+
+void AddUniqueComboEntry(QComboBox* combo, const QString& text) {
+    if (combo == nullptr) return;
+    for (int i = 0; i < combo->count(); ++i)
+        if (combo->itemText(i) == text) return;
+    combo->addItem(text);
+}
+
+void BringFormToFront(QWidget* form) {
+    if (form == nullptr) return;
+    // raise + activate stand in for the topmost on/off toggle: toggling the stays-on-top
+    // flag would recreate the native window.
+    form->raise();
+    form->activateWindow();
+    modTimeout::WaitSeconds(0.000001);
+}
+
+void ResizeListViewColumns(QTreeWidget* list) {
+    if (list == nullptr) return;
+    list->header()->setStretchLastSection(true);
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+}
+
+int TwipsToPixels(const QWidget* widget, int twips, Qt::Orientation direction) {
+    const int dpi = direction == Qt::Vertical ? widget->logicalDpiY() : widget->logicalDpiX();
+    return static_cast<int>(std::lround(twips * dpi / 1440.0));
+}
+
+}  // namespace sb::search

@@ -1,0 +1,86 @@
+#pragma once
+#include <QDialog>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "core/Program.h"
+#include "search/LocationSearch.h"
+#include "search/MapBrowser.h"
+#include "search/StationListing.h"
+#include "search/StationSearchHost.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QTreeWidget;
+
+namespace sb {
+
+// The station search: finds a place, lists its stations with a map, and hands the chosen
+// station to the Options dialog's station box.
+class frmSearch : public QDialog {
+    Q_OBJECT
+public:
+    // mapBrowsers may be nullptr: the dialog then shows no map.
+    frmSearch(const Program& program, StationSearchHost& host, MapBrowserFactory* mapBrowsers,
+              QWidget* owner = nullptr);
+    ~frmSearch() override;
+
+    QLabel* Label25 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command1 = nullptr;  // &Search
+    QWidget* mashupbrowser = nullptr;  // where the map sits, above StationList
+    QTreeWidget* StationList = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* Command3 = nullptr;  // OK
+    QPushButton* Command2 = nullptr;  // Cancel
+    QTimer* CityClickedTimer = nullptr;
+    QList<QIcon> ImageList1;  // 0: WeatherBug station, 1: other station, 2: location
+
+    MapBrowser* WebBrowser = nullptr;
+    QString selectedLocation;
+    const search::StationListing& Listing() const { return listing_; }
+    bool Searching() const { return searching_; }
+
+    void Command1_Click();
+    void Command3_Click();
+    void Command2_Click();
+    void CenterMapOn();
+    void CityClickedTimer_Timer();
+    void FillStationList();
+
+    // Every way of closing ends here (OK, Cancel, the close box, Escape).
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load(MapBrowserFactory* mapBrowsers);
+    void BuildControls();
+    void SetInitialColumnWidths();
+    void PrepareSearch();
+    void RunSearch(const QString& text);
+    void EndSearch();
+    void SetSearchControlsEnabled(bool enabled);
+    std::optional<int> ChooseLocation(const QList<search::LocationMatch>& offered);
+    bool PublishMap(const QString& xmlText);
+    void WaitForBrowser();
+    void SelectMapStation(const std::optional<QString>& selection);
+    int SelectedRow() const;
+    search::SearchContext Context();
+
+    const Program& program_;
+    StationSearchHost& host_;
+    search::StationListing listing_;
+    QString currentSelection_;
+    QString lastSelection_;
+    bool searching_ = false;
+    bool closed_ = false;
+    bool selectionQueryPending_ = false;
+};
+
+}  // namespace sb

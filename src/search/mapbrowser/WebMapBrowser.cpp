@@ -1,0 +1,128 @@
+#include "WebMapBrowser.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+
+namespace sb::mapbrowser {
+namespace {
+
+constexpr const char* kTileHost = "tile.openstreetmap.org";
+
+// Finds an element by id, else by name, as the page's collection of all elements would.
+constexpr const char* kFindElement =
+    "function sbFind(n){return document.getElementById(n)||document.getElementsByName(n)[0]||null;}";
+
+// Script arguments travel as a JSON array, so no text can end the string it is in.
+QString Arguments(const QJsonArray& values) {
+    return QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact));
+}
+
+// Chromium's sandbox refuses to start as root; an ordinary user keeps it.
+void AllowRunningAsRoot() {
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+}  // namespace
+
+bool PageRequestFilter::Allows(const QUrl& url) const {
+    if (url == QUrl(QStringLiteral("about:blank"))) return true;
+    if (url.scheme() == u"https" && url.host() == QLatin1String(kTileHost)) return true;
+    if (!url.isLocalFile() || pageFolder_.isEmpty()) return false;
+    const QString path = QDir::cleanPath(url.toLocalFile());
+    return path.startsWith(pageFolder_);
+}
+
+void PageRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info) {
+    if (Allows(info.requestUrl())) return;
+    if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
+        qWarning("map page: blocked %s", qUtf8Printable(info.requestUrl().toString()));
+    info.block(true);
+}
+
+bool MapPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+    if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
+        qWarning("map page: navigate %s main %d allowed %s", qUtf8Printable(url.toString()), isMainFrame, qUtf8Printable(allowed_.toString()));
+    return isMainFrame && url == allowed_;
+}
+
+WebMapBrowser::WebMapBrowser(QWidget* parent)
+    : QWebEngineView(parent),
+      profile_(new QWebEngineProfile(this)),  // off the record: nothing is kept on disk
+      filter_(new PageRequestFilter(profile_)),
+      page_(new MapPage(profile_, this)) {
+    setObjectName(QStringLiteral("mashupbrowserView"));
+    profile_->setUrlRequestInterceptor(filter_);
+    QWebEngineSettings* settings = page_->settings();
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    setPage(page_);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+        if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
+            qWarning("map page: finished %d %s", ok, qUtf8Printable(page_->url().toString()));
+    });
+    // Only the end of the latest navigation counts: an earlier page may finish after it.
+    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
+        if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
+            qWarning("map page: %s status %d", qUtf8Printable(info.url().toString()), int(info.status()));
+        if (info.url() == requested_ && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+            busy_ = false;
+    });
+}
+
+WebMapBrowser::~WebMapBrowser() {
+    *alive_ = false;
+    // The page must go before the profile it uses.
+    delete page_;
+}
+
+void WebMapBrowser::Navigate(const QUrl& url) {
+    if (url.isLocalFile())
+        filter_->SetPageFolder(QFileInfo(url.toLocalFile()).absolutePath() + u'/');
+    page_->AllowNavigationTo(url);
+    requested_ = url;
+    busy_ = true;
+    page_->load(url);
+}
+
+void WebMapBrowser::SetElementHtml(const QString& name, const QString& html) {
+    page_->runJavaScript(QString::fromLatin1(kFindElement) +
+                             QStringLiteral("(function(n,h){var e=sbFind(n);if(e)e.innerHTML=h;})"
+                                            ".apply(null,%1);")
+                                 .arg(Arguments({name, html})),
+                         QWebEngineScript::ApplicationWorld);
+}
+
+void WebMapBrowser::ReadElementHtml(const QString& name,
+                                    std::function<void(std::optional<QString>)> done) {
+    const QString script = QString::fromLatin1(kFindElement) +
+                           QStringLiteral("(function(n){var e=sbFind(n);return e?e.innerHTML:null;})"
+                                          ".apply(null,%1);")
+                               .arg(Arguments({name}));
+    page_->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                         [alive = alive_, done = std::move(done)](const QVariant& result) {
+                             if (!*alive || !done) return;
+                             if (result.typeId() == QMetaType::QString)
+                                 done(result.toString());
+                             else
+                                 done(std::nullopt);
+                         });
+}
+
+MapBrowser* WebMapBrowserFactory::Create(QWidget* parent) {
+    AllowRunningAsRoot();
+    return new WebMapBrowser(parent);
+}
+
+}  // namespace sb::mapbrowser

@@ -1,0 +1,285 @@
+#include "tray/frmTray.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMenu>
+
+#include "links/WebLinks.h"
+#include "tray/ClickActions.h"
+#include "tray/TrayMenuIds.h"
+#include "tray/modExplorerMonitor.h"
+#include "tray/modTrayIcon.h"
+#include "tray/modTrayMenu.h"
+
+namespace sb {
+namespace {
+
+const QString kRetrieveTag = QStringLiteral("RetrieveAlerts");
+
+void Restart(QTimer& timer) {
+    timer.stop();
+    timer.start();
+}
+
+}  // namespace
+
+frmTray::frmTray(Program& program, TrayCommands commands, TimerIntervals intervals)
+    : program_(program),
+      commands_(std::move(commands)),
+      window_(program, &frmTray::WindowProcBase, this) {
+    setObjectName("frmTray");
+    setWindowTitle("Stormbell Alerts");
+    BuildTrayMenu();
+    SetUpTimers(intervals);
+    Form_Load();
+}
+
+frmTray::~frmTray() = default;
+
+void frmTray::SetExitSupport(SingleInstance* instance, std::function<void(int)> endProcess) {
+    instance_ = instance;
+    endProcess_ = std::move(endProcess);
+}
+
+void frmTray::Form_Load() { modExplorerMonitor::StartExplorerMonitor(window_); }
+
+QAction* frmTray::AddItem(QMenu* menu, const char* name, const QString& caption, int id) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setData(id);
+    return action;
+}
+
+void frmTray::BuildTrayMenu() {
+    TrayMenu_ = new QMenu("TrayMenu", this);
+    TrayMenu_->setObjectName("TrayMenu");
+    QMenu* m = TrayMenu_;
+    program_.trayMenu.mnuAlertsAvailable =
+        AddItem(m, "mnuAlertsAvailable", "(No Alerts Available)", menuid::kAlertsAvailable);
+    m->addSeparator()->setObjectName("Sep1");
+    program_.trayMenu.mnuRetrieveSevereAlerts = AddItem(
+        m, "mnuRetrieveSevereAlerts", "Retrieve Severe Alerts", menuid::kRetrieveSevereAlerts);
+    AddItem(m, "mnuViewNationalSevereAlerts", "View National Severe Alerts",
+            menuid::kViewNationalSevereAlerts);
+    m->addSeparator()->setObjectName("sep6");
+    AddItem(m, "mnuOptions", "Options", menuid::kOptions);
+    m->addSeparator()->setObjectName("sep2");
+    AddItem(m, "mnuAbout", "About", menuid::kAbout);
+    QMenu* help = new QMenu("Help", m);  // a child, so its choices reach TrayMenu too
+    help->setObjectName("mnuHelp");
+    m->addMenu(help);
+    AddItem(help, "mnuSupportForums", "Support Forums", menuid::kSupportForums);
+    AddItem(help, "mnuSendBugReport", "Send Bug Report", menuid::kSendBugReport);
+    AddItem(m, "mnuCheckForNewVersion", "Check for New Version", menuid::kCheckForNewVersion);
+    m->addSeparator()->setObjectName("Sep3");
+    AddItem(m, "mnuVisitBrightfold", "Visit Brightfold", menuid::kVisitBrightfold);
+    AddItem(m, "mnuSupportBrightfold", "Support Brightfold", menuid::kSupportBrightfold);
+    m->addSeparator()->setObjectName("Sep4");
+    AddItem(m, "mnuExit", "Exit", menuid::kExit);
+    // Every choice, designed or program-built, arrives as a command message with its id.
+    connect(m, &QMenu::triggered, this, [this](QAction* action) {
+        bool ok = false;
+        const int id = action->data().toInt(&ok);
+        if (ok) window_.Send(msg::kCommand, id, 0);
+    });
+}
+
+void frmTray::SetUpTimers(const TimerIntervals& intervals) {
+    const struct {
+        QTimer* timer;
+        const char* name;
+        int ms;
+        void (frmTray::*handler)();
+    } timers[] = {
+        {&TimerRetrieverDelay, "TimerRetrieverDelay", intervals.retrieverDelayMs,
+         &frmTray::TimerRetrieverDelay_Timer},
+        {&TimerUpdate1, "TimerUpdate1", intervals.minuteMs, nullptr},
+        {&TimerUpdate2, "TimerUpdate2", intervals.minuteMs, nullptr},
+        {&TimerFireEvent, "TimerFireEvent", intervals.fireEventMs,
+         &frmTray::TimerFireEvent_Timer},
+        {&TimerUnload, "TimerUnload", intervals.unloadMs, &frmTray::TimerUnload_Timer},
+        {&Timer1, "Timer1", 200, &frmTray::Timer1_Timer},
+    };
+    for (const auto& t : timers) {
+        t.timer->setObjectName(t.name);
+        t.timer->setInterval(t.ms);
+        if (t.handler) connect(t.timer, &QTimer::timeout, this, t.handler);
+    }
+    connect(&TimerUpdate1, &QTimer::timeout, this,
+            [this] { MinuteTick(TimerUpdate1, TimerUpdate2); });
+    connect(&TimerUpdate2, &QTimer::timeout, this,
+            [this] { MinuteTick(TimerUpdate2, TimerUpdate1); });
+}
+
+qintptr frmTray::WindowProcBase(MessageWindow& window, quint32 message, qintptr wParam,
+                                qintptr lParam) {
+    auto* self = static_cast<frmTray*>(window.owner());
+    if (message == msg::kCommand) self->OnCommand(static_cast<int>(wParam));
+    if (message == msg::kTrayCallback) self->Form_MouseMove(lParam);
+    if (message == msg::kClose) self->Form_QueryUnload();
+    return 0;
+}
+
+void frmTray::OnCommand(int id) {
+    const AddressSettings& a = program_.addresses;
+    switch (id) {
+        case menuid::kRetrieveSevereAlerts:
+            return mnuRetrieveSevereAlerts_Click();
+        case menuid::kViewNationalSevereAlerts:
+            return OpenLink(weblinks::NationalAlertMapUrl(program_));
+        case menuid::kOptions:
+            return mnuOptions_Click();
+        case menuid::kAbout:
+            return Call(commands_.showAbout);
+        case menuid::kSupportForums:
+            return OpenLink(weblinks::SupportForumsUrl(a));
+        case menuid::kSendBugReport:
+            return OpenLink(weblinks::BugReportUrl(a));
+        case menuid::kCheckForNewVersion:
+            return Call(commands_.checkForNewVersion);
+        case menuid::kVisitBrightfold:
+            return OpenLink(weblinks::MakerHomeUrl(a));
+        case menuid::kSupportBrightfold:
+            return OpenLink(weblinks::SupportMakerUrl(a));
+        case menuid::kExit:
+            return mnuExit_Click();
+        default:
+            return;
+    }
+}
+
+void frmTray::OpenLink(const QString& address) { weblinks::OpenUrl(program_, address); }
+
+void frmTray::closeEvent(QCloseEvent* event) {
+    window_.Send(msg::kClose);
+    event->accept();
+}
+
+void frmTray::Form_QueryUnload() { mnuExit_Click(); }
+
+void frmTray::Form_MouseMove(qintptr code) {
+    if (code == msg::kLeftButtonDown) {
+        if (!Timer1.isActive()) {
+            Timer1.setInterval(program_.trayActions.singleClickDelayMs);
+            Timer1.start();
+        }
+    } else if (code == msg::kLeftButtonDoubleClick) {
+        if (Timer1.isActive()) {
+            Timer1.stop();
+            PerformAction(program_.trayActions.DoubleClickAction);
+        }
+    } else if (code == msg::kRightButtonDown) {
+        ShowPopupMenu();
+    }
+}
+
+void frmTray::ShowPopupMenu() {
+    QCoreApplication::processEvents();
+    modTrayIcon::RestoreNormalIcon(program_);
+    TrayMenu_->setDefaultAction(
+        program_.alerts.AlertEntryCount == 0 ? program_.trayMenu.mnuAlertsAvailable : nullptr);
+    if (TrayMenu_->isVisible()) return;
+    TrayMenu_->exec(QCursor::pos());
+}
+
+void frmTray::PerformAction(const QString& label) {
+    if (label == clickactions::kViewNationalAlerts)
+        OpenLink(weblinks::NationalAlertMapUrl(program_));
+    else if (label == clickactions::kOpenOptions)
+        mnuOptions_Click();
+    else if (label == clickactions::kVisitMaker)
+        OpenLink(weblinks::MakerHomeUrl(program_.addresses));
+}
+
+void frmTray::Timer1_Timer() {
+    Timer1.stop();
+    PerformAction(program_.trayActions.SingleClickAction);
+}
+
+void frmTray::mnuRetrieveSevereAlerts_Click() {
+    TimerFireEventTag = kRetrieveTag;
+    Restart(TimerFireEvent);
+}
+
+void frmTray::mnuOptions_Click() { Call(program_.hooks.showOptions); }
+
+void frmTray::mnuExit_Click() { Restart(TimerUnload); }
+
+void frmTray::TimerFireEvent_Timer() {
+    TimerFireEvent.stop();
+    if (TimerFireEventTag != kRetrieveTag) return;
+    QAction* item = program_.trayMenu.mnuRetrieveSevereAlerts;
+    item->setEnabled(false);
+    QCoreApplication::processEvents();
+    RetrieveAlerts(true);
+    item->setEnabled(true);
+}
+
+void frmTray::TimerRetrieverDelay_Timer() {
+    TimerRetrieverDelay.stop();
+    RetrieveAlerts(false);
+}
+
+void frmTray::MinuteTick(QTimer& own, QTimer& next) {
+    own.stop();
+    CountUpdateMinute();
+    if (program_.trayActions.AutoUpdateOn) next.start();
+}
+
+void frmTray::CountUpdateMinute() {
+    TrayActionState& state = program_.trayActions;
+    ++state.UpdateMinuteCount;
+    const int minutes = clickactions::IntervalMinutes(state.AutoUpdateInterval);
+    if (state.UpdateMinuteCount > minutes - 1) {
+        RetrieveAlerts(false);
+        state.UpdateMinuteCount = 0;
+    }
+}
+
+void frmTray::StartAutoUpdate() {
+    program_.trayActions.AutoUpdateOn = true;
+    program_.trayActions.UpdateMinuteCount = 0;
+    TimerUpdate1.start();
+}
+
+void frmTray::ApplyAutoUpdateInterval(const QString& label) {
+    TrayActionState& state = program_.trayActions;
+    state.AutoUpdateInterval = label;
+    const bool never = label == clickactions::kNever;
+    if (!never && !state.AutoUpdateOn) {
+        StartAutoUpdate();
+    } else if (never && state.AutoUpdateOn) {
+        state.AutoUpdateOn = false;
+        TimerUpdate1.stop();
+        TimerUpdate2.stop();
+    }
+}
+
+void frmTray::StartRetrieverDelay() { TimerRetrieverDelay.start(); }
+
+void frmTray::RetrieveAlerts(bool showErrors) {
+    if (commands_.retrieveAlerts) commands_.retrieveAlerts(showErrors);
+}
+
+void frmTray::InitTrayMenus() { modTrayMenu::InitTrayMenus(window_, TrayMenu_); }
+
+void frmTray::RebuildStationMenu() { modTrayMenu::RebuildStationMenu(program_); }
+
+void frmTray::RebuildAlertMenu() { modTrayMenu::RebuildAlertMenu(program_); }
+
+void frmTray::BroadcastTaskbarCreated() {
+    window_.Send(window_.RegisterMessage(modExplorerMonitor::kTaskbarCreated));
+}
+
+void frmTray::TimerUnload_Timer() {
+    TimerUnload.stop();
+    ExitSteps steps;
+    steps.restoreTrayMenuProc = [this] { modTrayMenu::RestoreWindowProc(window_); };
+    steps.stopExplorerMonitor = [this] { modExplorerMonitor::StopExplorerMonitor(window_); };
+    steps.endProcess = endProcess_;
+    exitsequence::Run(program_, instance_, steps);
+}
+
+}  // namespace sb

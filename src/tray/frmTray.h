@@ -1,0 +1,85 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "core/ExitSequence.h"
+#include "core/Program.h"
+#include "core/TrayWindow.h"
+#include "tray/MessageWindow.h"
+#include "tray/TrayTimers.h"
+
+class QAction;
+class QMenu;
+
+namespace sb {
+
+// Commands of the later windows and of the retrieval; an unset one does nothing.
+struct TrayCommands {
+    std::function<void(bool showErrors)> retrieveAlerts;
+    std::function<void()> showAbout;
+    std::function<void()> checkForNewVersion;
+};
+
+// The hidden tray window: the icon's mouse events, the designed popup menu, six timers.
+class frmTray final : public QWidget, public TrayWindow {
+public:
+    frmTray(Program& program, TrayCommands commands, TimerIntervals intervals = {});
+    ~frmTray() override;
+
+    MessageWindow& window() { return window_; }
+    QMenu* TrayMenu() const { return TrayMenu_; }
+    // What the exit sequence needs beyond the window; set by the composition root.
+    void SetExitSupport(SingleInstance* instance, std::function<void(int)> endProcess);
+
+    // TrayWindow
+    void mnuExit_Click() override;
+    void StartAutoUpdate() override;
+    void StartRetrieverDelay() override;
+    void RetrieveAlerts(bool showErrors) override;
+    void InitTrayMenus() override;
+    void RebuildStationMenu() override;
+    void RebuildAlertMenu() override;
+
+    void ApplyAutoUpdateInterval(const QString& label);
+    // The tray callback: code is the mouse message (513 left down, 515 double, 516 right).
+    void Form_MouseMove(qintptr code);
+    // The platform's tray host came back: the "TaskbarCreated" broadcast.
+    void BroadcastTaskbarCreated();
+
+    QTimer TimerRetrieverDelay, TimerUpdate1, TimerUpdate2, TimerFireEvent, TimerUnload, Timer1;
+    QString TimerFireEventTag;  // names the command TimerFireEvent runs
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static qintptr WindowProcBase(MessageWindow& window, quint32 message, qintptr wParam,
+                                  qintptr lParam);
+    void Form_Load();
+    void BuildTrayMenu();
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int id);
+    void SetUpTimers(const TimerIntervals& intervals);
+    void OnCommand(int id);
+    void Form_QueryUnload();
+    void ShowPopupMenu();
+    void PerformAction(const QString& label);
+    void CountUpdateMinute();
+    void MinuteTick(QTimer& own, QTimer& next);
+    void Timer1_Timer();
+    void TimerFireEvent_Timer();
+    void TimerRetrieverDelay_Timer();
+    void TimerUnload_Timer();
+    void mnuRetrieveSevereAlerts_Click();
+    void mnuOptions_Click();
+    void OpenLink(const QString& address);
+
+    Program& program_;
+    TrayCommands commands_;
+    MessageWindow window_;
+    QMenu* TrayMenu_ = nullptr;
+    SingleInstance* instance_ = nullptr;
+    std::function<void(int)> endProcess_;
+};
+
+}  // namespace sb

@@ -1,0 +1,123 @@
+// The About box offscreen: its texts, its links as a user clicks them, and a screenshot.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "links/ClickableLabel.h"
+#include "links/frmAbout.h"
+#include "support/FakeSeams.h"
+
+namespace sb {
+namespace {
+
+class AboutBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AddressSettings& a = t.program.addresses;
+        a.makerSiteUrl = QStringLiteral("http://www.brightfold.example");
+        a.makerEmail = QStringLiteral("support@brightfold.example");
+        a.copyright = QStringLiteral("Copyright (c) 2026 Brightfold");
+        a.weatherSiteUrl = QStringLiteral("http://weather.example");
+        a.siteReferralCode = QStringLiteral("z1234");
+        box.emplace(t.program);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
+    }
+
+    test::TestProgram t;
+    std::optional<frmAbout> box;
+};
+
+TEST_F(AboutBoxTest, ShowsTheProgramTheMakerAndTheCredit) {
+    EXPECT_EQ(box->windowTitle(), "About Stormbell Alerts");
+    EXPECT_EQ(box->Label1->text(), "Stormbell Alerts 1.0.2");
+    EXPECT_EQ(box->Label2->text(), "Copyright (c) 2026 Brightfold");
+    EXPECT_EQ(box->Label3->text(), "http://www.brightfold.example");
+    EXPECT_EQ(box->Label4->text(), "support@brightfold.example");
+    EXPECT_EQ(box->Label5->text(), "Stormbell Alerts is powered by real-time WeatherBug weather");
+    EXPECT_EQ(box->Label6->text(),
+              "stations -- delivering live neighborhood weather reports to you every second of "
+              "the day.");
+    EXPECT_EQ(box->Image1->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(box->Image2->pixmap().size(), QSize(130, 25));
+    EXPECT_EQ(box->Command1->text(), "OK");
+    for (QLabel* link : {static_cast<QLabel*>(box->Label3), static_cast<QLabel*>(box->Label4)}) {
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 204));
+        EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_FALSE(link->cursor().pixmap().isNull());
+    }
+    EXPECT_NE(box->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 204));
+}
+
+TEST_F(AboutBoxTest, KeepsAScreenshot) {
+    const QString folder = QStringLiteral(SB_ARTIFACT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QPixmap shot = box->grab();
+    EXPECT_GE(shot.width(), 130);
+    EXPECT_TRUE(shot.save(folder + "/about-box.png"));
+}
+
+// Settings may hold any text; the box shows it, never renders it as markup.
+TEST(AboutBoxText, ShowsMarkupInSettingsAsPlainText) {
+    test::TestProgram t;
+    t.program.addresses.copyright = QStringLiteral("<b>Brightfold</b>");
+    frmAbout box(t.program);
+    EXPECT_EQ(box.Label2->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.Label2->text(), "<b>Brightfold</b>");
+}
+
+struct LinkCase {
+    const char* name;
+    ClickableLabel* frmAbout::*control;
+    const char* opened;
+};
+
+class AboutBoxLinks : public AboutBoxTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(AboutBoxLinks, AClickOpensItsAddressOnce) {
+    QTest::mouseClick((*box).*(GetParam().control), Qt::LeftButton);
+    EXPECT_EQ(t.urls.opened, QStringList{QString::fromLatin1(GetParam().opened)});
+    EXPECT_TRUE(box->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, AboutBoxLinks,
+    ::testing::Values(LinkCase{"WebAddress", &frmAbout::Label3, "http://www.brightfold.example"},
+                      LinkCase{"EMail", &frmAbout::Label4, "mailto:support@brightfold.example"},
+                      LinkCase{"CreditPicture", &frmAbout::Image2,
+                               "http://weather.example?zcode=z1234"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AboutBoxTest, LinksOpenTheTextShownAtTheClick) {
+    box->Label3->setText(QStringLiteral("http://other.example"));
+    box->Label4->setText(QStringLiteral("other@other.example"));
+    QTest::mouseClick(box->Label3, Qt::LeftButton);
+    QTest::mouseClick(box->Label4, Qt::LeftButton);
+    EXPECT_EQ(t.urls.opened, (QStringList{"http://other.example", "mailto:other@other.example"}));
+}
+
+TEST_F(AboutBoxTest, APressReleasedOutsideTheLinkOpensNothing) {
+    QTest::mousePress(box->Label3, Qt::LeftButton);
+    QTest::mouseRelease(box->Label3, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+}
+
+TEST_F(AboutBoxTest, OkAndTheCloseBoxBothEndTheModalBox) {
+    box->hide();
+    QTimer::singleShot(0, box->Command1,
+                       [this] { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+    EXPECT_EQ(box->exec(), QDialog::Accepted);
+    EXPECT_FALSE(box->isVisible());
+    QTimer::singleShot(0, &*box, [this] { box->close(); });
+    EXPECT_EQ(box->exec(), QDialog::Rejected);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,127 @@
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "OptionsFixture.h"
+#include "options/AlertFiltersPage.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+class AlertFiltersPageTest : public OptionsFixture {
+protected:
+    AlertFiltersPage& Page() {
+        if (!dialog) {
+            Store("LastOption", "AlertFilters");
+            Open();
+        }
+        return *dialog->AlertFiltersFrame;
+    }
+    QStringList Items() {
+        QStringList items;
+        for (int i = 0; i < Page().List2->count(); ++i) items << Page().List2->item(i)->text();
+        return items;
+    }
+    void Add(const QString& text) {
+        TypeInto(Page().Text3, text);
+        Click(Page().Command9);
+    }
+    void CtrlClickRow(int row) {
+        QListWidget* list = Page().List2;
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+    }
+};
+
+TEST_F(AlertFiltersPageTest, StoredWordsAreListedInQuotesWithIgnoreByDefault) {
+    Store("AlertFilters", "tornado|||||flood warning");
+    EXPECT_EQ(Items(), QStringList({"\"tornado\"", "\"flood warning\""}));
+    EXPECT_EQ(Page().List2->currentRow(), 0);
+    EXPECT_TRUE(Page().Command10->isEnabled());
+    EXPECT_TRUE(Page().Option6[0]->isChecked());
+    EXPECT_EQ(Page().Option6[1]->objectName(), "Option6(1)");
+}
+
+TEST_F(AlertFiltersPageTest, AddTrimsDropsQuotesAndKeepsOneOfEachWord) {
+    EXPECT_FALSE(Page().Command10->isEnabled());
+    Add("   hail  ");
+    EXPECT_EQ(Page().Text3->text(), "");
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    Add("say \"when\"");
+    Add("hail");
+    Add("Hail");
+    EXPECT_EQ(Items(), QStringList({"\"hail\"", "\"say when\"", "\"Hail\""}));
+    EXPECT_TRUE(Page().Command10->isEnabled());
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("AlertFilters"), "hail|||||say when|||||Hail");
+    EXPECT_EQ(IniValue("ShowFilteredWords"), "False");
+}
+
+TEST_F(AlertFiltersPageTest, BlankTextAddsNothingAndRecordsNoChange) {
+    Add("    ");
+    EXPECT_TRUE(Items().isEmpty());
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+}
+
+TEST_F(AlertFiltersPageTest, RemovingEveryWordStoresEmptyText) {
+    Store("AlertFilters", "a|||||b");
+    Page().List2->selectAll();
+    t.prompts.SetNextAnswer(PromptAnswer::Yes);
+    Click(Page().Command10);
+    EXPECT_EQ(t.prompts.shown.at(0).text,
+              "Are you sure you want to remove the selected word(s)/phrase(s)?");
+    EXPECT_TRUE(Items().isEmpty());
+    EXPECT_FALSE(Page().Command10->isEnabled());
+    Click(dialog->ApplyButton);
+    EXPECT_TRUE(IniOptions().contains("ALERTFILTERS"));
+    EXPECT_EQ(IniValue("AlertFilters"), "");
+}
+
+TEST_F(AlertFiltersPageTest, RemovalAnsweredNoKeepsEverything) {
+    Store("AlertFilters", "a|||||b");
+    Click(Page().Command10);
+    EXPECT_EQ(Items().size(), 2);
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+}
+
+TEST_F(AlertFiltersPageTest, ATrailingSeparatorSurvivesAsAnEmptyWord) {
+    Store("AlertFilters", "hail|||||");
+    EXPECT_EQ(Items(), QStringList({"\"hail\"", "\"\""}));
+    Click(Page().Option6[1]);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("AlertFilters"), "hail|||||");
+    EXPECT_EQ(IniValue("ShowFilteredWords"), "True");
+}
+
+struct RemovalCase {
+    const char* name;
+    QList<int> removed;
+    QStringList left;
+    int selected;
+};
+
+class Removal : public AlertFiltersPageTest, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(Removal, SelectsTheRowTheRuleNames) {
+    Store("AlertFilters", "a|||||b|||||c|||||d");
+    Page().List2->clearSelection();
+    for (int row : GetParam().removed) CtrlClickRow(row);
+    t.prompts.SetNextAnswer(PromptAnswer::Yes);
+    Click(Page().Command10);
+    EXPECT_EQ(Items(), GetParam().left);
+    EXPECT_EQ(Page().List2->currentRow(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Removal,
+    ::testing::Values(RemovalCase{"First", {0}, {"\"b\"", "\"c\"", "\"d\""}, 0},
+                      RemovalCase{"Third", {2}, {"\"a\"", "\"b\"", "\"d\""}, 1},
+                      RemovalCase{"SecondAndFourth", {1, 3}, {"\"a\"", "\"c\""}, 1},
+                      RemovalCase{"FirstAndThird", {0, 2}, {"\"b\"", "\"d\""}, 0},
+                      RemovalCase{"Last", {3}, {"\"a\"", "\"b\"", "\"c\""}, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace

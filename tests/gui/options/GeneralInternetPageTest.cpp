@@ -1,0 +1,203 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "OptionsFixture.h"
+#include "options/GeneralPage.h"
+#include "options/InternetPage.h"
+#include "options/Scramble.h"
+#include "platform/UserNames.h"
+#include "settings/modRegistry.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+class GeneralPageTest : public OptionsFixture {
+protected:
+    GeneralPage& Page() {
+        if (!dialog) Open();
+        return *dialog->GeneralFrame;
+    }
+    QStringList intervals;
+    void SetUp() override {
+        p.hooks.applyAutoUpdateInterval = [this](const QString& label) {
+            intervals << label;
+            p.trayActions.AutoUpdateInterval = label;
+        };
+    }
+};
+
+TEST_F(GeneralPageTest, StartWithWindowsWritesAndRemovesTheAutostartEntry) {
+    EXPECT_FALSE(Page().Check3->isChecked());
+    Click(Page().Check3);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("StartWithWindows"), "True");
+    const QString entry = AutostartEntry();
+    EXPECT_TRUE(entry.contains("Exec=" + platform::QuoteDesktopExec(
+                                             modRegistry::RunEntryCommand(p.programFolder))))
+        << entry.toStdString();
+    Click(Page().Check3);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("StartWithWindows"), "False");
+    EXPECT_EQ(AutostartEntry(), "");
+}
+
+TEST_F(GeneralPageTest, StoredStartWithWindowsWithoutTheEntryShowsClear) {
+    Store("StartWithWindows", "True");
+    EXPECT_FALSE(Page().Check3->isChecked());
+    Close();
+    registry.Write(modRegistry::kCurrentUser, modRegistry::kRunKey, modRegistry::kRunValueName,
+                   "/somewhere/SBAlerts");
+    EXPECT_TRUE(Page().Check3->isChecked());
+}
+
+TEST_F(GeneralPageTest, StartupChoicesAndIntervalAreLoadedAndSaved) {
+    Store("RetrieveAlertsOnStartup", "True");
+    Store("Pause30SecondsOnStartup", "true");
+    EXPECT_TRUE(Page().Check4->isChecked());
+    EXPECT_FALSE(Page().Check5->isChecked()) << "only the exact word True checks it";
+    EXPECT_EQ(Page().Combo2->currentText(), "Every 15 minutes");
+    EXPECT_EQ(Page().Combo2->itemText(0), "Never");
+    EXPECT_EQ(Page().Combo2->itemText(10), "Every 5 hours");
+    Click(Page().Check5);
+    Pick(Page().Combo2, "Never");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("Pause30SecondsOnStartup"), "True");
+    EXPECT_EQ(IniValue("AutoUpdateInterval"), "Never");
+    EXPECT_EQ(intervals, QStringList{"Never"});
+}
+
+TEST_F(GeneralPageTest, AnIntervalNotInTheListLeavesNoSelection) {
+    p.trayActions.AutoUpdateInterval = "Every fortnight";
+    EXPECT_EQ(Page().Combo2->currentIndex(), -1);
+}
+
+TEST_F(GeneralPageTest, SwitchingToTheProgramFolderMovesTheStationsAlongAndAsksForARestart) {
+    WriteStationFile({Entry("Dallas")});
+    const QString before = p.userFiles.UserFolder;
+    Click(Page().Check28);
+    Click(dialog->ApplyButton);
+    // In INI mode the folder is named after the INI file's user, here "Default".
+    const QString expected = p.programFolder + "/Users/Default";
+    EXPECT_EQ(p.userFiles.UserFolder, expected);
+    EXPECT_TRUE(p.userFiles.StoreFilesInProgramFolder);
+    EXPECT_TRUE(QFileInfo(expected).isDir());
+    EXPECT_EQ(IniValue("StoreFilesInProgramFolder"), "True");
+    EXPECT_EQ(StationFileLines(), QStringList{Entry("Dallas")}) << "stations left behind";
+    EXPECT_TRUE(QFileInfo::exists(before + "/CityCode.cmb"));
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, kRestartForProgramFolder);
+    EXPECT_EQ(t.prompts.shown[0].icon, PromptIcon::Information);
+
+    // Any later Apply repeats the message while the box differs from the start layout.
+    Pick(Page().Combo2, "Every hour");
+    Click(dialog->ApplyButton);
+    ASSERT_EQ(t.prompts.shown.size(), 2);
+}
+
+TEST_F(GeneralPageTest, AStationFileInTheNewFolderIsNeverOverwritten) {
+    WriteStationFile({Entry("Old")});
+    const QString target = p.programFolder + "/Users/Default";
+    QDir().mkpath(target);
+    {
+        QFile file(target + "/CityCode.cmb");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Entry("Kept").toUtf8() + "\r\n");
+    }
+    Click(Page().Check28);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(StationFileLines(), QStringList{Entry("Kept")});
+}
+
+TEST_F(GeneralPageTest, SwitchingBackToTheProfileNamesTheProfileInTheMessage) {
+    p.userFiles.StoreFilesInProgramFolder = true;
+    EXPECT_TRUE(Page().Check28->isChecked());
+    Click(Page().Check28);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(p.userFiles.UserFolder, platform::AppDataFolder() + "/StormbellAlerts");
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, kRestartForUserProfile);
+}
+
+TEST_F(GeneralPageTest, BoxTickedAndClearedAgainShowsNoMessage) {
+    Click(Page().Check28);
+    Click(Page().Check28);
+    Click(dialog->ApplyButton);
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+    EXPECT_FALSE(p.userFiles.StoreFilesInProgramFolder);
+}
+
+class InternetPageTest : public OptionsFixture {
+protected:
+    InternetPage& Page() {
+        if (!dialog) {
+            Store("LastOption", "Internet");
+            Open();
+        }
+        return *dialog->InternetFrame;
+    }
+};
+
+TEST_F(InternetPageTest, UserNameIsStoredScrambledAndShownPlain) {
+    TypeInto(Page().Text1, "abc");
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    Click(Page().Check17);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("ProxyUsername"), "bdf");
+    EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
+    EXPECT_EQ(p.proxy.userName, "abc");
+    Close();
+    EXPECT_EQ(Page().Text1->text(), "abc");
+    EXPECT_TRUE(Page().Check17->isChecked());
+}
+
+TEST_F(InternetPageTest, AUserNameTheSchemeCannotHoldIsRefusedWithAMessage) {
+    Store("ProxyUsername", "bdf");
+    TypeInto(Page().Text1, QString("xxxxx") + QChar(250));  // 250 + 6 passes 255
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("ProxyUsername"), "bdf");
+    ASSERT_FALSE(t.prompts.shown.isEmpty());
+    EXPECT_EQ(t.prompts.shown[0].text, kUserNameNotStorableMessage);
+}
+
+TEST_F(InternetPageTest, AStoredNameThatCannotBeUnscrambledShowsEmpty) {
+    Store("ProxyUsername", "a\x01");  // the second code, 1 - 2, falls below 0
+    EXPECT_EQ(Page().Text1->text(), "");
+}
+
+TEST_F(InternetPageTest, PasswordBoxShowsAStarPerCharacter) {
+    TypeInto(Page().Text2, "pw");
+    EXPECT_EQ(Page().Text2->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Page().Text2->displayText(), "**");
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+}
+
+struct ScrambleCase {
+    const char* name;
+    QString plain;
+    std::optional<QString> scrambled;
+};
+
+class ScrambleForm : public ::testing::TestWithParam<ScrambleCase> {};
+
+TEST_P(ScrambleForm, KeepsTheStoredFormAndRefusesWhatItCannotHold) {
+    const ScrambleCase& c = GetParam();
+    EXPECT_EQ(scramble::ScrambleText(c.plain), c.scrambled);
+    if (c.scrambled) {
+        EXPECT_EQ(scramble::UnscrambleText(*c.scrambled), c.plain);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScrambleForm,
+    ::testing::Values(ScrambleCase{"Letters", "abc", "bdf"}, ScrambleCase{"Empty", "", ""},
+                      ScrambleCase{"HighButFits", QString(QChar(250)), QString(QChar(251))},
+                      ScrambleCase{"PassesTheTop", "xxxxx" + QString(QChar(250)), std::nullopt},
+                      ScrambleCase{"OutsideSingleByte", "caf\u00e9\u20ac", std::nullopt}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QFile>
+#include <QMap>
+#include <QTest>
+#include <memory>
+
+#include "core/Program.h"
+#include "options/frmOptions.h"
+#include "platform/LinuxRegistry.h"
+#include "settings/StationList.h"
+#include "support/FakeSeams.h"
+#include "support/TestEnvironment.h"
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '{';
+    for (const QString& text : list) {
+        PrintTo(text, out);
+        *out << ' ';
+    }
+    *out << '}';
+}
+
+namespace sb::test {
+
+// A Program in INI mode ("-id": Default.ini in its program folder) with its own user
+// folder, data and config homes; the dialog under test is built on it.
+class OptionsFixture : public ::testing::Test {
+protected:
+    OptionsFixture();
+    ~OptionsFixture() override;
+
+    frmOptions& Open();  // builds and shows a fresh dialog
+    void Close();        // drops it
+    // Values of section "Options" as the INI file on disk holds them (keys upper-cased).
+    QMap<QString, QString> IniOptions() const;
+    QString IniValue(const QString& key) const { return IniOptions().value(key.toUpper()); }
+    QByteArray IniBytes() const;
+    void Store(const QString& key, const QString& value);  // through the settings store
+    void WriteStationFile(const QStringList& entries) const;
+    QStringList StationFileLines() const;
+    QString AutostartEntry() const;
+
+    static QString Entry(const QString& display, const QString& code = "75201");
+
+    // Drives widgets the way a person does.
+    static void Click(QAbstractButton* button);
+    static void Pick(QComboBox* combo, const QString& text);
+    void PickTab(const QString& caption);
+    void TypeInto(QWidget* box, const QString& text);
+    void CloseNextModal();
+
+    TestProgram t;
+    Program& p = t.program;
+    platform::LinuxRegistry registry;
+    QString root;
+    std::unique_ptr<frmOptions> dialog;
+
+private:
+    void CloseModalWhenShown(int attempts);
+    std::unique_ptr<EnvGuard> dataHome_;
+    std::unique_ptr<EnvGuard> configHome_;
+};
+
+}  // namespace sb::test

@@ -1,0 +1,180 @@
+#include <QPushButton>
+
+#include "OptionsFixture.h"
+#include "options/StationComboBox.h"
+#include "options/StationsPage.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+class StationsPageTest : public OptionsFixture {
+protected:
+    StationsPage& Page() {
+        if (!dialog) {
+            Store("LastOption", "Stations");
+            Open();
+        }
+        return *dialog->StationsFrame;
+    }
+    QStringList Items() {
+        QStringList items;
+        for (int i = 0; i < Page().Combo1->count(); ++i) items << Page().Combo1->itemText(i);
+        return items;
+    }
+    bool ButtonsEnabled() {
+        return Page().Command23->isEnabled() && Page().Command7->isEnabled() &&
+               Page().Command5->isEnabled();
+    }
+    bool ButtonsDisabled() {
+        return !Page().Command23->isEnabled() && !Page().Command7->isEnabled() &&
+               !Page().Command5->isEnabled();
+    }
+    int rebuilds = 0;
+    void SetUp() override { p.hooks.rebuildStationMenu = [this] { ++rebuilds; }; }
+};
+
+TEST_F(StationsPageTest, ListsStationsSortedWithoutCaseAndWritesThemBackInThatOrder) {
+    WriteStationFile({Entry("charlie"), Entry("Alpha"), Entry("bravo")});
+    EXPECT_EQ(Items(), QStringList({Entry("Alpha"), Entry("bravo"), Entry("charlie")}));
+    EXPECT_EQ(Page().Combo1->currentIndex(), 0);
+    EXPECT_TRUE(ButtonsEnabled());
+    EXPECT_TRUE(Page().Command6->isEnabled());
+    CloseNextModal();
+    Click(Page().Command6);  // a search that ends without a station still counts
+    ASSERT_TRUE(dialog->ApplyButton->isEnabled());
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(StationFileLines(), QStringList({Entry("Alpha"), Entry("bravo"), Entry("charlie")}));
+    EXPECT_EQ(p.stations.StationCount, 3);
+    EXPECT_EQ(p.stations.Stations.first(), Entry("Alpha"));
+    EXPECT_EQ(rebuilds, 1);
+}
+
+TEST_F(StationsPageTest, NoStationFileGivesAnEmptyListWithTheButtonsOff) {
+    EXPECT_TRUE(Items().isEmpty());
+    EXPECT_TRUE(ButtonsDisabled());
+    EXPECT_TRUE(Page().Command6->isEnabled());
+}
+
+TEST_F(StationsPageTest, RenameKeepsTheHiddenFieldsAndTrimsTheAnswer) {
+    WriteStationFile({Entry("Dallas, TX (Love Field)"), Entry("Austin, TX", "78701")});
+    Pick(Page().Combo1, Entry("Dallas, TX (Love Field)"));
+    t.prompts.SetNextInput("  Home  ");
+    Click(Page().Command23);
+    ASSERT_EQ(t.prompts.inputPrompts,
+              QStringList{"Edit the weather station below and press \"OK\" to save your changes."});
+    EXPECT_EQ(Items(), QStringList({Entry("Austin, TX", "78701"), Entry("Home")}));
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(StationFileLines(), QStringList({Entry("Austin, TX", "78701"), Entry("Home")}));
+}
+
+struct EmptyAnswer {
+    const char* name;
+    std::optional<QString> answer;
+};
+
+class RenameRefused : public StationsPageTest, public ::testing::WithParamInterface<EmptyAnswer> {};
+
+TEST_P(RenameRefused, ChangesNothing) {
+    WriteStationFile({Entry("Dallas")});
+    t.prompts.SetNextInput(GetParam().answer);
+    Click(Page().Command23);
+    EXPECT_EQ(Items(), QStringList{Entry("Dallas")});
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RenameRefused,
+                         ::testing::Values(EmptyAnswer{"Cancel", std::nullopt},
+                                           EmptyAnswer{"Cleared", QString()},
+                                           EmptyAnswer{"OnlyBlanks", QString("   ")}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(StationsPageTest, RenameOfAnEntryWithoutHiddenFieldsDoesNothing) {
+    WriteStationFile({"hand-edited line"});
+    t.prompts.SetNextInput("New");
+    Click(Page().Command23);
+    EXPECT_TRUE(t.prompts.inputPrompts.isEmpty());
+    EXPECT_EQ(Items(), QStringList{"hand-edited line"});
+}
+
+TEST_F(StationsPageTest, RemovingTheOnlyStationAsksThenEmptiesTheFile) {
+    WriteStationFile({Entry("Dallas")});
+    t.prompts.SetNextAnswer(PromptAnswer::Yes);
+    Click(Page().Command7);
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, "Are you sure you want to remove ''Dallas''?");
+    EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
+    EXPECT_EQ(t.prompts.shown[0].icon, PromptIcon::None);
+    EXPECT_TRUE(Items().isEmpty());
+    EXPECT_TRUE(ButtonsDisabled());
+    Click(dialog->ApplyButton);
+    EXPECT_TRUE(StationFileLines().isEmpty());
+    EXPECT_EQ(p.stations.StationCount, 0);
+}
+
+TEST_F(StationsPageTest, RemovingOneOfSeveralSelectsTheFirst) {
+    WriteStationFile({Entry("A"), Entry("B"), Entry("C")});
+    Pick(Page().Combo1, Entry("C"));
+    t.prompts.SetNextAnswer(PromptAnswer::Yes);
+    Click(Page().Command7);
+    EXPECT_EQ(Items(), QStringList({Entry("A"), Entry("B")}));
+    EXPECT_EQ(Page().Combo1->currentIndex(), 0);
+    EXPECT_TRUE(ButtonsEnabled());
+}
+
+TEST_F(StationsPageTest, RemovalsAnsweredNoChangeNothing) {
+    WriteStationFile({Entry("A"), Entry("B")});
+    Click(Page().Command7);  // the fake answers No
+    Click(Page().Command5);
+    ASSERT_EQ(t.prompts.shown.size(), 2);
+    EXPECT_EQ(t.prompts.shown[1].text,
+              "Are you sure you want to remove all saved weather stations?");
+    EXPECT_EQ(Items().size(), 2);
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+}
+
+TEST_F(StationsPageTest, RemoveAllEmptiesTheListAndTheFileOnApply) {
+    WriteStationFile({Entry("A"), Entry("B")});
+    t.prompts.SetNextAnswer(PromptAnswer::Yes);
+    Click(Page().Command5);
+    EXPECT_TRUE(Items().isEmpty());
+    EXPECT_TRUE(ButtonsDisabled());
+    Click(dialog->Command1);
+    EXPECT_TRUE(StationFileLines().isEmpty());
+}
+
+TEST_F(StationsPageTest, EntriesTheSearchAddsAreSortedAndSelectable) {
+    WriteStationFile({Entry("Bravo")});
+    Page();
+    StationSearchHost& host = *dialog;
+    host.StationCombo()->addItem(Entry("alpha"));
+    host.SetCombo1City(Entry("alpha"));
+    host.SetStationsChanged(true);
+    host.EnableStationButtons();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Items(), QStringList({Entry("alpha"), Entry("Bravo")}));
+    EXPECT_EQ(Page().Combo1->currentText(), Entry("alpha"));
+    host.SetCombo1City(Entry("ALPHA"));  // exact text only
+    EXPECT_EQ(Page().Combo1->currentText(), Entry("alpha"));
+    CloseNextModal();
+    Click(Page().Command6);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(StationFileLines(), QStringList({Entry("alpha"), Entry("Bravo")}));
+}
+
+TEST_F(StationsPageTest, TheBoxDrawsOnlyTheDisplayText) {
+    WriteStationFile({Entry("Dallas, TX (Love Field)")});
+    StationComboBox* combo = Page().Combo1;
+    // A plain box of the same size holding just the display text must look the same.
+    // It sits in the same window, so both are drawn with the same palette.
+    QComboBox plain(combo->parentWidget());
+    plain.addItem("Dallas, TX (Love Field)");
+    plain.setGeometry(QRect(QPoint(0, 0), combo->size()));
+    plain.show();
+    Page().Command6->setFocus();
+    EXPECT_EQ(combo->grab().toImage(), plain.grab().toImage());
+}
+
+}  // namespace

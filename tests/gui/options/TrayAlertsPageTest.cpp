@@ -1,0 +1,113 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
+
+#include "OptionsFixture.h"
+#include "options/TrayAlertsPage.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+class TrayAlertsPageTest : public OptionsFixture {
+protected:
+    void SetUp() override {
+        QDir().mkpath(root + "/Sounds");
+        for (const char* name : {"Alpha.wav", "Bravo.wav", "notes.txt"}) {
+            QFile file(root + "/Sounds/" + name);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("RIFF");
+        }
+    }
+    TrayAlertsPage& Page() {
+        if (!dialog) {
+            Store("LastOption", "TrayAlerts");
+            Open();
+        }
+        return *dialog->TrayAlertsFrame;
+    }
+    QStringList Items() {
+        QStringList items;
+        for (int i = 0; i < Page().Combo11->count(); ++i) items << Page().Combo11->itemText(i);
+        return items;
+    }
+};
+
+struct BalloonCase {
+    const char* name;
+    std::optional<QString> stored;
+    bool checked;
+};
+
+class BalloonSetting : public TrayAlertsPageTest,
+                       public ::testing::WithParamInterface<BalloonCase> {};
+
+TEST_P(BalloonSetting, OnlyTheExactWordFalseClearsTheBox) {
+    if (GetParam().stored) Store("DisplayTrayAlert", *GetParam().stored);
+    EXPECT_EQ(Page().Check1->isChecked(), GetParam().checked);
+    Click(Page().Check1);
+    Click(Page().Check1);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("DisplayTrayAlert"), GetParam().checked ? "True" : "False");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BalloonSetting,
+                         ::testing::Values(BalloonCase{"Missing", std::nullopt, true},
+                                           BalloonCase{"False", "False", false},
+                                           BalloonCase{"LowerCaseFalse", "false", true},
+                                           BalloonCase{"True", "True", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TrayAlertsPageTest, ListsTheWaveFilesAndSelectsTheStoredOne) {
+    Store("TrayAlertSound", "Bravo.wav");
+    QStringList items = Items();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.takeFirst(), "(None)");
+    items.sort();
+    EXPECT_EQ(items, QStringList({"Alpha.wav", "Bravo.wav"}));
+    EXPECT_EQ(Page().Combo11->currentText(), "Bravo.wav");
+    EXPECT_TRUE(Page().cmdTest->isEnabled());
+}
+
+TEST_F(TrayAlertsPageTest, PreviewPlaysTheChosenFileEachTime) {
+    Store("TrayAlertSound", "Alpha.wav");
+    Click(Page().cmdTest);
+    Click(Page().cmdTest);
+    EXPECT_EQ(t.sound.played, QStringList(2, root + "/Sounds/Alpha.wav"));
+    EXPECT_GE(t.sound.stops, 2) << "each preview starts from the beginning";
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled()) << "a preview is no change";
+}
+
+TEST_F(TrayAlertsPageTest, PickingNoneDisablesPreviewAndIsStored) {
+    Store("TrayAlertSound", "Alpha.wav");
+    Pick(Page().Combo11, "(None)");
+    EXPECT_FALSE(Page().cmdTest->isEnabled());
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("TrayAlertSound"), "(None)");
+}
+
+TEST_F(TrayAlertsPageTest, AStoredSoundThatIsGoneShowsNoneAndIsReplacedOnApply) {
+    Store("TrayAlertSound", "Gone.wav");
+    EXPECT_EQ(Page().Combo11->currentText(), "(None)");
+    EXPECT_FALSE(Page().cmdTest->isEnabled());
+    Click(Page().Check1);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("TrayAlertSound"), "(None)");
+}
+
+TEST_F(TrayAlertsPageTest, AStoredFileThatIsNoWaveLeavesNoSelection) {
+    Store("TrayAlertSound", "notes.txt");
+    EXPECT_EQ(Page().Combo11->currentIndex(), -1);
+    Click(Page().Check1);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("TrayAlertSound"), "");
+}
+
+TEST_F(TrayAlertsPageTest, NoSoundsFolderOffersNoneOnly) {
+    QDir(root + "/Sounds").removeRecursively();
+    EXPECT_EQ(Items(), QStringList{"(None)"});
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "OptionsFixture.h"
+#include "options/TrayIconPage.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+class TrayIconPageTest : public OptionsFixture {
+protected:
+    TrayIconPage& Page() {
+        if (!dialog) {
+            Store("LastOption", "TrayIcon");
+            Open();
+        }
+        return *dialog->TrayIconFrame;
+    }
+    QString MakeIcon(const QString& name, QColor colour) {
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(colour);
+        const QString path = root + "/" + name;
+        EXPECT_TRUE(image.save(path, "ICO"));
+        return path;
+    }
+    static QImage Shown(QLabel* preview) { return preview->pixmap().toImage(); }
+    static QImage Picture(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
+
+    // What the file dialog looked like when it came up.
+    struct DialogSeen {
+        QString title;
+        QString fileName;
+        QStringList nameFilters;
+        QPoint centreOffset;
+        QString directory;
+    };
+    // Answers the next file dialog: types the path into its name box and presses Enter,
+    // or presses Escape when path is empty.
+    void AnswerFileDialog(const QString& path) {
+        QTimer::singleShot(0, [this, path] { AnswerWhenShown(path, 100); });
+    }
+    DialogSeen seen;
+    int recorded = 0;
+
+private:
+    void AnswerWhenShown(const QString& path, int attempts) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fileDialog) {
+            if (attempts > 0)
+                QTimer::singleShot(20, [this, path, attempts] { AnswerWhenShown(path, attempts - 1); });
+            return;
+        }
+        auto* nameBox = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+        seen.title = fileDialog->windowTitle();
+        seen.fileName = nameBox ? nameBox->text() : QString();
+        seen.nameFilters = fileDialog->nameFilters();
+        seen.directory = fileDialog->directory().absolutePath();
+        const QRect screen = fileDialog->screen()->geometry();
+        seen.centreOffset = fileDialog->frameGeometry().center() - screen.center();
+        ++recorded;
+        if (path.isEmpty() || !nameBox) {
+            fileDialog->reject();
+            return;
+        }
+        nameBox->setFocus();
+        nameBox->selectAll();
+        QTest::keyClicks(nameBox, path);
+        // The completer's list may have opened while typing; a person closes it first.
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        if (fileDialog->isVisible()) qWarning() << "still open with" << nameBox->text() << fileDialog->selectedFiles();
+        if (fileDialog->isVisible()) fileDialog->reject();  // never leave the test hanging
+    }
+};
+
+TEST_F(TrayIconPageTest, PreviewsShowThePicturesInUseAndTheListsTheActions) {
+    p.trayIcon.ImageIcon2 = QIcon(MakeIcon("inuse.ico", Qt::red));
+    EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.ImageIcon));
+    EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.ImageIcon2));
+    EXPECT_EQ(Page().SingleClickCombo->currentText(), "View National Severe Weather Alerts");
+    EXPECT_EQ(Page().DoubleClickCombo->currentText(), "No Action");
+}
+
+TEST_F(TrayIconPageTest, AnUnknownActionLeavesTheListWithoutSelection) {
+    p.trayActions.SingleClickAction = "Dance";
+    EXPECT_EQ(Page().SingleClickCombo->currentIndex(), -1);
+    Pick(Page().DoubleClickCombo, "Visit Brightfold");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("SingleClickAction"), "");
+    EXPECT_EQ(p.trayActions.SingleClickAction, "");
+}
+
+TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
+    const QString path = MakeIcon("storm.ico", Qt::blue);
+    Page();
+    AnswerFileDialog(path);
+    Click(Page().Command3);
+    ASSERT_EQ(recorded, 1);
+    EXPECT_EQ(seen.title, "Select Icon");
+    EXPECT_EQ(seen.fileName, "");
+    EXPECT_EQ(seen.directory, QDir(p.programFolder).absolutePath());
+    EXPECT_TRUE(seen.nameFilters.join(' ').contains("*.ICO"));
+    EXPECT_LE(seen.centreOffset.manhattanLength(), 2) << "not centred on the screen";
+    EXPECT_EQ(Shown(Page().Image4), Picture(QIcon(path)));
+    EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray changes only on Apply";
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("Icon"), path);
+    EXPECT_EQ(IniValue("Icon2"), "");
+    ASSERT_FALSE(t.tray.calls.isEmpty());
+    EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Modify);
+    EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(QIcon(path)));
+
+    // The next showing offers the path chosen last, for either button.
+    AnswerFileDialog(QString());
+    Click(Page().Command12);
+    EXPECT_EQ(seen.fileName, path);
+}
+
+TEST_F(TrayIconPageTest, CancelledFileDialogRecordsNoChange) {
+    Page();
+    AnswerFileDialog(QString());
+    Click(Page().Command3);
+    ASSERT_EQ(recorded, 1);
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.ImageIcon));
+}
+
+TEST_F(TrayIconPageTest, AFileThatIsNoPictureKeepsThePreviewButIsStored) {
+    const QString path = root + "/missing.ico";
+    Page();
+    AnswerFileDialog(path);
+    Click(Page().Command12);
+    EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.ImageIcon2));
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("Icon2"), path);
+}
+
+TEST_F(TrayIconPageTest, ResetNormalIconShowsTheBuiltInPictureAtOnceOnApply) {
+    p.trayIcon.ImageIcon = QIcon(MakeIcon("custom.ico", Qt::green));
+    Click(Page().Command4);
+    EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.WindowIcon));
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("Icon"), "default");
+    ASSERT_FALSE(t.tray.calls.isEmpty());
+    EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(p.trayIcon.WindowIcon));
+}
+
+TEST_F(TrayIconPageTest, ResetAlertIconWaitsForTheNextAlert) {
+    p.trayIcon.ImageIcon2 = QIcon(MakeIcon("custom.ico", Qt::green));
+    Click(Page().Command11);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("Icon2"), "default");
+    EXPECT_EQ(IniValue("Icon"), "");
+    EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray picture must not change now";
+    EXPECT_EQ(Picture(p.trayIcon.ImageIcon2), Picture(p.trayIcon.ImageOriginal2));
+}
+
+TEST_F(TrayIconPageTest, ChangingOnlyTheDoubleClickWritesBothActionsAndNoIcon) {
+    Pick(Page().DoubleClickCombo, "Open Stormbell Alerts Options");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("SingleClickAction"), "View National Severe Weather Alerts");
+    EXPECT_EQ(IniValue("DoubleClickAction"), "Open Stormbell Alerts Options");
+    EXPECT_EQ(p.trayActions.DoubleClickAction, "Open Stormbell Alerts Options");
+    EXPECT_FALSE(IniOptions().contains("ICON"));
+    EXPECT_FALSE(IniOptions().contains("ICON2"));
+}
+
+TEST_F(TrayIconPageTest, CancelAfterChoosingLeavesTrayAndStoreAlone) {
+    const QString path = MakeIcon("storm.ico", Qt::blue);
+    const QIcon before = p.trayIcon.ImageIcon;
+    Page();
+    AnswerFileDialog(path);
+    Click(Page().Command3);
+    Click(dialog->Command2);
+    EXPECT_FALSE(IniOptions().contains("ICON"));
+    EXPECT_TRUE(t.tray.calls.isEmpty());
+    EXPECT_EQ(Picture(p.trayIcon.ImageIcon), Picture(before));
+}
+
+}  // namespace

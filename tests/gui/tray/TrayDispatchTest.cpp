@@ -1,0 +1,214 @@
+// Clicks on the icon and choices in the popup menu, as the tray window receives them.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "alerts/AlertMenuModel.h"
+#include "links/WebLinks.h"
+#include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
+#include "support/FakeSeams.h"
+#include "tray/TrayMenuIds.h"
+#include "tray/frmTray.h"
+#include "tray/modTrayIcon.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+constexpr int kClickDelayMs = 40;
+
+class TrayDispatch : public ::testing::Test {
+protected:
+    TestProgram t;
+    Program& p = t.program;
+    int optionsShown = 0;
+    std::unique_ptr<frmTray> form;
+
+    void SetUp() override {
+        p.arguments = {"-id"};
+        IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
+        p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
+        p.trayActions.DoubleClickAction = "No Action";
+        p.trayActions.singleClickDelayMs = kClickDelayMs;
+        p.trayIcon.ImageIcon = QIcon(QPixmap(16, 16));
+        p.trayIcon.ImageIcon2 = QIcon(QPixmap(24, 24));
+        p.hooks.showOptions = [this] { ++optionsShown; };
+        form = std::make_unique<frmTray>(p, TrayCommands{});
+        form->InitTrayMenus();
+    }
+    void Mouse(qintptr code) { form->window().Send(msg::kTrayCallback, 0, code); }
+    void Command(int id) { form->window().Send(msg::kCommand, id, 0); }
+    void AddStation(const QString& display, const QString& code) {
+        p.stations.Stations << stationlist::JoinStationEntry(display, {"KDAL", code, "32.8", "-96.8"});
+    }
+    void StoreAlerts(const QList<QPair<QString, QString>>& titleAndCode) {
+        int n = 0;
+        for (const auto& [title, code] : titleAndCode) {
+            ++n;
+            IniOpenSave::WriteSetting(p.settings, "Alerts", "Title" + QString::number(n), title);
+            IniOpenSave::WriteSetting(p.settings, "Alerts", "ZipCode" + QString::number(n), code);
+        }
+        IniOpenSave::WriteSetting(p.settings, "Alerts", "Count", QString::number(n));
+    }
+    QStringList Captions(QMenu* menu) {
+        QStringList out;
+        for (QAction* a : menu->actions())
+            if (a->isVisible()) out << (a->isSeparator() ? "-" : a->text());
+        return out;
+    }
+    // Opens the popup with a right click and reports what it showed, then closes it.
+    QString DefaultItemOfRightClick() {
+        QString shownDefault = "<menu did not open>";
+        QTimer::singleShot(50, [&] {
+            QMenu* menu = form->TrayMenu();
+            if (!menu->isVisible()) return;
+            shownDefault = menu->defaultAction() ? menu->defaultAction()->text() : "";
+            menu->close();
+        });
+        Mouse(msg::kRightButtonDown);
+        return shownDefault;
+    }
+};
+
+}  // namespace
+
+TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
+    Mouse(msg::kLeftButtonDown);
+    Mouse(msg::kLeftButtonUp);
+    Mouse(msg::kLeftButtonDown);  // a second press while waiting starts nothing new
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
+    QTest::qWait(3 * kClickDelayMs);
+    EXPECT_EQ(t.urls.opened, QStringList{weblinks::NationalAlertMapUrl(p)});
+}
+
+TEST_F(TrayDispatch, DoubleClickWithNoActionCancelsTheSingleClickToo) {
+    Mouse(msg::kLeftButtonDown);
+    Mouse(msg::kLeftButtonDoubleClick);
+    QTest::qWait(4 * kClickDelayMs);
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+    EXPECT_FALSE(form->Timer1.isActive());
+}
+
+TEST_F(TrayDispatch, DoubleClickOpeningOptionsRunsOnlyThat) {
+    p.trayActions.DoubleClickAction = "Open Stormbell Alerts Options";
+    Mouse(msg::kLeftButtonDown);
+    Mouse(msg::kLeftButtonDoubleClick);
+    Mouse(msg::kLeftButtonDoubleClick);  // late: the single-click time is over for it
+    QTest::qWait(4 * kClickDelayMs);
+    EXPECT_EQ(optionsShown, 1);
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+}
+
+TEST_F(TrayDispatch, ActionLabelsMatchExactlyOrDoNothing) {
+    p.trayActions.SingleClickAction = "visit brightfold";
+    Mouse(msg::kLeftButtonDown);
+    QTest::qWait(4 * kClickDelayMs);
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+    p.trayActions.SingleClickAction = "Visit Brightfold";
+    Mouse(msg::kLeftButtonDown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
+    EXPECT_EQ(t.urls.opened, QStringList{weblinks::MakerHomeUrl(p.addresses)});
+}
+
+TEST_F(TrayDispatch, RightClickRestoresTheNormalIconAndBoldsThePlaceholderWithoutAlerts) {
+    modTrayIcon::AddTrayIcon(p);
+    modTrayIcon::ShowAlertIcon(p);
+    EXPECT_EQ(DefaultItemOfRightClick(), "(No Alerts Available)");
+    EXPECT_FALSE(p.trayIcon.AlertIconShown);
+    EXPECT_EQ(t.tray.calls.last().record.hIcon.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
+}
+
+TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
+    AddStation("Dallas (Love Field)", "75201");
+    form->RebuildStationMenu();
+    StoreAlerts({{"Tornado Warning", "75201"}, {"Flood Watch", "75201"}, {"Tornado Warning", "75201"}});
+    form->RebuildAlertMenu();
+    const QStringList top = Captions(form->TrayMenu()).mid(0, 3);
+    EXPECT_EQ(top.size(), 3);
+    EXPECT_EQ(top.at(2), "-") << "two distinct captions, then the separator";
+    EXPECT_EQ(p.alerts.AlertEntryCount, 2);
+    EXPECT_EQ(DefaultItemOfRightClick(), "") << "no default item while alerts are listed";
+
+    const QList<AlertMenuEntry> entries = BuildAlertEntries(p);
+    ASSERT_EQ(entries.size(), 2);
+    Command(entries[1].id);
+    EXPECT_EQ(t.urls.opened, QStringList{AlertPageUrl(p.addresses, "75201")});
+
+    StoreAlerts({});
+    IniOpenSave::WriteSetting(p.settings, "Alerts", "Count", "0");
+    form->RebuildAlertMenu();
+    EXPECT_EQ(Captions(form->TrayMenu()).first(), "(No Alerts Available)");
+    EXPECT_EQ(p.alerts.AlertEntryCount, 0);
+}
+
+TEST_F(TrayDispatch, ViewWeatherListsStationsAndRoutesTheirIds) {
+    form->RebuildStationMenu();
+    QMenu* weather = p.trayMenu.WeatherSubmenu;
+    ASSERT_NE(weather, nullptr);
+    EXPECT_EQ(Captions(weather), (QStringList{"Add New Station...", "-"}));
+    EXPECT_EQ(Captions(form->TrayMenu()).indexOf("View Weather"), 4);
+
+    AddStation("Dallas (Love Field)", "75201");
+    AddStation("New York (Central Park)", "10001");
+    form->RebuildStationMenu();
+    EXPECT_EQ(Captions(weather),
+              (QStringList{"Add New Station...", "-", "Dallas (Love Field)", "New York (Central Park)"}));
+    Command(kFirstStationId + 1);
+    EXPECT_EQ(t.urls.opened, QStringList{StationPageUrl(p.addresses, "10001")});
+    Command(kFirstStationId + 7);  // no such slot
+    EXPECT_EQ(t.urls.opened.size(), 1);
+
+    Command(kAddNewStationId);
+    EXPECT_EQ(IniOpenSave::ReadSetting(p.settings, "Options", "LastOption"), "Stations");
+    EXPECT_EQ(optionsShown, 1);
+}
+
+TEST_F(TrayDispatch, DesignedItemsReachTheirHandlersThroughTheChain) {
+    AddStation("Dallas (Love Field)", "75201");
+    form->RebuildStationMenu();
+    const struct {
+        const char* item;
+        QString url;
+    } links[] = {
+        {"mnuViewNationalSevereAlerts", weblinks::NationalAlertMapUrl(p)},
+        {"mnuSupportForums", weblinks::SupportForumsUrl(p.addresses)},
+        {"mnuSendBugReport", weblinks::BugReportUrl(p.addresses)},
+        {"mnuVisitBrightfold", weblinks::MakerHomeUrl(p.addresses)},
+        {"mnuSupportBrightfold", weblinks::SupportMakerUrl(p.addresses)},
+    };
+    for (const auto& link : links) {
+        auto* action = form->TrayMenu()->findChild<QAction*>(link.item);
+        ASSERT_NE(action, nullptr) << link.item;
+        t.urls.opened.clear();
+        action->trigger();
+        EXPECT_EQ(t.urls.opened, QStringList{link.url}) << link.item;
+    }
+    EXPECT_TRUE(weblinks::NationalAlertMapUrl(p).endsWith("&zip=75201"));
+    form->TrayMenu()->findChild<QAction*>("mnuOptions")->trigger();
+    EXPECT_EQ(optionsShown, 1);
+}
+
+TEST_F(TrayDispatch, ExitIsDeferredToTheMessageLoopAndRunsTheExitSequence) {
+    int endedWith = -1;
+    form->SetExitSupport(nullptr, [&](int code) { endedWith = code; });
+    modTrayIcon::AddTrayIcon(p);
+    form->TrayMenu()->findChild<QAction*>("mnuExit")->trigger();
+    EXPECT_EQ(endedWith, -1);
+    EXPECT_TRUE(form->TimerUnload.isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return endedWith != -1; }, 2000));
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Delete);
+    EXPECT_FALSE(p.trayMenu.procInstalled);
+    EXPECT_NE(form->window().GetWindowProc(), nullptr);
+}
+
+TEST_F(TrayDispatch, ClosingTheWindowRestoresTheMenuProcedureAndRequestsTheExit) {
+    form->close();
+    EXPECT_FALSE(p.trayMenu.procInstalled);
+    EXPECT_TRUE(form->TimerUnload.isActive());
+}

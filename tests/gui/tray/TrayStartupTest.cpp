@@ -1,0 +1,135 @@
+// Main from the first start to the message loop, with fakes in the platform seams.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QUuid>
+
+#include "core/SingleInstance.h"
+#include "core/modMain.h"
+#include "settings/IniOpenSave.h"
+#include "support/FakeSeams.h"
+#include "support/TestEnvironment.h"
+#include "tray/frmTray.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+// One start of the program on a shared program folder (INI mode, so each test has its own
+// settings) and a shared runtime folder for the instance lock.
+struct Start {
+    Start(const QString& programFolder, const QString& lockFolder) : instance(lockFolder) {
+        p.programFolder = programFolder;
+        p.arguments = {"-id"};
+        p.hooks.showOptions = [this] { ++optionsShown; };
+        TrayCommands commands;
+        commands.retrieveAlerts = [this](bool showErrors) { retrievals << showErrors; };
+        form = std::make_unique<frmTray>(p, commands);
+    }
+    void Main() { modMain::Main(p, *form, instance); }
+    QString Read(const QString& section, const QString& key) {
+        return IniOpenSave::ReadSetting(p.settings, section, key);
+    }
+    TestProgram t;
+    Program& p = t.program;
+    SingleInstance instance;
+    std::unique_ptr<frmTray> form;
+    int optionsShown = 0;
+    QList<bool> retrievals;
+};
+
+class TrayStartup : public ::testing::Test {
+protected:
+    QString root = IsolatedRoot() + "/startup-" + QUuid::createUuid().toString(QUuid::Id128);
+    QString programFolder = root + "/program";
+    QString lockFolder = root + "/run";
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(programFolder)); }
+    std::unique_ptr<Start> MakeStart() { return std::make_unique<Start>(programFolder, lockFolder); }
+    void Preset(const QString& key, const QString& value) {
+        Start seed(programFolder, root + "/seed");
+        modMain::SettleStorageMode(seed.p);
+        IniOpenSave::WriteSetting(seed.p.settings, "Options", key, value);
+    }
+};
+
+}  // namespace
+
+TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
+    auto first = MakeStart();
+    first->t.prompts.SetNextAnswer(PromptAnswer::No);
+    first->Main();
+    EXPECT_EQ(first->Read("Misc", "Runs"), "1");
+    ASSERT_EQ(first->t.prompts.shown.size(), 1);
+    EXPECT_EQ(first->t.prompts.shown[0].text, modMain::kFirstRunQuestion);
+    EXPECT_EQ(first->optionsShown, 0);
+    ASSERT_FALSE(first->t.tray.calls.isEmpty());
+    const TrayCall& add = first->t.tray.calls.last();
+    EXPECT_EQ(add.operation, TrayOperation::Add);
+    EXPECT_EQ(add.record.szTip, "Stormbell Alerts");
+    EXPECT_TRUE(first->p.trayActions.AutoUpdateOn);
+    EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 15 minutes");
+    EXPECT_TRUE(first->form->TimerUpdate1.isActive());
+    EXPECT_TRUE(first->retrievals.isEmpty()) << "no retrieval at a first start";
+    EXPECT_TRUE(first->p.trayMenu.procInstalled);
+    EXPECT_TRUE(first->instance.holdsMutex());
+
+    QFile ini(programFolder + "/Default.ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray settingsBefore = ini.readAll();
+    ini.close();
+
+    auto second = MakeStart();
+    second->Main();
+    EXPECT_TRUE(second->t.tray.calls.isEmpty());
+    EXPECT_TRUE(second->t.prompts.shown.isEmpty());
+    EXPECT_TRUE(second->form->TimerUnload.isActive()) << "the second start asks for the exit";
+    EXPECT_FALSE(second->form->TimerUpdate1.isActive());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), settingsBefore);
+
+    first.reset();
+    auto third = MakeStart();
+    third->Main();
+    EXPECT_EQ(third->Read("Misc", "Runs"), "2");
+    EXPECT_TRUE(third->t.prompts.shown.isEmpty());
+}
+
+TEST_F(TrayStartup, NeverLeavesTheMinuteTimerStopped) {
+    Preset("AutoUpdateInterval", "Never");
+    auto start = MakeStart();
+    start->Main();
+    EXPECT_FALSE(start->p.trayActions.AutoUpdateOn);
+    EXPECT_FALSE(start->form->TimerUpdate1.isActive());
+}
+
+TEST_F(TrayStartup, StartUpRetrievalRunsAtOnceOrThroughTheDelay) {
+    Preset("RetrieveAlertsOnStartup", "True");
+    {
+        auto start = MakeStart();
+        start->Main();
+        EXPECT_EQ(start->retrievals, QList<bool>{false});
+        EXPECT_FALSE(start->form->TimerRetrieverDelay.isActive());
+    }
+    Preset("Pause30SecondsOnStartup", "True");
+    auto start = MakeStart();
+    start->Main();
+    EXPECT_TRUE(start->retrievals.isEmpty());
+    EXPECT_TRUE(start->form->TimerRetrieverDelay.isActive());
+    EXPECT_EQ(start->form->TimerRetrieverDelay.interval(), 30000);
+}
+
+TEST_F(TrayStartup, IconFilesReplaceTheBuiltInPicturesOnlyWhenTheyLoad) {
+    const QString iconFile = root + "/mine.png";
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::red);
+    ASSERT_TRUE(pixmap.save(iconFile));
+    Preset("Icon", iconFile);
+    Preset("Icon2", "default");
+    auto start = MakeStart();
+    const QIcon builtInAlert(QPixmap(20, 20));
+    start->p.trayIcon.ImageIcon2 = builtInAlert;
+    start->Main();
+    EXPECT_EQ(start->p.trayIcon.ImageIcon.pixmap(32).toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(start->p.trayIcon.ImageIcon2.cacheKey(), builtInAlert.cacheKey());
+}

@@ -1,0 +1,139 @@
+// The automatic retrieval and the deferred commands, with the minute shortened to a few
+// milliseconds: what counts is the tick at which a pass comes, not the wall time.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "support/FakeSeams.h"
+#include "tray/frmTray.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+constexpr int kMinuteMs = 3;
+
+class TrayTimers : public ::testing::Test {
+protected:
+    TestProgram t;
+    Program& p = t.program;
+    int ticks = 0;             // minute ticks seen
+    QList<int> passesAtTick;   // UpdateMinuteCount at every pass: the ticks since the last
+    QList<bool> passShowErrors;
+    std::unique_ptr<frmTray> form;
+
+    void SetUp() override {
+        TrayCommands commands;
+        commands.retrieveAlerts = [this](bool showErrors) {
+            passesAtTick << p.trayActions.UpdateMinuteCount;
+            passShowErrors << showErrors;
+        };
+        form = std::make_unique<frmTray>(p, commands, TimerIntervals{kMinuteMs, 5, 1, 1});
+        for (QTimer* timer : {&form->TimerUpdate1, &form->TimerUpdate2})
+            QObject::connect(timer, &QTimer::timeout, [this] { ++ticks; });
+    }
+    bool WaitForPasses(int n, int timeoutMs = 5000) {
+        return QTest::qWaitFor([&] { return passesAtTick.size() >= n; }, timeoutMs);
+    }
+    void WaitForTicks(int n) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= n; }, 5000));
+    }
+};
+
+struct IntervalCase {
+    const char* name;
+    QString label;
+    int firstPassTick;
+};
+
+class IntervalTable : public TrayTimers, public ::testing::WithParamInterface<IntervalCase> {};
+
+}  // namespace
+
+TEST_P(IntervalTable, FirstAutomaticPassComesAtTheIntervalsTick) {
+    p.trayActions.AutoUpdateInterval = GetParam().label;
+    form->StartAutoUpdate();
+    ASSERT_TRUE(WaitForPasses(2));
+    EXPECT_EQ(passesAtTick[0], GetParam().firstPassTick);
+    EXPECT_EQ(passesAtTick[1], GetParam().firstPassTick) << "the count restarts after a pass";
+    EXPECT_FALSE(passShowErrors[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, IntervalTable,
+    ::testing::Values(IntervalCase{"Every15Minutes", "Every 15 minutes", 15},
+                      IntervalCase{"Every5Minutes", "Every 5 minutes", 5},
+                      IntervalCase{"UnknownLabelEveryTick", "Every fortnight", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrayTimers, OnlyOneMinuteTimerRunsAtATime) {
+    p.trayActions.AutoUpdateInterval = "Every hour";
+    form->StartAutoUpdate();
+    for (int i = 0; i < 20; ++i) {
+        QTest::qWait(1);
+        EXPECT_LE(int(form->TimerUpdate1.isActive()) + int(form->TimerUpdate2.isActive()), 1);
+    }
+    WaitForTicks(4);
+    EXPECT_TRUE(form->TimerUpdate1.isActive() || form->TimerUpdate2.isActive());
+}
+
+TEST_F(TrayTimers, NeverStopsBothTimersAndANewIntervalCountsFromZero) {
+    p.trayActions.AutoUpdateInterval = "Every 15 minutes";
+    form->StartAutoUpdate();
+    WaitForTicks(3);
+    form->ApplyAutoUpdateInterval("Never");
+    EXPECT_FALSE(p.trayActions.AutoUpdateOn);
+    EXPECT_FALSE(form->TimerUpdate1.isActive());
+    EXPECT_FALSE(form->TimerUpdate2.isActive());
+    const int ticksWhenStopped = ticks;
+    QTest::qWait(10 * kMinuteMs);
+    EXPECT_EQ(ticks, ticksWhenStopped);
+    form->ApplyAutoUpdateInterval("Every 5 minutes");
+    ASSERT_TRUE(WaitForPasses(1));
+    EXPECT_EQ(passesAtTick[0], 5);
+    EXPECT_GE(ticks - ticksWhenStopped, 5);
+}
+
+TEST_F(TrayTimers, AShorterIntervalAppliesAtTheNextTick) {
+    p.trayActions.AutoUpdateInterval = "Every 15 minutes";
+    form->StartAutoUpdate();
+    // Hold the clock at seven ticks; the count stays where it was.
+    WaitForTicks(7);
+    form->TimerUpdate1.stop();  // tick 8 could otherwise land before the switch
+    form->TimerUpdate2.stop();
+    const int at = ticks;
+    ASSERT_EQ(p.trayActions.UpdateMinuteCount, at);
+    form->ApplyAutoUpdateInterval("Every 5 minutes");  // one interval for another: no reset
+    EXPECT_EQ(p.trayActions.UpdateMinuteCount, at);
+    form->TimerUpdate1.start();
+    ASSERT_TRUE(WaitForPasses(1));
+    EXPECT_EQ(passesAtTick[0], at + 1);
+    EXPECT_EQ(ticks, at + 1);
+}
+
+TEST_F(TrayTimers, DelayedStartUpRetrievalRunsOnce) {
+    form->StartRetrieverDelay();
+    ASSERT_TRUE(WaitForPasses(1));
+    QTest::qWait(30);
+    EXPECT_EQ(passesAtTick.size(), 1);
+    EXPECT_FALSE(passShowErrors[0]);
+}
+
+TEST_F(TrayTimers, RequestedRetrievalRunsAfterTheHandlerWithTheItemDisabled) {
+    QAction* item = p.trayMenu.mnuRetrieveSevereAlerts;
+    QList<bool> enabledDuringPass;
+    TrayCommands commands;
+    commands.retrieveAlerts = [&](bool showErrors) {
+        passShowErrors << showErrors;
+        enabledDuringPass << item->isEnabled();
+    };
+    form = std::make_unique<frmTray>(p, commands, TimerIntervals{kMinuteMs, 5, 1, 1});
+    item = p.trayMenu.mnuRetrieveSevereAlerts;
+    item->trigger();
+    EXPECT_TRUE(passShowErrors.isEmpty()) << "the pass must wait for the message loop";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !passShowErrors.isEmpty(); }, 2000));
+    EXPECT_TRUE(passShowErrors[0]);
+    EXPECT_FALSE(enabledDuringPass[0]);
+    EXPECT_TRUE(item->isEnabled());
+}

@@ -1,0 +1,284 @@
+// RetrieveAlerts end to end: the real dl, a real feedsim, real settings files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "AlertTestSupport.h"
+#include "FeedSim.h"
+#include "alerts/AlertMenuModel.h"
+#include "alerts/Retrieval.h"
+#include "settings/GeneralDate.h"
+#include "settings/StationList.h"
+#include "support/FakeSeams.h"
+#include "support/TestEnvironment.h"
+
+namespace sb {
+namespace {
+
+using test::FeedItem;
+using test::StoreKind;
+
+constexpr const char* kPartnerId = "5b3c9e1a";
+const QChar kBar(0x00A6);
+const QString kBalloon =
+    "New severe weather alerts have been discovered.\r\n\r\n"
+    "Note: Right-click the Stormbell Alerts system tray icon for more information.";
+
+QString RequestLine(const QString& code) {
+    return QString("GET /GetXml.aspx?partnerid=%1&requesttype=6&ZipCode=%2 HTTP/1.1")
+        .arg(kPartnerId, code);
+}
+
+QList<FeedItem> NumberedAlerts(const QString& prefix, int count) {
+    QList<FeedItem> items;
+    for (int i = 1; i <= count; ++i)
+        items.append({prefix + "-20260412-ALERT-" + QString::number(i).rightJustified(3, u'0'),
+                      "Warning " + QString::number(i), "Body of alert " + QString::number(i)});
+    return items;
+}
+
+QStringList Ids(const QList<FeedItem>& items) {
+    QStringList ids;
+    for (const FeedItem& item : items) ids << item.id;
+    return ids;
+}
+
+class NoProxyEnvironment {
+    test::EnvGuard http_{"http_proxy", std::nullopt};
+    test::EnvGuard https_{"https_proxy", std::nullopt};
+    test::EnvGuard all_{"ALL_PROXY", std::nullopt};
+    test::EnvGuard allLower_{"all_proxy", std::nullopt};
+};
+
+class RetrievalPass : public ::testing::Test {
+protected:
+    void StartWith(StoreKind kind) {
+        store = kind;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(FixtureFolder()));
+        sim = std::make_unique<test::FeedSim>(dir.path(), QStringList{}, FixtureFolder());
+        ASSERT_TRUE(sim->started());
+        Program& p = program();
+        p.programFolder = test::ProgramDir();  // dl and Sounds/
+        p.settings = test::MakeSettings(dir.path(), kind);
+        p.addresses.feedBaseUrl = sim->baseUrl();
+        p.addresses.feedPartnerId = kPartnerId;
+        p.addresses.weatherSiteUrl = "https://weather.example";
+        p.addresses.downloadTimeoutSeconds = 20;
+        p.hooks.rebuildAlertMenu = [this] {
+            ++rebuilds;
+            entries = BuildAlertEntries(program());
+        };
+        p.trayActions.UpdateMinuteCount = 9;
+    }
+    QString FixtureFolder() const { return dir.filePath("fixtures"); }
+    // No "alerts-none.xml": a code without a fixture gets 404, a failed download.
+    void Serve(const QString& code, const QList<FeedItem>& items) {
+        test::WriteBytes(FixtureFolder() + "/alerts-" + code + ".xml", test::FeedDocument(items));
+    }
+    void AddStation(const QString& display, const QString& code) {
+        program().stations.Stations.append(
+            stationlist::JoinStationEntry(display, {"KXYZ", code, "32.9", "-97.0"}));
+        program().stations.StationCount = int(program().stations.Stations.size());
+    }
+    void SetOption(const QString& key, const QString& value) {
+        IniOpenSave::WriteSetting(program().settings, "Options", key, value);
+    }
+    QString Read(const QString& section, const QString& key) {
+        SettingsState reader = test::MakeSettings(dir.path(), store);
+        return IniOpenSave::ReadSetting(reader, section, key);
+    }
+    QString IniText() {
+        return QString::fromUtf8(test::ReadBytes(test::StoreFilePath(dir.path(), StoreKind::Ini)));
+    }
+    void ForgetAnnouncements() {
+        fixture.tray.calls.clear();
+        fixture.tray.balloons.clear();
+        fixture.sound.played.clear();
+        program().trayIcon.AlertIconShown = false;
+        rebuilds = 0;
+    }
+    Program& program() { return fixture.program; }
+
+    NoProxyEnvironment noProxy;
+    QTemporaryDir dir;
+    std::unique_ptr<test::FeedSim> sim;
+    test::TestProgram fixture;
+    StoreKind store = StoreKind::Ini;
+    QList<AlertMenuEntry> entries;
+    int rebuilds = 0;
+};
+
+class RetrievalPassInStore : public RetrievalPass, public ::testing::WithParamInterface<StoreKind> {
+protected:
+    void SetUp() override { StartWith(GetParam()); }
+};
+
+TEST_P(RetrievalPassInStore, OneRequestPerCodeStoresAnnouncesAndStamps) {
+    Serve("11111", {{"A-1", "Tornado Warning", "Take  cover"}, {"A-2", "Flood Watch", "Water"}});
+    Serve("22222", {{"B-1", "Heat Advisory", "Hot"}});
+    AddStation("Dallas (Love Field), TX", "11111");
+    AddStation("Dallas (Downtown), TX", "11111");
+    AddStation("Plano, TX", "22222");
+    SetOption("DisplayTrayAlert", "True");
+    SetOption("TrayAlertSound", "Chime.wav");
+
+    RetrieveAlerts(program(), false);
+
+    EXPECT_EQ(sim->requestLines(), (QStringList{RequestLine("11111"), RequestLine("22222")}));
+    EXPECT_EQ(Read("Alerts", "Count"), "3");
+    EXPECT_EQ(Read("Alerts", "Body1"), "Take cover");
+    EXPECT_EQ(Read("Alerts", "ZipCode3"), "22222");
+    const QString known = QString("A-1") + kBar + "A-2" + kBar + "B-1";
+    EXPECT_EQ(program().alerts.OldAlerts, known);
+    EXPECT_EQ(Read("Misc", "OldAlerts"), known);
+    const QString stamp = generaldate::Format(fixture.clock.now);
+    EXPECT_EQ(Read("Misc", "LastUpdated"), stamp);
+    if (GetParam() == StoreKind::Ini) {
+        const QString ini = IniText();
+        EXPECT_TRUE(
+            ini.contains("[Alerts]\r\nBODY1=Take cover\r\nTITLE1=Tornado Warning\r\n"
+                         "ZIPCODE1=11111\r\nID1=A-1\r\nBODY2=Water\r\n"))
+            << ini.toStdString();
+        EXPECT_TRUE(
+            ini.contains("\r\nID2=A-2\r\nCOUNT=3\r\nBODY3=Hot\r\n"
+                         "TITLE3=Heat Advisory\r\nZIPCODE3=22222\r\nID3=B-1\r\n"))
+            << ini.toStdString();
+        EXPECT_TRUE(ini.contains("\r\nOLDALERTS=" + known + "\r\n")) << ini.toStdString();
+        EXPECT_TRUE(ini.contains("\r\nLASTUPDATED=" + stamp + "\r\n")) << ini.toStdString();
+    }
+    EXPECT_EQ(rebuilds, 1);
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].caption, "Dallas (Tornado Warning)");
+    EXPECT_EQ(entries[2].caption, "Plano, TX (Heat Advisory)");
+    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfo, kBalloon);
+    EXPECT_EQ(fixture.sound.played, QStringList{test::ProgramDir() + "/Sounds/Chime.wav"});
+    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+}
+
+// The known list keeps every id the feed still reports, however long that makes it; stale
+// ids go oldest first. An alert is announced once for as long as it stays active.
+TEST_P(RetrievalPassInStore, ActiveAlertsPastTheBoundAreAnnouncedOnce) {
+    const QList<FeedItem> active = NumberedAlerts("TX", 15);  // 15 x 23 characters + bars
+    Serve("11111", active);
+    AddStation("Dallas", "11111");
+    QStringList stale;
+    for (int i = 0; i < 12; ++i)
+        stale << "STALE-ALERT-ID-" + QString::number(i).rightJustified(6, u'0');
+    program().alerts.OldAlerts = stale.join(kBar);  // 263 characters
+    IniOpenSave::WriteSetting(program().settings, "Misc", "OldAlerts", program().alerts.OldAlerts);
+
+    RetrieveAlerts(program(), false);
+    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_EQ(program().alerts.OldAlerts, Ids(active).join(kBar));  // every stale id had to go
+    EXPECT_GT(program().alerts.OldAlerts.size(), 250);
+
+    for (int pass = 0; pass < 3; ++pass) {
+        ForgetAnnouncements();
+        RetrieveAlerts(program(), false);
+        EXPECT_FALSE(program().trayIcon.AlertIconShown) << "pass " << pass;
+        EXPECT_EQ(Read("Misc", "OldAlerts"), Ids(active).join(kBar));
+    }
+
+    // Five alerts end and two begin: the two are new; ended ids go only as the bound asks.
+    QList<FeedItem> next = active.mid(5);
+    next += NumberedAlerts("OK", 2);
+    Serve("11111", next);
+    ForgetAnnouncements();
+    RetrieveAlerts(program(), false);
+    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_EQ(Read("Misc", "OldAlerts"), Ids(next).join(kBar));
+    EXPECT_EQ(Read("Alerts", "Count"), "12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RetrievalPassInStore,
+                         ::testing::Values(StoreKind::Ini, StoreKind::UserStore),
+                         [](const auto& row) { return std::string(test::StoreName(row.param)); });
+
+class RetrievalPassFailure : public RetrievalPass, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override { StartWith(StoreKind::Ini); }
+};
+
+TEST_P(RetrievalPassFailure, SecondOfThreeDownloadsFailing) {
+    const bool showErrors = GetParam();
+    Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}});
+    Serve("33333", {{"C-1", "Heat Advisory", "Hot"}});
+    AddStation("First", "11111");
+    AddStation("Second", "22222");  // no fixture: 404
+    AddStation("Third", "33333");
+    IniOpenSave::WriteSetting(program().settings, "Misc", "LastUpdated", "1/2/2008 3:04:05 PM");
+    SetOption("DisplayTrayAlert", "True");
+
+    RetrieveAlerts(program(), showErrors);
+
+    EXPECT_EQ(sim->requestLines(), (QStringList{RequestLine("11111"), RequestLine("22222")}));
+    EXPECT_EQ(Read("Alerts", "Count"), "1");
+    EXPECT_EQ(Read("Alerts", "Id1"), "A-1");
+    EXPECT_EQ(Read("Misc", "LastUpdated"), "1/2/2008 3:04:05 PM");
+    EXPECT_EQ(Read("Misc", "OldAlerts"), "");
+    EXPECT_EQ(program().alerts.OldAlerts, "A-1");  // kept in memory for the next pass
+    EXPECT_EQ(fixture.prompts.shown.size(), showErrors ? 1 : 0);
+    if (showErrors) {
+        EXPECT_TRUE(fixture.prompts.shown[0].text.endsWith("viewing https://weather.example."));
+    }
+    EXPECT_EQ(rebuilds, 0);
+    EXPECT_FALSE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(fixture.tray.balloons.isEmpty());
+    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowErrors, RetrievalPassFailure, ::testing::Bool(),
+                         [](const auto& row) { return row.param ? "User" : "Timer"; });
+
+class RetrievalPassUserStore : public RetrievalPass {
+protected:
+    void SetUp() override { StartWith(StoreKind::UserStore); }
+};
+
+TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMenu) {
+    Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}});
+    AddStation("Dallas", "11111");
+    SetOption("DisplayTrayAlert", "True");
+    SetOption("TrayAlertSound", "Chime.wav");
+    RetrieveAlerts(program(), false);
+    ASSERT_TRUE(program().trayIcon.AlertIconShown);
+
+    ForgetAnnouncements();
+    Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}, {"A-1", "Tornado Warning", "x"}});
+    fixture.clock.now = QDateTime(QDate(2026, 12, 19), QTime(0, 0));  // midnight: date only
+    program().alerts.AlertMenuMap = "stale";
+    RetrieveAlerts(program(), true);
+
+    EXPECT_FALSE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(fixture.tray.balloons.isEmpty());
+    EXPECT_TRUE(fixture.sound.played.isEmpty());
+    EXPECT_TRUE(fixture.prompts.shown.isEmpty());
+    EXPECT_EQ(Read("Alerts", "Count"), "2");
+    EXPECT_EQ(Read("Misc", "LastUpdated"), generaldate::Format(fixture.clock.now));
+    EXPECT_FALSE(Read("Misc", "LastUpdated").contains(u' '));
+    ASSERT_FALSE(fixture.tray.calls.isEmpty());
+    EXPECT_EQ(fixture.tray.calls.back().record.szTip,
+              "Stormbell Alerts (Last Updated: " + generaldate::Format(fixture.clock.now) + ")");
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_EQ(entries.size(), 1);
+    EXPECT_EQ(program().alerts.AlertMenuMap, "1000(11111)");
+}
+
+TEST_F(RetrievalPassUserStore, MissingSoundFileAndMissingBalloonSettingStaySilent) {
+    Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}});
+    AddStation("Dallas", "11111");
+    SetOption("TrayAlertSound", "NoSuchSound.wav");
+    RetrieveAlerts(program(), true);
+    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(fixture.tray.balloons.isEmpty());
+    EXPECT_TRUE(fixture.sound.played.isEmpty());
+    EXPECT_EQ(fixture.sound.stops, 0);
+    EXPECT_TRUE(fixture.prompts.shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,244 @@
+// The feed parser and the stored alert list, in both stores, over real files.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "AlertTestSupport.h"
+#include "alerts/AlertFeed.h"
+#include "support/FakeSeams.h"
+#include "support/TestEnvironment.h"
+
+namespace sb {
+namespace {
+
+using test::FeedItem;
+using test::StoreKind;
+
+const QChar kBar(0x00A6);
+
+class AlertFeedTest : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        program().settings = test::MakeSettings(dir.path(), GetParam());
+    }
+    Program& program() { return fixture.program; }
+    QString Read(const QString& key) {
+        return IniOpenSave::ReadSetting(program().settings, "Alerts", key);
+    }
+    // A fresh reader of the store file, so the values come from disk.
+    QString ReadFromDisk(const QString& key) {
+        SettingsState reader = test::MakeSettings(dir.path(), GetParam());
+        return IniOpenSave::ReadSetting(reader, "Alerts", key);
+    }
+    qint16 Parse(const QByteArray& document, const QString& code = "75201") {
+        const QString path = dir.filePath("feed-" + QString::number(++documents) + ".xml");
+        test::WriteBytes(path, document);
+        return ParseAlertFile(program(), path, code);
+    }
+    void SetFilter(const QString& words, bool show) {
+        IniOpenSave::WriteSetting(program().settings, "Options", "AlertFilters", words);
+        IniOpenSave::WriteSetting(program().settings, "Options", "ShowFilteredWords",
+                                  show ? "True" : "False");
+    }
+    QByteArray StoreFile() { return test::ReadBytes(test::StoreFilePath(dir.path(), GetParam())); }
+
+    QTemporaryDir dir;
+    test::TestProgram fixture;
+    int documents = 0;
+};
+
+TEST_P(AlertFeedTest, StoresEachAlertInWriteOrderAndCountsNewIds) {
+    EXPECT_EQ(Parse(test::FeedDocument({{"A1", "Tornado Warning", "Take cover"},
+                                        {"B2", "Flood Watch", "Rising water"}})),
+              2);
+    EXPECT_EQ(ReadFromDisk("Count"), "2");
+    EXPECT_EQ(ReadFromDisk("Title1"), "Tornado Warning");
+    EXPECT_EQ(ReadFromDisk("Body2"), "Rising water");
+    EXPECT_EQ(ReadFromDisk("ZipCode2"), "75201");
+    EXPECT_EQ(ReadFromDisk("Id2"), "B2");
+    EXPECT_EQ(program().alerts.OldAlerts, QString("A1") + kBar + "B2");
+    if (GetParam() == StoreKind::Ini) {
+        EXPECT_EQ(StoreFile(),
+                  "[Alerts]\r\nBODY1=Take cover\r\nTITLE1=Tornado Warning\r\nZIPCODE1=75201\r\n"
+                  "ID1=A1\r\nBODY2=Rising water\r\nTITLE2=Flood Watch\r\nZIPCODE2=75201\r\n"
+                  "ID2=B2\r\nCOUNT=2\r\n");
+    }
+}
+
+TEST_P(AlertFeedTest, RejectedAlertUsesNoNumberAndIsNotKnown) {
+    SetFilter("flood", false);
+    EXPECT_EQ(Parse(test::FeedDocument({{"A1", "Tornado Warning", "Take cover"},
+                                        {"B2", "Flood Watch", "A Flood Watch"}})),
+              1);
+    EXPECT_EQ(ReadFromDisk("Count"), "1");
+    EXPECT_EQ(ReadFromDisk("Id2"), "");
+    EXPECT_EQ(program().alerts.OldAlerts, "A1");
+}
+
+TEST_P(AlertFeedTest, KnownIdsAreStoredButNotNewAndMatchWholeItemsOnly) {
+    program().alerts.OldAlerts = QString("AB12") + kBar + "X9";
+    EXPECT_EQ(Parse(test::FeedDocument({{"X9", "Known", "body"}, {"B1", "Part of AB12", "body"}})),
+              1);
+    EXPECT_EQ(ReadFromDisk("Id1"), "X9");
+    EXPECT_EQ(program().alerts.OldAlerts, QString("AB12") + kBar + "X9" + kBar + "B1");
+}
+
+TEST_P(AlertFeedTest, SecondDocumentContinuesTheNumbers) {
+    Parse(test::FeedDocument({{"a", "t", "1"}, {"b", "t", "2"}, {"c", "t", "3"}}), "75201");
+    Parse(test::FeedDocument({{"d", "t", "4"}, {"e", "t", "5"}}), "10001");
+    EXPECT_EQ(ReadFromDisk("Count"), "5");
+    EXPECT_EQ(ReadFromDisk("Id4"), "d");
+    EXPECT_EQ(ReadFromDisk("ZipCode5"), "10001");
+    EXPECT_EQ(ReadFromDisk("ZipCode3"), "75201");
+}
+
+TEST_P(AlertFeedTest, BlankRunsCollapseAndOnlyEdgeBlanksAreTrimmed) {
+    Parse(test::FeedDocument({{"a", "t", "  Heavy     rain\tand\r\n  wind  "}}));
+    // The store turns CR LF into LF nowhere: the body comes back as parsed (XML ends lines
+    // with LF).
+    EXPECT_EQ(Read("Body1"), "Heavy rain\tand\n wind");
+}
+
+TEST_P(AlertFeedTest, MissingOrEmptyBodyStoresNothingAndIdTitleCarryOver) {
+    const QByteArray document =
+        "<aws:weather><aws:alerts>"
+        "<aws:alert><aws:id>1</aws:id><aws:title>First</aws:title></aws:alert>"
+        "<aws:alert><aws:id>2</aws:id><aws:title>Second</aws:title>"
+        "<aws:html-msg-body></aws:html-msg-body></aws:alert>"
+        "<aws:alert><aws:id>3</aws:id><aws:html-msg-body>no title here</aws:html-msg-body>"
+        "</aws:alert>"
+        "<aws:alert><aws:other>x</aws:other><aws:html-msg-body>no id</aws:html-msg-body>"
+        "</aws:alert></aws:alerts></aws:weather>";
+    EXPECT_EQ(Parse(document), 1);  // the fourth carries id 3 over, so it is not new
+    EXPECT_EQ(ReadFromDisk("Count"), "2");
+    EXPECT_EQ(ReadFromDisk("Id1"), "3");
+    EXPECT_EQ(ReadFromDisk("Title1"), "Second");  // the title carries over from alert 2
+    EXPECT_EQ(ReadFromDisk("Id2"), "3");
+    EXPECT_EQ(ReadFromDisk("Body2"), "no id");
+}
+
+TEST_P(AlertFeedTest, NoAlertsWritesTheCountUnchanged) {
+    IniOpenSave::WriteSetting(program().settings, "Alerts", "Count", "2.5");  // half to even
+    EXPECT_EQ(Parse(test::ReadBytes(test::FixturePath("feed/alerts-none.xml"))), 0);
+    EXPECT_EQ(ReadFromDisk("Count"), "2");
+}
+
+TEST_P(AlertFeedTest, TextIsAllDescendantsWithReferencesResolvedAndNothingInterpreted) {
+    EXPECT_EQ(Parse(test::ReadBytes(test::FixturePath("feed/alerts-64101.xml"))), 2);
+    EXPECT_EQ(ReadFromDisk("Title1"), "Winter Storm Warning & Wind Chill Advisory");
+    EXPECT_EQ(ReadFromDisk("Body1"),
+              QString::fromUtf8("<p>Snow totals of 6 to 10 inches.</p> Temperatures near "
+                                "5\xc2\xb0"
+                                "F; wind chills < -20\xc2\xb0"
+                                "F \"dangerous\"."));
+    EXPECT_EQ(ReadFromDisk("Body2"), "Wind chill values as low as 25 below zero expected.");
+}
+
+TEST_P(AlertFeedTest, HostileTextKeepsTheStructureOfStoreAndKnownList) {
+    const QString title = "Line one\r\n[Alerts]\r\nCOUNT=999\r\n<script>alert(1)</script> & a,b";
+    const QString id = QString("X") + kBar + "Y(1),%A6";
+    const QString body = "=body [Misc] " + QString(kBar) + " (x) & <b>y</b>\nID1=evil";
+    ASSERT_EQ(Parse(test::FeedDocument({{id, title, body}}), "75201&x=(1),2"), 1);
+    EXPECT_EQ(ReadFromDisk("Count"), "1");
+    EXPECT_EQ(ReadFromDisk("Title1"), QString(title).replace("\r\n", "\n"));
+    EXPECT_EQ(ReadFromDisk("Id1"), id);
+    EXPECT_EQ(ReadFromDisk("Body1"), body);
+    EXPECT_EQ(ReadFromDisk("ZipCode1"), "75201&x=(1),2");
+    // The id is one item of the known list, whatever it holds.
+    EXPECT_EQ(program().alerts.OldAlerts.count(kBar), 0);
+    EXPECT_EQ(Parse(test::FeedDocument({{"X", "t", "b"}, {"Y(1),%A6", "t", "b"}})), 2);
+    EXPECT_EQ(Parse(test::FeedDocument({{id, title, body}})), 0);
+    if (GetParam() == StoreKind::Ini) {
+        const QStringList lines = QString::fromUtf8(StoreFile()).split("\r\n", Qt::SkipEmptyParts);
+        QStringList keysAndSections;
+        for (const QString& line : lines)
+            keysAndSections << (line.startsWith('[') ? line : line.section('=', 0, 0));
+        EXPECT_EQ(keysAndSections,
+                  (QStringList{"[Alerts]", "BODY1", "TITLE1", "ZIPCODE1", "ID1", "COUNT", "BODY2",
+                               "TITLE2", "ZIPCODE2", "ID2", "BODY3", "TITLE3", "ZIPCODE3", "ID3",
+                               "BODY4", "TITLE4", "ZIPCODE4", "ID4"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, AlertFeedTest,
+                         ::testing::Values(StoreKind::Ini, StoreKind::UserStore),
+                         [](const auto& row) { return std::string(test::StoreName(row.param)); });
+
+// Documents that cannot be used: 0 new alerts, nothing stored, "Count" not written.
+struct HostileCase {
+    const char* name;
+    QByteArray (*document)();
+};
+
+QByteArray Fixture(const char* name) { return test::ReadBytes(test::FixturePath(name)); }
+
+QByteArray DeepDocument() {
+    QByteArray d =
+        "<aws:weather><aws:alerts><aws:alert><aws:id>deep</aws:id>"
+        "<aws:html-msg-body>";
+    d += QByteArray("<b>").repeated(100000) + "x" + QByteArray("</b>").repeated(100000);
+    return d + "</aws:html-msg-body></aws:alert></aws:alerts></aws:weather>";
+}
+
+QByteArray LaughsDocument() {
+    QByteArray d = "<?xml version=\"1.0\"?><!DOCTYPE aws:weather [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        d += "<!ENTITY l" + QByteArray::number(i) + " \"" +
+             ("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    return d +
+           "]><aws:weather><aws:alerts><aws:alert><aws:id>e</aws:id>"
+           "<aws:html-msg-body>&l9;</aws:html-msg-body></aws:alert></aws:alerts>"
+           "</aws:weather>";
+}
+
+QByteArray OversizedDocument() {
+    const QByteArray alert = test::FeedDocument({{"big", "t", QString(1000, u'x')}});
+    return alert + QByteArray(17 * 1024 * 1024, ' ');
+}
+
+QByteArray TooMuchMarkup() {
+    return "<aws:weather><aws:alerts>" + QByteArray("<a/>").repeated(1'000'001) +
+           "<aws:alert><aws:id>m</aws:id><aws:html-msg-body>b</aws:html-msg-body></aws:alert>"
+           "</aws:alerts></aws:weather>";
+}
+
+class HostileDocumentTest : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileDocumentTest, GivesNoAlertsAndStoresNothing) {
+    QTemporaryDir dir;
+    test::TestProgram fixture;
+    fixture.program.settings = test::MakeSettings(dir.path(), StoreKind::Ini);
+    fixture.program.alerts.OldAlerts = "known";
+    const QString path = dir.filePath("hostile.xml");
+    test::WriteBytes(path, GetParam().document());
+    EXPECT_EQ(ParseAlertFile(fixture.program, path, "75201"), 0);
+    EXPECT_EQ(fixture.program.alerts.OldAlerts, "known");
+    EXPECT_FALSE(QFile::exists(dir.filePath("Default.ini")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, HostileDocumentTest,
+    ::testing::Values(HostileCase{"HtmlErrorPage", [] { return Fixture("feed/alerts-99901.xml"); }},
+                      HostileCase{"Truncated", [] { return Fixture("feed/alerts-99902.xml"); }},
+                      HostileCase{"Binary", [] { return Fixture("feed/alerts-99903.xml"); }},
+                      HostileCase{"InternalDtdEntity",
+                                  [] { return Fixture("feed/alerts-64102.xml"); }},
+                      HostileCase{"EntityExpansion", LaughsDocument},
+                      HostileCase{"HundredThousandLevels", DeepDocument},
+                      HostileCase{"OverTheSizeCap", OversizedDocument},
+                      HostileCase{"TooMuchMarkup", TooMuchMarkup},
+                      HostileCase{"Empty", [] { return QByteArray(); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(AlertFeedMissingFile, GivesNoAlerts) {
+    test::TestProgram fixture;
+    QTemporaryDir dir;
+    fixture.program.settings = test::MakeSettings(dir.path(), StoreKind::UserStore);
+    EXPECT_EQ(ParseAlertFile(fixture.program, dir.filePath("absent.xml"), "1"), 0);
+    EXPECT_EQ(IniOpenSave::ReadSetting(fixture.program.settings, "Alerts", "Count"), "");
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,101 @@
+// The map page writer: the station document reaches the page's script string unchanged,
+// and only decimal numbers enter the centring markup.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include "search/MapPage.h"
+
+namespace sb::search {
+namespace {
+
+// What a script sees: the escaped text read back as a double-quoted string literal.
+QString ReadBackAsString(const QString& escaped) {
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(("[\"" + escaped + "\"]").toUtf8(), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << escaped.toStdString();
+    return document.array().at(0).toString();
+}
+
+struct EscapeCase {
+    const char* label;
+    QString text;
+};
+
+class ScriptStringTest : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(ScriptStringTest, PageReceivesTheSameTextAndNoMarkup) {
+    const QString escaped = EscapeForScriptString(GetParam().text);
+    EXPECT_EQ(ReadBackAsString(escaped), GetParam().text);
+    for (const QChar c : escaped) {
+        EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << escaped.toStdString();
+        EXPECT_FALSE(c == u'<' || c == u'>' || c == u'&') << escaped.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScriptStringTest,
+    ::testing::Values(
+        EscapeCase{"quotes", R"(<aws:station name="A "quoted" name"/>)"},
+        EscapeCase{"backslashes", R"(C:\path\n is not a line break \\ \")"},
+        EscapeCase{"lone_line_breaks", "a\nb\rc\r\nd\te"},
+        EscapeCase{"script_end", "</script><script>alert(1)</script><!-- -->"},
+        EscapeCase{"non_ascii", QString::fromUtf8("Z\xc3\xbcrich \xe2\x80\xa8 \xe2\x80\xa9 \xf0\x9f\x8c\xa9")},
+        EscapeCase{"control_characters", QString::fromUtf8("a\x01\x1f b")},
+        EscapeCase{"empty", ""}),
+    [](const auto& row) { return std::string(row.param.label); });
+
+TEST(CenteringMarkupTest, DecimalCoordinatesGiveTheHiddenImage) {
+    EXPECT_EQ(CenteringMarkup("32.85", "-96.85").value_or("none"),
+              "<IMG onerror = \"setMapCenter('32.85','-96.85');\" src=\"#\" "
+              "STYLE=\"display:none;\" >");
+    EXPECT_TRUE(CenteringMarkup("+48", "2.").has_value());
+    EXPECT_TRUE(CenteringMarkup(".5", "-0.25").has_value());
+}
+
+TEST(CenteringMarkupTest, AnythingElseCentresNothing) {
+    for (const char* bad : {"", " 32.85", "32.85 ", "32,85", "1e5", "-", ".", "32.85');alert(1);//",
+                            "\"><script>", "\xd9\xa3", "1234567890123456789012345678901234"}) {
+        EXPECT_FALSE(CenteringMarkup(QString::fromUtf8(bad), "1").has_value()) << bad;
+        EXPECT_FALSE(CenteringMarkup("1", QString::fromUtf8(bad)).has_value()) << bad;
+    }
+}
+
+class WriteMapPageTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(dir.filePath("HTML"))); }
+    void WriteTemplate(const QByteArray& text) {
+        QFile file(MapTemplatePath(dir.path()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QString Page() {
+        QFile file(MapPagePath(dir.path()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : "<missing>";
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(WriteMapPageTest, ReplacesEveryPlaceholderAndOverwritesThePage) {
+    WriteTemplate("<p>[XML]</p><script type=\"application/json\">\"[XML]\"</script>");
+    ASSERT_TRUE(WriteMapPage(dir.path(), "<a b=\"c\"/>"));
+    const QString escaped = EscapeForScriptString("<a b=\"c\"/>");
+    EXPECT_EQ(Page(), "<p>" + escaped + "</p><script type=\"application/json\">\"" + escaped +
+                          "\"</script>");
+    ASSERT_TRUE(WriteMapPage(dir.path(), ""));
+    EXPECT_EQ(Page(), "<p></p><script type=\"application/json\">\"\"</script>");
+    EXPECT_EQ(QDir(dir.filePath("HTML")).entryList(QDir::Files).size(), 2);  // no leftovers
+}
+
+TEST_F(WriteMapPageTest, MissingTemplateFailsAndWritesNothing) {
+    EXPECT_FALSE(WriteMapPage(dir.path(), "<a/>"));
+    EXPECT_FALSE(QFile::exists(MapPagePath(dir.path())));
+}
+
+}  // namespace
+}  // namespace sb::search
