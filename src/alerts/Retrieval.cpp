@@ -109,9 +109,21 @@ void SaveKnownAlerts(Program& program) {
     IniOpenSave::WriteSetting(program.settings, "Misc", "OldAlerts", state.OldAlerts);
 }
 
+// "Only attempt to download data when an Internet connection is found".
+bool HeldBackWhileOffline(Program& program) {
+    return ReadOption(program, "OnlyDownloadWhenConnected") == QLatin1String("True") &&
+           program.seams.network && !program.seams.network->Reachable();
+}
+
 void RunPass(Program& program, bool showErrors) {
     if (program.stations.StationCount == 0) OfferToAddStation(program);
     int total = 0;
+    if (program.stations.StationCount > 0 && HeldBackWhileOffline(program)) {
+        // An automatic pass is skipped quietly; one the user asked for says why.
+        ReportFailure(program, showErrors);
+        program.trayActions.UpdateMinuteCount = 0;
+        return;
+    }
     if (program.stations.StationCount > 0) {
         IniOpenSave::DeleteSettingSection(program.settings, "Alerts");
         program.alerts.passReportedIds.clear();

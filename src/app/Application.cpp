@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "alerts/Retrieval.h"
+#include "app/LazyIcon.h"
 #include "app/LazySoundPlayer.h"
 #include "core/ExitSequence.h"
 #include "core/Program.h"
@@ -9,6 +10,7 @@
 #include "core/modMain.h"
 #include "links/AboutBox.h"
 #include "links/VersionCheck.h"
+#include "options/ShowOptions.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LinuxRegistry.h"
 #include "platform/QtTrayBackend.h"
@@ -22,7 +24,7 @@ void SetBuiltInIcons(Program& program) {
     TrayIconState& icons = program.trayIcon;
     icons.WindowIcon = artwork::TrayNormalIcon();
     icons.ImageIcon = icons.WindowIcon;
-    icons.ImageOriginal2 = artwork::TrayAlertIcon();
+    icons.ImageOriginal2 = LazyIcon(&artwork::TrayAlertIcon);
     icons.ImageIcon2 = icons.ImageOriginal2;
 }
 
@@ -40,6 +42,7 @@ void SetHooks(Program& program, frmTray& form) {
     program.hooks.applyAutoUpdateInterval = [&form](const QString& label) {
         form.ApplyAutoUpdateInterval(label);
     };
+    program.hooks.showOptions = [&program, &form] { ShowOptionsDialog(program, &form); };
 }
 
 void ConnectTray(platform::QtTrayBackend& tray, frmTray& form, Program& program) {
@@ -55,7 +58,7 @@ int Run(QApplication& app) {
     platform::DesktopUrlOpener urls;
     platform::LinuxRegistry registry;
     platform::QtTrayBackend tray;
-    LazySoundPlayer sound;
+    LazySoundPlayer sound(QCoreApplication::applicationDirPath());
     SystemClock clock;
 
     Program program;

@@ -1,24 +1,28 @@
 #pragma once
+#include <QLibrary>
+#include <QString>
 #include <memory>
 
-#include "platform/QtSoundPlayer.h"
+#include "platform/SoundPlayer.h"
 
 namespace sb::app {
 
-// Makes the Qt Multimedia player at the first sound, so its back end and the audio
-// connection cost nothing at start-up and nothing at all for users who never hear one.
+// Loads the Qt Multimedia sound module from the program folder at the first sound, so it
+// costs nothing at start-up and nothing at all for users who never hear one. Without the
+// module the program stays silent.
 class LazySoundPlayer final : public SoundPlayer {
 public:
-    void Play(const QString& path) override {
-        if (!player_) player_ = std::make_unique<QtSoundPlayer>();
-        player_->Play(path);
-    }
-    void Stop() override {
-        if (player_) player_->Stop();
-    }
+    explicit LazySoundPlayer(const QString& programFolder);
+    ~LazySoundPlayer() override;
+    void Play(const QString& path) override;
+    void Stop() override;
 
 private:
-    std::unique_ptr<QtSoundPlayer> player_;
+    SoundPlayer* Player();
+
+    QLibrary module_;
+    std::unique_ptr<SoundPlayer> player_;
+    bool tried_ = false;
 };
 
 }  // namespace sb::app

@@ -7,6 +7,7 @@
 #include "core/UserFilesState.h"
 #include "options/OpenDialogRequest.h"
 #include "platform/Clock.h"
+#include "platform/NetworkMonitor.h"
 #include "platform/RegistryBackend.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrayBackend.h"
@@ -27,6 +28,7 @@ struct Seams {
     TrayBackend* tray = nullptr;
     Clock* clock = nullptr;
     RegistryBackend* registry = nullptr;
+    NetworkMonitor* network = nullptr;  // none: downloads are never held back
 };
 
 // Calls from the logic up into the windows that own them; unset hooks do nothing.

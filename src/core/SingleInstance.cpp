@@ -7,11 +7,10 @@
 namespace sb {
 namespace {
 
-std::unique_ptr<QLockFile> TryLock(const QString& path) {
+std::unique_ptr<QLockFile> MakeLock(const QString& path) {
     auto lock = std::make_unique<QLockFile>(path);
     // Only a dead owner makes a lock stale: a long-running instance must keep its lock.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) return nullptr;
     return lock;
 }
 
@@ -29,13 +28,13 @@ QString SingleInstance::DefaultFolder() {
 bool SingleInstance::IsAnotherInstanceRunning() {
     if (instance_) return false;
     QDir().mkpath(folder_);
-    const QString path = folder_ + "/StormbellAlerts-instance.lock";
-    instance_ = TryLock(path);
-    if (instance_) return false;
-    // A lock that cannot even be created (no such folder, no rights) is no other instance.
-    QLockFile probe(path);
-    probe.setStaleLockTime(0);
-    return !probe.tryLock(0) && probe.error() == QLockFile::LockFailedError;
+    auto lock = MakeLock(folder_ + "/StormbellAlerts-instance.lock");
+    if (lock->tryLock(0)) {
+        instance_ = std::move(lock);
+        return false;
+    }
+    // A lock that cannot even be made (no such folder, no rights) is no other instance.
+    return lock->error() == QLockFile::LockFailedError;
 }
 
 bool SingleInstance::ownsInstance() const { return instance_ != nullptr; }
@@ -43,7 +42,8 @@ bool SingleInstance::ownsInstance() const { return instance_ != nullptr; }
 void SingleInstance::CreateMutex() {
     if (mutex_) return;
     QDir().mkpath(folder_);
-    mutex_ = TryLock(folder_ + "/StormbellAlerts.lock");
+    auto lock = MakeLock(folder_ + "/StormbellAlerts.lock");
+    if (lock->tryLock(0)) mutex_ = std::move(lock);
 }
 
 bool SingleInstance::holdsMutex() const { return mutex_ != nullptr; }

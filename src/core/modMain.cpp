@@ -33,14 +33,9 @@ bool IsTrue(Program& program, const QString& key) {
     return IniOpenSave::ReadSetting(program.settings, "Options", key) == "True";
 }
 
-}  // namespace
-
-void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
-    if (instance.IsAnotherInstanceRunning()) {
-        tray.mnuExit_Click();
-        return;
-    }
-    SettleStorageMode(program);
+// The steps between the storage mode and the icon, their writes saved once at the end.
+void ReadInMemorySettings(Program& program, TrayWindow& tray) {
+    IniOpenSave::SettingsBatch batch(program.settings);
     SettleUserFiles(program);
     ReadClickActions(program);
     ReadAutoUpdateInterval(program);
@@ -49,6 +44,17 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
     WriteVersion(program);
     ReadDoubleClickTime(program);
     LoadIconFiles(program);
+}
+
+}  // namespace
+
+void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
+    if (instance.IsAnotherInstanceRunning()) {
+        tray.mnuExit_Click();
+        return;
+    }
+    SettleStorageMode(program);
+    ReadInMemorySettings(program, tray);
     modTrayIcon::AddTrayIcon(program);
     LoadStations(program);
     tray.InitTrayMenus();

@@ -106,8 +106,8 @@ void GeneralPage::SaveStartWithWindows() {
                                       modRegistry::kRunValueName,
                                       modRegistry::RunEntryCommand(program_.programFolder));
     else
-        modRegistry::DeleteRegistryValue(registry, modRegistry::kCurrentUser,
-                                         modRegistry::kRunKey, modRegistry::kRunValueName);
+        modRegistry::DeleteRegistryValue(registry, modRegistry::kCurrentUser, modRegistry::kRunKey,
+                                         modRegistry::kRunValueName);
 }
 
 void GeneralPage::SaveUserFilesLayout() {
@@ -115,8 +115,8 @@ void GeneralPage::SaveUserFilesLayout() {
     IniOpenSave::WriteSetting(program_.settings, "Options", "StoreFilesInProgramFolder",
                               Flag(inProgramFolder));
     const QString previousFolder = program_.userFiles.UserFolder;
-    userfiles::ApplyUserFolderLayout(program_.userFiles, program_.settings,
-                                     program_.programFolder, inProgramFolder);
+    userfiles::ApplyUserFolderLayout(program_.userFiles, program_.settings, program_.programFolder,
+                                     inProgramFolder);
     // The stations would otherwise stay behind in the folder the program no longer reads.
     if (!previousFolder.isEmpty())
         userfiles::CarryStationFile(previousFolder, program_.userFiles.UserFolder);

@@ -1,9 +1,10 @@
 #include "options/ProxySecret.h"
 
+#include <qt6keychain/keychain.h>
+
 #include <QEventLoop>
 #include <QTimer>
 #include <memory>
-#include <qt6keychain/keychain.h>
 
 #include "options/Scramble.h"
 #include "settings/IniOpenSave.h"

@@ -1,8 +1,8 @@
 #include "options/StationComboBox.h"
 
 #include <QAbstractItemView>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "settings/StationList.h"

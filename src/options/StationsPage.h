@@ -12,8 +12,7 @@ class StationSearchHost;
 class StationsPage final : public OptionsPage {
     Q_OBJECT
 public:
-    StationsPage(Program& program, OptionsState& state, StationSearchHost& host,
-                 QWidget* parent);
+    StationsPage(Program& program, OptionsState& state, StationSearchHost& host, QWidget* parent);
     void Load() override;
     void Save() override;
     void SetCombo1City(const QString& CityName);

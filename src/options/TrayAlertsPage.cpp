@@ -54,11 +54,11 @@ void TrayAlertsPage::Load() {
     };
     Check1->setChecked(read("DisplayTrayAlert") != "False");
     Combo11->addItem(kNoSound);
-    Combo11->addItems(QDir(SoundsFolder())
-                          .entryList({"*.wav"}, QDir::Files, QDir::Unsorted));
+    Combo11->addItems(QDir(SoundsFolder()).entryList({"*.wav"}, QDir::Files, QDir::Unsorted));
     const QString stored = read("TrayAlertSound");
     if (!stored.isEmpty() && QFileInfo(SoundsFolder() + stored).isFile())
-        Combo11->setCurrentIndex(Combo11->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        Combo11->setCurrentIndex(
+            Combo11->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive));
     else
         Combo11->setCurrentIndex(0);
     if (Combo11->currentText() != kNoSound) cmdTest->setEnabled(true);

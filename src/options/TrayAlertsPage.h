@@ -15,8 +15,8 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check1;  // show the balloon
-    QComboBox* Combo11;  // sound
+    QCheckBox* Check1;     // show the balloon
+    QComboBox* Combo11;    // sound
     QPushButton* cmdTest;  // preview
 
 private:

@@ -128,9 +128,9 @@ void frmOptions::Form_Initialize() {
 }
 
 void frmOptions::LoadRemainingFrames(const QString& activeFrame) {
-    const std::array<OptionsPage*, 6> loadOrder = {GeneralFrame,    StationsFrame,
-                                                   TrayIconFrame,   TrayAlertsFrame,
-                                                   InternetFrame,   AlertFiltersFrame};
+    const std::array<OptionsPage*, 6> loadOrder = {GeneralFrame,  StationsFrame,
+                                                   TrayIconFrame, TrayAlertsFrame,
+                                                   InternetFrame, AlertFiltersFrame};
     const Page* active = FindPage(activeFrame);
     for (OptionsPage* frame : loadOrder)
         if (!active || active->frame != frame) frame->Load();

@@ -1,6 +1,7 @@
 #include "options/modOpenDialog.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScreen>
@@ -11,12 +12,26 @@ namespace {
 void CentreOnScreen(QWidget& dialog) {
     QScreen* screen = dialog.screen();
     if (!screen) return;
-    dialog.adjustSize();
     const QRect area = screen->geometry();
     const QSize size = dialog.frameGeometry().size();
     dialog.move(area.x() + qRound(area.width() / 2.0 - size.width() / 2.0),
                 area.y() + qRound(area.height() / 2.0 - size.height() / 2.0));
 }
+
+// Centres the dialog once, when it first shows with its final size, then lets go.
+class CentreOnFirstShow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* widget = qobject_cast<QWidget*>(watched)) CentreOnScreen(*widget);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
 
 // The platform this comes from matches patterns without regard to case.
 QString CaseBlind(const QString& pattern) {
@@ -50,7 +65,8 @@ OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner) {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-    CentreOnScreen(dialog);
+    CentreOnFirstShow centring;
+    dialog.installEventFilter(&centring);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     OpenDialogResult result = ResultFor(chosen);

@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStyleHints>
+
+#include "platform/AtomicFile.h"
 
 namespace sb::platform {
 namespace {
@@ -79,16 +80,13 @@ bool LinuxRegistry::Write(const QString& root, const QString& path, const QStrin
     if (!IsKey(root, path, kRunKey) || name != kRunValue) return false;
     const QString file = AutostartFilePath();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
     const QString entry = QStringLiteral(
                               "[Desktop Entry]\nType=Application\nName=Stormbell Alerts\n"
                               "Comment=Severe weather alerts in the notification area\n"
                               "Icon=stormbell-alerts\nExec=%1\nTerminal=false\n"
                               "X-GNOME-Autostart-enabled=true\n")
                               .arg(QuoteDesktopExec(data));
-    out.write(entry.toUtf8());
-    return out.commit();
+    return WriteFileAtomically(file, entry.toUtf8());
 }
 
 bool LinuxRegistry::Remove(const QString& root, const QString& path, const QString& name) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/NetworkMonitor.h"
 
 namespace sb::platform {
 
@@ -10,5 +11,10 @@ enum class NetworkState { Unknown, Offline, LocalOnly, Online };
 bool NetworkReachable();
 bool CountsAsReachable(NetworkState state);
 NetworkState CurrentNetworkState();
+
+class SystemNetworkMonitor final : public NetworkMonitor {
+public:
+    bool Reachable() override { return NetworkReachable(); }
+};
 
 }  // namespace sb::platform

@@ -32,8 +32,8 @@ struct NotificationImage {
 
 QDBusArgument& operator<<(QDBusArgument& arg, const NotificationImage& image) {
     arg.beginStructure();
-    arg << image.width << image.height << image.rowStride << image.hasAlpha
-        << image.bitsPerSample << image.channels << image.data;
+    arg << image.width << image.height << image.rowStride << image.hasAlpha << image.bitsPerSample
+        << image.channels << image.data;
     arg.endStructure();
     return arg;
 }
@@ -65,10 +65,11 @@ bool ServiceRegistered(const QString& name) {
 
 bool StatusNotifierHostRegistered() {
     if (!ServiceRegistered(kWatcherService)) return false;
-    QDBusMessage get = QDBusMessage::createMethodCall(
-        kWatcherService, "/StatusNotifierWatcher", "org.freedesktop.DBus.Properties", "Get");
+    QDBusMessage get = QDBusMessage::createMethodCall(kWatcherService, "/StatusNotifierWatcher",
+                                                      "org.freedesktop.DBus.Properties", "Get");
     get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
-    const QDBusReply<QDBusVariant> reply = QDBusConnection::sessionBus().call(get, QDBus::Block, 500);
+    const QDBusReply<QDBusVariant> reply =
+        QDBusConnection::sessionBus().call(get, QDBus::Block, 500);
     return reply.isValid() && reply.value().variant().toBool();
 }
 
@@ -105,8 +106,8 @@ QtTrayBackend::QtTrayBackend() {
     hostPoll_.setInterval(kHostPollMs);
     connect(&hostPoll_, &QTimer::timeout, this, &QtTrayBackend::PollForHost);
     // A StatusNotifierWatcher that comes back has forgotten our item.
-    watcher_ = std::make_unique<QDBusServiceWatcher>(
-        kWatcherService, QDBusConnection::sessionBus(), QDBusServiceWatcher::WatchForRegistration);
+    watcher_ = std::make_unique<QDBusServiceWatcher>(kWatcherService, QDBusConnection::sessionBus(),
+                                                     QDBusServiceWatcher::WatchForRegistration);
     connect(watcher_.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
         if (wanted_ && icon_ && onTrayHostAppeared) onTrayHostAppeared();
     });
@@ -203,14 +204,15 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
     if (!ServiceRegistered(kNotifyService)) return false;
     QVariantMap hints;
     hints.insert("desktop-entry", kDesktopEntry);
-    const NotificationImage image = ToNotificationImage(notificationIcon ? notificationIcon() : QIcon());
+    const NotificationImage image =
+        ToNotificationImage(notificationIcon ? notificationIcon() : QIcon());
     if (!image.data.isEmpty()) hints.insert("image-data", QVariant::fromValue(image));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyService, "Notify");
     // A server that reads the body as markup must still show feed text as text.
     const QString body = ServerReadsMarkup() ? text.toHtmlEscaped() : text;
-    call << kAppName << uint(0) << QString() << title << body << QStringList()
-         << hints << timeoutMs;
+    call << kAppName << uint(0) << QString() << title << body << QStringList() << hints
+         << timeoutMs;
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     return reply.isValid();
 }

@@ -61,8 +61,6 @@ QString LocalName(const pugi::xml_attribute& attribute) {
     return QString::fromUtf8(colon != nullptr ? colon + 1 : name);
 }
 
-QString Value(const pugi::xml_attribute& attribute) {
-    return QString::fromUtf8(attribute.value());
-}
+QString Value(const pugi::xml_attribute& attribute) { return QString::fromUtf8(attribute.value()); }
 
 }  // namespace sb::search

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include "platform/AtomicFile.h"
 
 namespace sb::search {
 namespace {
@@ -37,12 +38,25 @@ QString EscapeForScriptString(const QString& text) {
     for (const QChar c : text) {
         const char16_t unit = c.unicode();
         switch (unit) {
-            case u'"': out += QStringLiteral("\\\""); break;
-            case u'\\': out += QStringLiteral("\\\\"); break;
-            case u'\n': out += QStringLiteral("\\n"); break;
-            case u'\r': out += QStringLiteral("\\r"); break;
-            case u'\t': out += QStringLiteral("\\t"); break;
-            case u'<': case u'>': case u'&': case u'\'':
+            case u'"':
+                out += QStringLiteral("\\\"");
+                break;
+            case u'\\':
+                out += QStringLiteral("\\\\");
+                break;
+            case u'\n':
+                out += QStringLiteral("\\n");
+                break;
+            case u'\r':
+                out += QStringLiteral("\\r");
+                break;
+            case u'\t':
+                out += QStringLiteral("\\t");
+                break;
+            case u'<':
+            case u'>':
+            case u'&':
+            case u'\'':
                 AppendUnicodeEscape(out, unit);
                 break;
             default:
@@ -64,14 +78,12 @@ std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xm
 bool WriteMapPage(const QString& userFolder, const QString& xmlText) {
     const std::optional<QString> page = BuildMapPage(userFolder, xmlText);
     if (!page) return false;
-    QSaveFile file(MapPagePath(userFolder));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(page->toUtf8());
-    return file.commit();
+    return platform::WriteFileAtomically(MapPagePath(userFolder), page->toUtf8());
 }
 
 bool IsDecimalNumber(const QString& text) {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    static const QRegularExpression decimal(
+        QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     return text.size() <= kMaxCoordinateLength && decimal.match(text).hasMatch();
 }
 

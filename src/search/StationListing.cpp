@@ -48,7 +48,8 @@ StationRow ReadRow(const pugi::xml_node& element) {
 void Append(StationListing& listing, const StationRow& row) {
     listing.Ids << row.id;
     listing.Names << row.name;
-    listing.Locations << (row.region.isEmpty() ? row.city : row.city + QStringLiteral(", ") + row.region);
+    listing.Locations << (row.region.isEmpty() ? row.city
+                                               : row.city + QStringLiteral(", ") + row.region);
     listing.DataSources << row.source;
     listing.Codes << row.code;
     listing.Latitudes << row.latitude;

@@ -24,7 +24,8 @@ struct StationListing {
     int Count() const { return static_cast<int>(Ids.size()); }
 };
 
-inline const QString kSearchingStations = QStringLiteral("Searching for available weather stations...");
+inline const QString kSearchingStations =
+    QStringLiteral("Searching for available weather stations...");
 inline const QString kWeatherBugSource = QStringLiteral("WeatherBug");
 inline const QString kCustomWeatherSource = QStringLiteral("CustomWeather");
 

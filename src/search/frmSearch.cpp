@@ -146,8 +146,8 @@ void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
         note->setAlignment(Qt::AlignCenter);
         mapLayout->addWidget(note);
     }
-    StationList->setHeaderLabels(
-        {QStringLiteral("Station Name"), QStringLiteral("Location"), QStringLiteral("Data Source")});
+    StationList->setHeaderLabels({QStringLiteral("Station Name"), QStringLiteral("Location"),
+                                  QStringLiteral("Data Source")});
     SetInitialColumnWidths();
 }
 
@@ -272,8 +272,8 @@ void frmSearch::FillStationList() {
     if (listing_.Names.size() >= 2) CityClickedTimer->start();
     for (int k = 0; k < listing_.Count(); ++k) {
         auto* item = new QTreeWidgetItem(
-            StationList, {listing_.Names.value(k), listing_.Locations.value(k),
-                          listing_.DataSources.value(k)});
+            StationList,
+            {listing_.Names.value(k), listing_.Locations.value(k), listing_.DataSources.value(k)});
         const bool feedStation = listing_.DataSources.value(k) == search::kWeatherBugSource;
         item->setIcon(0, ImageList1.value(feedStation ? 0 : 1));
     }

@@ -31,7 +31,7 @@ public:
 
     QLabel* Label25 = nullptr;
     QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;  // &Search
+    QPushButton* Command1 = nullptr;   // &Search
     QWidget* mashupbrowser = nullptr;  // where the map sits, above StationList
     QTreeWidget* StationList = nullptr;
     QLabel* Label1 = nullptr;

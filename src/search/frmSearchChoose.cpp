@@ -17,8 +17,9 @@ frmSearchChoose::frmSearchChoose(const QStringList& rows, const QIcon& locationI
     : QDialog(owner), selectedLocation_(selectedLocation) {
     setObjectName(QStringLiteral("frmSearchChoose"));
     setWindowTitle(QStringLiteral("Choose Location - Stormbell Alerts"));
-    Label25 = new QLabel(QStringLiteral("More than one location matched your search.  Please "
-                                        "select the desired location below and click \"OK\"."));
+    Label25 =
+        new QLabel(QStringLiteral("More than one location matched your search.  Please "
+                                  "select the desired location below and click \"OK\"."));
     Label25->setObjectName(QStringLiteral("Label25"));
     Label25->setWordWrap(true);
     LocationList = new QTreeWidget;

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/AtomicFile.h"
 
 namespace sb {
 
@@ -73,11 +74,7 @@ bool ProfileFile::SaveOrDefer() {
 bool ProfileFile::Save() {
     if (truncatedRead_) return false;  // never replace a file we could not read whole
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = document_.Serialize();
-    if (file.write(bytes) != bytes.size() || !file.commit()) return false;
+    if (!platform::WriteFileAtomically(path_, document_.Serialize())) return false;
     loaded_ = CurrentStamp();
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
+#include "platform/AtomicFile.h"
 #include "settings/ProfileDocument.h"
 
 namespace sb::stationlist {
@@ -59,9 +59,6 @@ void LoadStations(StationListState& stations, const QString& userFolder) {
 }
 
 bool SaveStations(const QStringList& entries, const QString& userFolder) {
-    QSaveFile file(StationFilePath(userFolder));
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     QByteArray bytes;
     for (const QString& entry : entries) {
         // A line break inside an entry would split it into two stations.
@@ -69,7 +66,7 @@ bool SaveStations(const QStringList& entries, const QString& userFolder) {
         line.replace(u'\r', u' ').replace(u'\n', u' ');
         if (!line.isEmpty()) bytes += line.toUtf8() + "\r\n";
     }
-    return file.write(bytes) == bytes.size() && file.commit();
+    return platform::WriteFileAtomically(StationFilePath(userFolder), bytes);
 }
 
 }  // namespace sb::stationlist

@@ -15,8 +15,8 @@ using WindowProc = qintptr (*)(MessageWindow& window, quint32 message, qintptr w
 
 namespace msg {
 inline constexpr quint32 kClose = 16;
-inline constexpr quint32 kCommand = 273;        // wParam: the menu item's id
-inline constexpr quint32 kTrayCallback = 512;   // lParam: the mouse message code
+inline constexpr quint32 kCommand = 273;       // wParam: the menu item's id
+inline constexpr quint32 kTrayCallback = 512;  // lParam: the mouse message code
 inline constexpr qintptr kLeftButtonDown = 513;
 inline constexpr qintptr kLeftButtonUp = 514;
 inline constexpr qintptr kLeftButtonDoubleClick = 515;

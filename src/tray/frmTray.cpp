@@ -97,8 +97,7 @@ void frmTray::SetUpTimers(const TimerIntervals& intervals) {
          &frmTray::TimerRetrieverDelay_Timer},
         {&TimerUpdate1, "TimerUpdate1", intervals.minuteMs, nullptr},
         {&TimerUpdate2, "TimerUpdate2", intervals.minuteMs, nullptr},
-        {&TimerFireEvent, "TimerFireEvent", intervals.fireEventMs,
-         &frmTray::TimerFireEvent_Timer},
+        {&TimerFireEvent, "TimerFireEvent", intervals.fireEventMs, &frmTray::TimerFireEvent_Timer},
         {&TimerUnload, "TimerUnload", intervals.unloadMs, &frmTray::TimerUnload_Timer},
         {&Timer1, "Timer1", 200, &frmTray::Timer1_Timer},
     };

@@ -9,8 +9,7 @@ inline const QString kPtrProperty = QStringLiteral("ExSubClassPtr");
 inline const QString kTaskbarCreated = QStringLiteral("TaskbarCreated");
 
 void StartExplorerMonitor(MessageWindow& window);
-qintptr ExplorerMonitorProc(MessageWindow& window, quint32 message, qintptr wParam,
-                            qintptr lParam);
+qintptr ExplorerMonitorProc(MessageWindow& window, quint32 message, qintptr wParam, qintptr lParam);
 void StopExplorerMonitor(MessageWindow& window);
 
 }  // namespace sb::modExplorerMonitor

@@ -109,8 +109,7 @@ void RebuildAlertMenu(Program& program) {
         menus.mnuAlertsAvailable->setVisible(false);
 }
 
-qintptr TrayMenuWindowProc(MessageWindow& window, quint32 message, qintptr wParam,
-                           qintptr lParam) {
+qintptr TrayMenuWindowProc(MessageWindow& window, quint32 message, qintptr wParam, qintptr lParam) {
     TrayMenuState& menus = window.program().trayMenu;
     const WindowProc previous = menus.PreviousWindowProc;
     if (message == msg::kClose) RestoreWindowProc(window);

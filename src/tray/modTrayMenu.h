@@ -16,8 +16,7 @@ void InitTrayMenus(MessageWindow& window, QMenu* trayPopup);
 void RebuildStationMenu(Program& program);
 void RebuildAlertMenu(Program& program);
 void RemoveAlertEntries(Program& program);
-qintptr TrayMenuWindowProc(MessageWindow& window, quint32 message, qintptr wParam,
-                           qintptr lParam);
+qintptr TrayMenuWindowProc(MessageWindow& window, quint32 message, qintptr wParam, qintptr lParam);
 // Puts the procedure back that InitTrayMenus replaced; nothing when it was never installed.
 void RestoreWindowProc(MessageWindow& window);
 

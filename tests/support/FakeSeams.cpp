@@ -57,7 +57,7 @@ TestProgram::TestProgram() {
     QDir().mkpath(programFolder_);
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry};
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network};
 }
 
 }  // namespace sb::test

@@ -75,6 +75,12 @@ public:
     QMap<QString, QString> values;  // "root\path\name" -> data
 };
 
+class FakeNetwork final : public NetworkMonitor {
+public:
+    bool Reachable() override { return reachable; }
+    bool reachable = true;
+};
+
 // A Program with fakes in every seam, its program folder in a fresh temporary folder.
 class TestProgram {
 public:
@@ -86,6 +92,7 @@ public:
     FakeTrayBackend tray;
     FakeClock clock;
     FakeRegistry registry;
+    FakeNetwork network;
 
 private:
     QString programFolder_;

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <utility>
 
 namespace sb::mapbrowser {
 namespace {
@@ -18,7 +18,8 @@ constexpr const char* kTileHost = "tile.openstreetmap.org";
 
 // Finds an element by id, else by name, as the page's collection of all elements would.
 constexpr const char* kFindElement =
-    "function sbFind(n){return document.getElementById(n)||document.getElementsByName(n)[0]||null;}";
+    "function sbFind(n){return "
+    "document.getElementById(n)||document.getElementsByName(n)[0]||null;}";
 
 // Script arguments travel as a JSON array, so no text can end the string it is in.
 QString Arguments(const QJsonArray& values) {
@@ -49,8 +50,6 @@ void PageRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info) {
 }
 
 bool MapPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-    if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
-        qWarning("map page: navigate %s main %d allowed %s", qUtf8Printable(url.toString()), isMainFrame, qUtf8Printable(allowed_.toString()));
     return isMainFrame && url == allowed_;
 }
 
@@ -68,16 +67,15 @@ WebMapBrowser::WebMapBrowser(QWidget* parent)
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     setPage(page_);
     setContextMenuPolicy(Qt::NoContextMenu);
-    connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
-            qWarning("map page: finished %d %s", ok, qUtf8Printable(page_->url().toString()));
-    });
-    // Only the end of the latest navigation counts: an earlier page may finish after it.
-    connect(page_, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
-        if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
-            qWarning("map page: %s status %d", qUtf8Printable(info.url().toString()), int(info.status()));
-        if (info.url() == requested_ && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+    // One load at a time: a page opened while another still loads follows it, since the
+    // engine may drop a navigation that arrives before its first page has finished.
+    connect(page_, &QWebEnginePage::loadFinished, this, [this] {
+        loading_ = false;
+        if (pending_.isEmpty()) {
             busy_ = false;
+            return;
+        }
+        StartLoad(std::exchange(pending_, QUrl()));
     });
 }
 
@@ -88,11 +86,18 @@ WebMapBrowser::~WebMapBrowser() {
 }
 
 void WebMapBrowser::Navigate(const QUrl& url) {
+    busy_ = true;
+    if (loading_)
+        pending_ = url;
+    else
+        StartLoad(url);
+}
+
+void WebMapBrowser::StartLoad(const QUrl& url) {
     if (url.isLocalFile())
         filter_->SetPageFolder(QFileInfo(url.toLocalFile()).absolutePath() + u'/');
     page_->AllowNavigationTo(url);
-    requested_ = url;
-    busy_ = true;
+    loading_ = true;
     page_->load(url);
 }
 
@@ -107,8 +112,9 @@ void WebMapBrowser::SetElementHtml(const QString& name, const QString& html) {
 void WebMapBrowser::ReadElementHtml(const QString& name,
                                     std::function<void(std::optional<QString>)> done) {
     const QString script = QString::fromLatin1(kFindElement) +
-                           QStringLiteral("(function(n){var e=sbFind(n);return e?e.innerHTML:null;})"
-                                          ".apply(null,%1);")
+                           QStringLiteral(
+                               "(function(n){var e=sbFind(n);return e?e.innerHTML:null;})"
+                               ".apply(null,%1);")
                                .arg(Arguments({name}));
     page_->runJavaScript(script, QWebEngineScript::ApplicationWorld,
                          [alive = alive_, done = std::move(done)](const QVariant& result) {

@@ -56,7 +56,10 @@ private:
     QWebEngineProfile* profile_;
     PageRequestFilter* filter_;
     MapPage* page_;
-    QUrl requested_;
+    void StartLoad(const QUrl& url);
+
+    QUrl pending_;
+    bool loading_ = false;
     bool busy_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

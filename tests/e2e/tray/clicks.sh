@@ -22,6 +22,7 @@ click_tray 1 2
 sleep 1.5
 check "a double click with No Action opens nothing" test "$(opened_count)" -eq 0
 
+: >"$OPENED"
 check "a right click shows the menu" open_menu
 screenshot menu
 menu=$(popups | head -1); geom "$menu"; menu_height=$HEIGHT
@@ -34,5 +35,7 @@ screenshot view-weather
 xdotool key --delay 60 Down Down Return  # the submenu opens on its first item
 check "choosing the second station opens its page" wait_for 5 opened_has "SearchResults.html"
 check "the page is New York's" opened_has "loc=10001"
+sleep 0.5
+check "a choice in a submenu is one command" test "$(opened_count)" -eq 1
 check "the menu closes after a choice" wait_for 3 no_popup
 finish

@@ -45,7 +45,7 @@ TEST_P(Opening, StartsOnTheRememberedPageWithEveryPageFilledOnce) {
     EXPECT_EQ(d.TrayIconFrame->DoubleClickCombo->count(), 4);
     EXPECT_EQ(d.StationsFrame->Combo1->count(), 1);
     EXPECT_EQ(d.TrayAlertsFrame->Combo11->findText("(None)"), 0);
-    EXPECT_EQ(d.TrayAlertsFrame->Combo11->findText("(None)", Qt::MatchExactly), 0);
+    EXPECT_EQ(d.TrayAlertsFrame->Combo11->count(), 1) << "(None) only: no Sounds folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"Stations", "Stations", 1, "StationsFrame", "Stations"},
                       OpeningCase{"Internet", "Internet", 5, "InternetFrame", "Internet"},
                       OpeningCase{"Unknown", "Weather", 0, "GeneralFrame", "General"},
-                      OpeningCase{"CaptionWithBlank", "Tray Icon", 0, "GeneralFrame",
-                                  "General"}),
+                      OpeningCase{"CaptionWithBlank", "Tray Icon", 0, "GeneralFrame", "General"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using Frame = OptionsFixture;
@@ -131,15 +130,18 @@ TEST_F(Frame, ApplyRunsThePagesInItsFixedOrder) {
     Store("DisplayTrayAlert", "True");
     Store("OnlyDownloadWhenConnected", "False");
     QStringList seen;
-    auto read = [&](const char* key) { return IniOpenSave::ReadSetting(p.settings, "Options", key); };
+    auto read = [&](const char* key) {
+        return IniOpenSave::ReadSetting(p.settings, "Options", key);
+    };
     p.hooks.applyAutoUpdateInterval = [&](const QString& label) {
         seen << "general:" + label + " filters:" + read("AlertFilters");
     };
     p.hooks.rebuildStationMenu = [&] {
-        seen << "stations:" + QString::number(p.stations.StationCount) + " filters:" +
-                    read("AlertFilters") + " internet:" + read("OnlyDownloadWhenConnected") +
-                    " trayalerts:" + read("DisplayTrayAlert") + " click:" +
-                    read("SingleClickAction");
+        seen << "stations:" + QString::number(p.stations.StationCount) +
+                    " filters:" + read("AlertFilters") +
+                    " internet:" + read("OnlyDownloadWhenConnected") +
+                    " trayalerts:" + read("DisplayTrayAlert") +
+                    " click:" + read("SingleClickAction");
     };
     Open();
     // Changed in the reverse of the save order.
@@ -188,8 +190,8 @@ TEST_F(Frame, CaptionTabsAndButtons) {
     EXPECT_EQ(dialog->windowTitle(), "Options - Stormbell Alerts");
     QStringList tabs;
     for (int i = 0; i < dialog->Tabs->count(); ++i) tabs << dialog->Tabs->tabText(i);
-    EXPECT_EQ(tabs, QStringList({"General", "Stations", "Alert Filters", "Tray Icon",
-                                 "Tray Alerts", "Internet"}));
+    EXPECT_EQ(tabs, QStringList({"General", "Stations", "Alert Filters", "Tray Icon", "Tray Alerts",
+                                 "Internet"}));
     EXPECT_EQ(dialog->Command1->text(), "OK");
     EXPECT_EQ(dialog->Command2->text(), "Cancel");
     EXPECT_EQ(dialog->ApplyButton->text(), "Apply");

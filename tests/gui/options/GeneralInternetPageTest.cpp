@@ -37,8 +37,8 @@ TEST_F(GeneralPageTest, StartWithWindowsWritesAndRemovesTheAutostartEntry) {
     Click(dialog->ApplyButton);
     EXPECT_EQ(IniValue("StartWithWindows"), "True");
     const QString entry = AutostartEntry();
-    EXPECT_TRUE(entry.contains("Exec=" + platform::QuoteDesktopExec(
-                                             modRegistry::RunEntryCommand(p.programFolder))))
+    EXPECT_TRUE(entry.contains(
+        "Exec=" + platform::QuoteDesktopExec(modRegistry::RunEntryCommand(p.programFolder))))
         << entry.toStdString();
     Click(Page().Check3);
     Click(dialog->ApplyButton);

@@ -1,14 +1,14 @@
 #include "OptionsFixture.h"
 
-#include <QDir>
-#include <QKeyEvent>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTimer>
 
-#include "options/ProxySecret.h"
 #include "Artwork.h"
+#include "options/ProxySecret.h"
 #include "settings/IniOpenSave.h"
 #include "settings/ProfileDocument.h"
 
@@ -154,7 +154,8 @@ void OptionsFixture::CloseModalWhenShown(int attempts) {
         if (auto* d = qobject_cast<QDialog*>(modal)) d->reject();
         return;
     }
-    if (attempts > 0) QTimer::singleShot(20, [this, attempts] { CloseModalWhenShown(attempts - 1); });
+    if (attempts > 0)
+        QTimer::singleShot(20, [this, attempts] { CloseModalWhenShown(attempts - 1); });
 }
 
 }  // namespace sb::test

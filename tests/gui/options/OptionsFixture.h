@@ -3,12 +3,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <memory>
 
@@ -20,7 +20,9 @@
 #include "support/TestEnvironment.h"
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QStringList& list, std::ostream* out) {
     *out << '{';
     for (const QString& text : list) {

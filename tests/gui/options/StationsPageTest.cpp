@@ -32,7 +32,9 @@ protected:
                !Page().Command5->isEnabled();
     }
     int rebuilds = 0;
-    void SetUp() override { p.hooks.rebuildStationMenu = [this] { ++rebuilds; }; }
+    void SetUp() override {
+        p.hooks.rebuildStationMenu = [this] { ++rebuilds; };
+    }
 };
 
 TEST_F(StationsPageTest, ListsStationsSortedWithoutCaseAndWritesThemBackInThatOrder) {

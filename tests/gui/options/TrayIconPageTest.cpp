@@ -42,7 +42,7 @@ protected:
         QPoint centreOffset;
         QString directory;
     };
-    // Answers the next file dialog: types the path into its name box and presses Enter,
+    // Answers the next file dialog: puts the path into its name box and presses Enter,
     // or presses Escape when path is empty.
     void AnswerFileDialog(const QString& path) {
         QTimer::singleShot(0, [this, path] { AnswerWhenShown(path, 100); });
@@ -55,7 +55,8 @@ private:
         auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!fileDialog) {
             if (attempts > 0)
-                QTimer::singleShot(20, [this, path, attempts] { AnswerWhenShown(path, attempts - 1); });
+                QTimer::singleShot(20,
+                                   [this, path, attempts] { AnswerWhenShown(path, attempts - 1); });
             return;
         }
         auto* nameBox = fileDialog->findChild<QLineEdit*>("fileNameEdit");
@@ -70,13 +71,10 @@ private:
             fileDialog->reject();
             return;
         }
+        // Pasted in one go: typed key by key, the box follows each "/" into that folder.
         nameBox->setFocus();
-        nameBox->selectAll();
-        QTest::keyClicks(nameBox, path);
-        // The completer's list may have opened while typing; a person closes it first.
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        nameBox->setText(path);
         QTest::keyClick(nameBox, Qt::Key_Return);
-        if (fileDialog->isVisible()) qWarning() << "still open with" << nameBox->text() << fileDialog->selectedFiles();
         if (fileDialog->isVisible()) fileDialog->reject();  // never leave the test hanging
     }
 };
@@ -118,10 +116,11 @@ TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
     EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Modify);
     EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(QIcon(path)));
 
-    // The next showing offers the path chosen last, for either button.
+    // The next showing offers the path chosen last, for either button: its folder open,
+    // its name in the box.
     AnswerFileDialog(QString());
     Click(Page().Command12);
-    EXPECT_EQ(seen.fileName, path);
+    EXPECT_EQ(seen.directory + "/" + seen.fileName, path);
 }
 
 TEST_F(TrayIconPageTest, CancelledFileDialogRecordsNoChange) {

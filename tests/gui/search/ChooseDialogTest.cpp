@@ -15,8 +15,8 @@ namespace {
 class ChooseDialogTest : public ::testing::Test {
 protected:
     QString selected;
-    frmSearchChoose dialog{{"New York, NY", "New York Mills, MN", "Newark, NJ"}, QIcon(), selected,
-                           nullptr};
+    frmSearchChoose dialog{
+        {"New York, NY", "New York Mills, MN", "Newark, NJ"}, QIcon(), selected, nullptr};
     QTreeWidgetItem* Row(int i) { return dialog.LocationList->topLevelItem(i); }
     void PressEnter() {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);

@@ -150,7 +150,8 @@ TEST_F(SearchDialogTest, PlaceNameGoesThroughTheChoiceDialog) {
 }
 
 TEST_F(SearchDialogTest, CancelledChoiceFindsNothing) {
-    test::WhenModalShown<frmSearchChoose>([](frmSearchChoose* choice) { choice->Command2->click(); });
+    test::WhenModalShown<frmSearchChoose>(
+        [](frmSearchChoose* choice) { choice->Command2->click(); });
     Search("Springfield");
     EXPECT_EQ(dialog->Label1->text(), "0 weather stations found.");
     EXPECT_EQ(Rows(), 0);

@@ -34,7 +34,8 @@ SearchFixture::SearchFixture(const QString& basePath, const QStringList& feedOpt
 QStringList SearchFixture::Requests() const {
     QStringList targets;
     for (const QString& line : feed->requestLines())
-        targets << line.section(u' ', 1, 1).remove(QStringLiteral("/GetXml.aspx?partnerid=5b3c9e1a"));
+        targets
+            << line.section(u' ', 1, 1).remove(QStringLiteral("/GetXml.aspx?partnerid=5b3c9e1a"));
     return targets;
 }
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
@@ -46,7 +46,8 @@ protected:
     // The element's inner HTML once the page answers; "<none>" when it has no such element.
     QString Element(const QString& name) {
         std::optional<std::optional<QString>> answer;
-        dialog->WebBrowser->ReadElementHtml(name, [&answer](std::optional<QString> html) { answer = html; });
+        dialog->WebBrowser->ReadElementHtml(
+            name, [&answer](std::optional<QString> html) { answer = html; });
         PollUntil([&answer] { return answer.has_value(); }, kPageMillis);
         return answer && *answer ? **answer : QStringLiteral("<none>");
     }

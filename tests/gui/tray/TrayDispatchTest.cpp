@@ -43,7 +43,8 @@ protected:
     void Mouse(qintptr code) { form->window().Send(msg::kTrayCallback, 0, code); }
     void Command(int id) { form->window().Send(msg::kCommand, id, 0); }
     void AddStation(const QString& display, const QString& code) {
-        p.stations.Stations << stationlist::JoinStationEntry(display, {"KDAL", code, "32.8", "-96.8"});
+        p.stations.Stations << stationlist::JoinStationEntry(display,
+                                                             {"KDAL", code, "32.8", "-96.8"});
     }
     void StoreAlerts(const QList<QPair<QString, QString>>& titleAndCode) {
         int n = 0;
@@ -126,7 +127,8 @@ TEST_F(TrayDispatch, RightClickRestoresTheNormalIconAndBoldsThePlaceholderWithou
 TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
     AddStation("Dallas (Love Field)", "75201");
     form->RebuildStationMenu();
-    StoreAlerts({{"Tornado Warning", "75201"}, {"Flood Watch", "75201"}, {"Tornado Warning", "75201"}});
+    StoreAlerts(
+        {{"Tornado Warning", "75201"}, {"Flood Watch", "75201"}, {"Tornado Warning", "75201"}});
     form->RebuildAlertMenu();
     const QStringList top = Captions(form->TrayMenu()).mid(0, 3);
     EXPECT_EQ(top.size(), 3);
@@ -156,8 +158,8 @@ TEST_F(TrayDispatch, ViewWeatherListsStationsAndRoutesTheirIds) {
     AddStation("Dallas (Love Field)", "75201");
     AddStation("New York (Central Park)", "10001");
     form->RebuildStationMenu();
-    EXPECT_EQ(Captions(weather),
-              (QStringList{"Add New Station...", "-", "Dallas (Love Field)", "New York (Central Park)"}));
+    EXPECT_EQ(Captions(weather), (QStringList{"Add New Station...", "-", "Dallas (Love Field)",
+                                              "New York (Central Park)"}));
     Command(kFirstStationId + 1);
     EXPECT_EQ(t.urls.opened, QStringList{StationPageUrl(p.addresses, "10001")});
     Command(kFirstStationId + 7);  // no such slot

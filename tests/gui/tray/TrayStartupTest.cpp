@@ -45,7 +45,9 @@ protected:
     QString programFolder = root + "/program";
     QString lockFolder = root + "/run";
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(programFolder)); }
-    std::unique_ptr<Start> MakeStart() { return std::make_unique<Start>(programFolder, lockFolder); }
+    std::unique_ptr<Start> MakeStart() {
+        return std::make_unique<Start>(programFolder, lockFolder);
+    }
     void Preset(const QString& key, const QString& value) {
         Start seed(programFolder, root + "/seed");
         modMain::SettleStorageMode(seed.p);

@@ -18,8 +18,8 @@ class TrayTimers : public ::testing::Test {
 protected:
     TestProgram t;
     Program& p = t.program;
-    int ticks = 0;             // minute ticks seen
-    QList<int> passesAtTick;   // UpdateMinuteCount at every pass: the ticks since the last
+    int ticks = 0;            // minute ticks seen
+    QList<int> passesAtTick;  // UpdateMinuteCount at every pass: the ticks since the last
     QList<bool> passShowErrors;
     std::unique_ptr<frmTray> form;
 
@@ -60,12 +60,12 @@ TEST_P(IntervalTable, FirstAutomaticPassComesAtTheIntervalsTick) {
     EXPECT_FALSE(passShowErrors[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, IntervalTable,
-    ::testing::Values(IntervalCase{"Every15Minutes", "Every 15 minutes", 15},
-                      IntervalCase{"Every5Minutes", "Every 5 minutes", 5},
-                      IntervalCase{"UnknownLabelEveryTick", "Every fortnight", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Labels, IntervalTable,
+                         ::testing::Values(IntervalCase{"Every15Minutes", "Every 15 minutes", 15},
+                                           IntervalCase{"Every5Minutes", "Every 5 minutes", 5},
+                                           IntervalCase{"UnknownLabelEveryTick", "Every fortnight",
+                                                        1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrayTimers, OnlyOneMinuteTimerRunsAtATime) {
     p.trayActions.AutoUpdateInterval = "Every hour";

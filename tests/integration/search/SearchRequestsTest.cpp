@@ -142,7 +142,8 @@ struct FailureCase {
     QString status;
 };
 
-class SearchFailureTest : public SearchFeedTest, public ::testing::WithParamInterface<FailureCase> {};
+class SearchFailureTest : public SearchFeedTest,
+                          public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SearchFailureTest, EndsWithThisStatusText) {
     const FailureCase& c = GetParam();
@@ -173,7 +174,8 @@ TEST_F(SearchFeedTest, NoServerListeningIsServerNotFound) {
 }
 
 TEST_F(SearchFeedTest, ClosingDuringTheRequestStopsTheSearch) {
-    StartFeed({}, {QStringLiteral("--delay"), QStringLiteral("1.5")}, QStringLiteral("/mode/delay"));
+    StartFeed({}, {QStringLiteral("--delay"), QStringLiteral("1.5")},
+              QStringLiteral("/mode/delay"));
     QTimer::singleShot(200, [this] { closed = true; });
     const LocationOutcome outcome = Find("New York");
     EXPECT_FALSE(outcome.code);
@@ -188,9 +190,11 @@ TEST_F(SearchFeedTest, ListsStationsWithBracketNamesAndSources) {
     ASSERT_TRUE(listing);
     EXPECT_EQ(statuses, QStringList{kSearchingStations});
     EXPECT_EQ(listing->Ids, (QStringList{"DLLPK", "DLSMU", "DLDWN", "KDAL", "IRVHS"}));
-    EXPECT_EQ(listing->Names, (QStringList{"Dallas Love Field", "SMU Campus", "Dallas Downtown Library",
-                                           "Love Field", "Irving High School"}));
-    EXPECT_EQ(listing->DataSources, (QStringList{"NWS", "WeatherBug", "WeatherBug", "NWS", "WeatherBug"}));
+    EXPECT_EQ(listing->Names,
+              (QStringList{"Dallas Love Field", "SMU Campus", "Dallas Downtown Library",
+                           "Love Field", "Irving High School"}));
+    EXPECT_EQ(listing->DataSources,
+              (QStringList{"NWS", "WeatherBug", "WeatherBug", "NWS", "WeatherBug"}));
     EXPECT_EQ(listing->Locations.value(4), "Irving, TX");
     EXPECT_EQ(listing->Codes.value(1), "75205");
     EXPECT_EQ(listing->Latitudes.value(0), "32.8471");

@@ -136,6 +136,29 @@ TEST_F(RetrievalUnitTest, RequestsDuringAPassBecomeOneFollowUpPass) {
     EXPECT_EQ(fixture.prompts.shown.size(), 2);
 }
 
+// "Only attempt to download data when an Internet connection is found": while the system
+// reports no connection an automatic pass is skipped quietly, a requested one says why, and
+// the stored alerts stay as they were.
+TEST_F(RetrievalUnitTest, OfflineWithTheConnectionOptionHoldsThePassBack) {
+    AddStation("75201");
+    IniOpenSave::WriteSetting(program().settings, "Options", "OnlyDownloadWhenConnected", "True");
+    IniOpenSave::WriteSetting(program().settings, "Alerts", "Count", "2");
+    fixture.network.reachable = false;
+    RetrieveAlerts(program(), false);
+    EXPECT_TRUE(fixture.prompts.shown.isEmpty());
+    RetrieveAlerts(program(), true);
+    ASSERT_EQ(fixture.prompts.shown.size(), 1);
+    EXPECT_EQ(fixture.prompts.shown[0].text, FailureMessage("https://weather.example"));
+    EXPECT_EQ(Read("Alerts", "Count"), "2");
+    EXPECT_EQ(Read("Misc", "LastUpdated"), "");
+    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+
+    // Without the option, or once online, the pass goes to the downloader (none here: fails).
+    fixture.network.reachable = true;
+    RetrieveAlerts(program(), false);
+    EXPECT_EQ(Read("Alerts", "Count"), "");
+}
+
 TEST(PlayWaveFile, StopsThenPlaysEveryTime) {
     test::TestProgram fixture;
     modPlaySound::PlayWaveFile(fixture.program, "/sounds/a.wav");

@@ -90,9 +90,8 @@ TEST_F(FeedFileTest, EachStationElementIsOneRowEvenWithMissingOrRepeatedAttribut
         "<aws:other id=\"X\"/>"));
     ASSERT_TRUE(listing);
     ASSERT_EQ(listing->Count(), 3);
-    for (const QStringList* column :
-         {&listing->Names, &listing->Locations, &listing->DataSources, &listing->Codes,
-          &listing->Latitudes, &listing->Longitudes})
+    for (const QStringList* column : {&listing->Names, &listing->Locations, &listing->DataSources,
+                                      &listing->Codes, &listing->Latitudes, &listing->Longitudes})
         EXPECT_EQ(column->size(), 3);
     EXPECT_EQ(listing->Ids, (QStringList{"A", "B", ""}));
     EXPECT_EQ(listing->Names, (QStringList{"Alpha", "Two | Three", "No id"}));
@@ -102,9 +101,9 @@ TEST_F(FeedFileTest, EachStationElementIsOneRowEvenWithMissingOrRepeatedAttribut
 }
 
 TEST_F(FeedFileTest, CountryStationsAreCustomWeatherWithCityCodes) {
-    const auto listing = List(Stations(
-        "<aws:station id=\"LFPO\" name=\"Paris (Orly)\" city=\"Paris\" country=\"France\" "
-        "city-code=\"65432\" latitude=\"48.7\" longitude=\"2.3\"/>"));
+    const auto listing = List(
+        Stations("<aws:station id=\"LFPO\" name=\"Paris (Orly)\" city=\"Paris\" country=\"France\" "
+                 "city-code=\"65432\" latitude=\"48.7\" longitude=\"2.3\"/>"));
     ASSERT_TRUE(listing);
     EXPECT_EQ(listing->Names.value(0), "Orly");
     EXPECT_EQ(listing->Locations.value(0), "Paris, France");
@@ -144,7 +143,8 @@ struct BracketCase {
 class BracketRuleTest : public ::testing::TestWithParam<BracketCase> {};
 
 TEST_P(BracketRuleTest, GivesTheNameBetweenTheFirstBrackets) {
-    EXPECT_EQ(ApplyBracketRule(QString::fromUtf8(GetParam().value)), QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(ApplyBracketRule(QString::fromUtf8(GetParam().value)),
+              QString::fromUtf8(GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -170,13 +170,15 @@ TEST_P(NumericSearchTextTest, DecidesWhetherTheTextIsAZipCode) {
     EXPECT_EQ(IsNumericSearchText(QString::fromUtf8(GetParam().text)), GetParam().numeric);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, NumericSearchTextTest,
-    ::testing::Values(NumericCase{"zip", "75201", true}, NumericCase{"zip_with_blanks", " 75201 ", true},
-                      NumericCase{"leading_zero", "01103", true}, NumericCase{"place", "New York", false},
-                      NumericCase{"zip_and_text", "75201 TX", false}, NumericCase{"blank", "  ", false},
-                      NumericCase{"empty", "", false}),
-    [](const auto& row) { return std::string(row.param.label); });
+INSTANTIATE_TEST_SUITE_P(Texts, NumericSearchTextTest,
+                         ::testing::Values(NumericCase{"zip", "75201", true},
+                                           NumericCase{"zip_with_blanks", " 75201 ", true},
+                                           NumericCase{"leading_zero", "01103", true},
+                                           NumericCase{"place", "New York", false},
+                                           NumericCase{"zip_and_text", "75201 TX", false},
+                                           NumericCase{"blank", "  ", false},
+                                           NumericCase{"empty", "", false}),
+                         [](const auto& row) { return std::string(row.param.label); });
 
 }  // namespace
 }  // namespace sb::search

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"backslashes", R"(C:\path\n is not a line break \\ \")"},
         EscapeCase{"lone_line_breaks", "a\nb\rc\r\nd\te"},
         EscapeCase{"script_end", "</script><script>alert(1)</script><!-- -->"},
-        EscapeCase{"non_ascii", QString::fromUtf8("Z\xc3\xbcrich \xe2\x80\xa8 \xe2\x80\xa9 \xf0\x9f\x8c\xa9")},
+        EscapeCase{"non_ascii",
+                   QString::fromUtf8("Z\xc3\xbcrich \xe2\x80\xa8 \xe2\x80\xa9 \xf0\x9f\x8c\xa9")},
         EscapeCase{"control_characters", QString::fromUtf8("a\x01\x1f b")},
         EscapeCase{"empty", ""}),
     [](const auto& row) { return std::string(row.param.label); });

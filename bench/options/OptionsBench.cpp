@@ -1,0 +1,85 @@
+// From the menu command to the first paint of the Options dialog, with and without
+// many saved stations. Runs offscreen: QT_QPA_PLATFORM is set before Qt starts. The
+// Internet page reads the secret service of the session bus it finds (none, or the one of
+// tests/gui/options/run-with-keyring.sh).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/Program.h"
+#include "options/StationComboBox.h"
+#include "options/StationsPage.h"
+#include "options/frmOptions.h"
+#include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
+
+namespace {
+
+class FirstPaint final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+struct BenchProgram {
+    QTemporaryDir folder;
+    sb::Program program;
+
+    explicit BenchProgram(int stations) {
+        program.programFolder = folder.path();
+        program.arguments = {"-id"};
+        sb::IniOpenSave::ChooseStorageMode(program.settings, program.arguments,
+                                           program.programFolder,
+                                           folder.path() + "/store/settings.conf");
+        program.userFiles.UserFolder = folder.path() + "/user";
+        QDir().mkpath(program.userFiles.UserFolder);
+        QStringList entries;
+        for (int i = 0; i < stations; ++i)
+            entries << sb::stationlist::JoinStationEntry(
+                QString("Station %1, TX").arg(stations - i, 4, 10, QChar('0')),
+                {"K" + QString::number(i), QString::number(75000 + i), "32.8", "-96.8"});
+        sb::stationlist::SaveStations(entries, program.userFiles.UserFolder);
+        program.trayActions.AutoUpdateInterval = "Every 15 minutes";
+    }
+};
+
+void BM_OpenOptionsToFirstPaint(benchmark::State& state) {
+    BenchProgram bench(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        sb::frmOptions dialog(bench.program, nullptr);
+        FirstPaint paint;
+        dialog.installEventFilter(&paint);
+        dialog.show();
+        while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+        state.counters["stations"] = dialog.StationsFrame->Combo1->count();
+        dialog.hide();
+    }
+}
+BENCHMARK(BM_OpenOptionsToFirstPaint)
+    ->Arg(0)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace sb::platform {
+
+// Replaces a file with bytes in one step: a temporary file beside it is written unbuffered,
+// flushed to disk and renamed over the old one. A full disk or any other error leaves the
+// old file as it was and gives false.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+}  // namespace sb::platform

@@ -1,0 +1,52 @@
+#include <QLineEdit>
+
+#include "OptionsFixture.h"
+#include "options/InternetPage.h"
+#include "options/ProxySecret.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+// run-with-keyring.sh sets SB_SECRET_SERVICE=running; the plain run has no session bus.
+bool SecretServiceExpected() { return qEnvironmentVariable("SB_SECRET_SERVICE") == "running"; }
+
+class SecretService : public OptionsFixture {
+protected:
+    void TypePasswordAndApply(const QString& password) {
+        Store("LastOption", "Internet");
+        Open();
+        TypeInto(dialog->InternetFrame->Text2, password);
+        Click(dialog->ApplyButton);
+    }
+};
+
+TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
+    if (!SecretServiceExpected()) GTEST_SKIP() << "needs run-with-keyring.sh";
+    TypePasswordAndApply("s3cret pw");
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+    EXPECT_TRUE(IniOptions().contains("PROXYPASSWORD"));
+    EXPECT_EQ(IniValue("ProxyPassword"), "");
+    EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
+    EXPECT_EQ(p.proxy.password, "s3cret pw");
+    EXPECT_EQ(proxysecret::ReadProxyPassword(), QString("s3cret pw"));
+    Open();
+    EXPECT_EQ(dialog->InternetFrame->Text2->text(), "s3cret pw");
+
+    dialog->InternetFrame->Text2->clear();
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(proxysecret::ReadProxyPassword(), QString());
+}
+
+TEST_F(SecretService, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
+    if (SecretServiceExpected()) GTEST_SKIP() << "a secret service is running";
+    TypePasswordAndApply("s3cret pw");
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
+    EXPECT_EQ(IniValue("ProxyPassword"), "");
+    EXPECT_FALSE(IniBytes().contains("s3cret"));
+    EXPECT_EQ(proxysecret::ReadProxyPassword(), std::nullopt);
+}
+
+}  // namespace
