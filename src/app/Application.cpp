@@ -10,11 +10,14 @@
 #include "core/modMain.h"
 #include "links/AboutBox.h"
 #include "links/VersionCheck.h"
+#include "options/ProxySecret.h"
 #include "options/ShowOptions.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/LinuxRegistry.h"
+#include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
+#include "settings/IniOpenSave.h"
 #include "tray/frmTray.h"
 
 namespace sb::app {
@@ -22,7 +25,7 @@ namespace {
 
 void SetBuiltInIcons(Program& program) {
     TrayIconState& icons = program.trayIcon;
-    icons.WindowIcon = artwork::TrayNormalIcon();
+    icons.WindowIcon = LazyIcon(&artwork::TrayNormalIcon);
     icons.ImageIcon = icons.WindowIcon;
     icons.ImageOriginal2 = LazyIcon(&artwork::TrayAlertIcon);
     icons.ImageIcon2 = icons.ImageOriginal2;
@@ -43,6 +46,11 @@ void SetHooks(Program& program, frmTray& form) {
         form.ApplyAutoUpdateInterval(label);
     };
     program.hooks.showOptions = [&program, &form] { ShowOptionsDialog(program, &form); };
+    program.hooks.loadProxyCredentials = [&program] {
+        // Only a user who saved a proxy login makes the program ask the secret service.
+        if (!IniOpenSave::ReadSetting(program.settings, "Options", "ProxyUsername").isEmpty())
+            proxysecret::LoadProxyCredentials(program);
+    };
 }
 
 void ConnectTray(platform::QtTrayBackend& tray, frmTray& form, Program& program) {
@@ -60,12 +68,13 @@ int Run(QApplication& app) {
     platform::QtTrayBackend tray;
     LazySoundPlayer sound(QCoreApplication::applicationDirPath());
     SystemClock clock;
+    platform::SystemNetworkMonitor network;
 
     Program program;
     program.programFolder = QCoreApplication::applicationDirPath();
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry};
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network};
     SetBuiltInIcons(program);
 
     frmTray form(program, MakeCommands(program));

@@ -37,6 +37,7 @@ struct ProgramHooks {
     std::function<void()> rebuildStationMenu;
     std::function<void()> showOptions;  // modal Options dialog
     std::function<void(const QString&)> applyAutoUpdateInterval;
+    std::function<void()> loadProxyCredentials;  // the saved proxy login, for dl
 };
 
 inline void Call(const std::function<void()>& hook) {

@@ -59,6 +59,8 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
     LoadStations(program);
     tray.InitTrayMenus();
     tray.RebuildStationMenu();
+    // After the icon is up: the secret service may take a moment to answer.
+    Call(program.hooks.loadProxyCredentials);
     StartUpRetrieval(program, tray);
     tray.RebuildAlertMenu();
     if (CountRun(program)) AskFirstRunQuestion(program);

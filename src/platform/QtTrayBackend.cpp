@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QImage>
 #include <QSystemTrayIcon>
+#include <optional>
 
 namespace sb::platform {
 namespace {
@@ -63,8 +64,9 @@ bool ServiceRegistered(const QString& name) {
     return bus && bus->isServiceRegistered(name).value();
 }
 
-bool StatusNotifierHostRegistered() {
-    if (!ServiceRegistered(kWatcherService)) return false;
+// The host property of the watcher; nullopt when there is no watcher at all.
+std::optional<bool> StatusNotifierHost() {
+    if (!ServiceRegistered(kWatcherService)) return std::nullopt;
     QDBusMessage get = QDBusMessage::createMethodCall(kWatcherService, "/StatusNotifierWatcher",
                                                       "org.freedesktop.DBus.Properties", "Get");
     get << kWatcherService << QStringLiteral("IsStatusNotifierHostRegistered");
@@ -72,6 +74,11 @@ bool StatusNotifierHostRegistered() {
         QDBusConnection::sessionBus().call(get, QDBus::Block, 500);
     return reply.isValid() && reply.value().variant().toBool();
 }
+
+bool StatusNotifierHostRegistered() { return StatusNotifierHost().value_or(false); }
+
+// A desktop still starting: its watcher is there, its tray host not yet.
+bool StatusNotifierWatcherWithoutHost() { return StatusNotifierHost() == false; }
 
 bool ServerReadsMarkup() {
     const QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath,
@@ -134,7 +141,7 @@ bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
                 return true;
             }
             waitedMs_ = 0;
-            if (ServiceRegistered(kWatcherService) && !StatusNotifierHostRegistered()) {
+            if (StatusNotifierWatcherWithoutHost()) {
                 hostPoll_.start();  // a desktop still starting: wait a little for its host
                 return false;
             }

@@ -38,6 +38,7 @@ struct TrayMenuState {
     QMenu* WeatherSubmenu = nullptr;
     QAction* mnuAlertsAvailable = nullptr;  // "(No Alerts Available)"
     QAction* mnuRetrieveSevereAlerts = nullptr;
+    QAction* mnuCheckForNewVersion = nullptr;
     QList<QAction*> alertEntries;  // in menu order, below the placeholder
     WindowProc PreviousWindowProc = nullptr;
     bool procInstalled = false;

@@ -72,7 +72,8 @@ void frmTray::BuildTrayMenu() {
     m->addMenu(help);
     AddItem(help, "mnuSupportForums", "Support Forums", menuid::kSupportForums);
     AddItem(help, "mnuSendBugReport", "Send Bug Report", menuid::kSendBugReport);
-    AddItem(m, "mnuCheckForNewVersion", "Check for New Version", menuid::kCheckForNewVersion);
+    program_.trayMenu.mnuCheckForNewVersion =
+        AddItem(m, "mnuCheckForNewVersion", "Check for New Version", menuid::kCheckForNewVersion);
     m->addSeparator()->setObjectName("Sep3");
     AddItem(m, "mnuVisitBrightfold", "Visit Brightfold", menuid::kVisitBrightfold);
     AddItem(m, "mnuSupportBrightfold", "Support Brightfold", menuid::kSupportBrightfold);
@@ -137,7 +138,7 @@ void frmTray::OnCommand(int id) {
         case menuid::kSendBugReport:
             return OpenLink(weblinks::BugReportUrl(a));
         case menuid::kCheckForNewVersion:
-            return Call(commands_.checkForNewVersion);
+            return mnuCheckForNewVersion_Click();
         case menuid::kVisitBrightfold:
             return OpenLink(weblinks::MakerHomeUrl(a));
         case menuid::kSupportBrightfold:
@@ -203,6 +204,15 @@ void frmTray::mnuRetrieveSevereAlerts_Click() {
 }
 
 void frmTray::mnuOptions_Click() { Call(program_.hooks.showOptions); }
+
+// The check waits for its download with the menu live; a second check must not start
+// inside it, since both would use the same transfer files.
+void frmTray::mnuCheckForNewVersion_Click() {
+    QAction* item = program_.trayMenu.mnuCheckForNewVersion;
+    item->setEnabled(false);
+    Call(commands_.checkForNewVersion);
+    item->setEnabled(true);
+}
 
 void frmTray::mnuExit_Click() { Restart(TimerUnload); }
 

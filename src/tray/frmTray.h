@@ -72,6 +72,7 @@ private:
     void TimerUnload_Timer();
     void mnuRetrieveSevereAlerts_Click();
     void mnuOptions_Click();
+    void mnuCheckForNewVersion_Click();
     void OpenLink(const QString& address);
 
     Program& program_;

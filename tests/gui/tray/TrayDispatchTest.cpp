@@ -195,6 +195,21 @@ TEST_F(TrayDispatch, DesignedItemsReachTheirHandlersThroughTheChain) {
     EXPECT_EQ(optionsShown, 1);
 }
 
+TEST_F(TrayDispatch, CheckForNewVersionIsDisabledWhileItRuns) {
+    int checks = 0;
+    TrayCommands commands;
+    commands.checkForNewVersion = [&] {
+        ++checks;
+        EXPECT_FALSE(p.trayMenu.mnuCheckForNewVersion->isEnabled());
+        p.trayMenu.mnuCheckForNewVersion->trigger();  // a second choice during the wait
+    };
+    form = std::make_unique<frmTray>(p, commands);
+    form->InitTrayMenus();
+    p.trayMenu.mnuCheckForNewVersion->trigger();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(p.trayMenu.mnuCheckForNewVersion->isEnabled());
+}
+
 TEST_F(TrayDispatch, ExitIsDeferredToTheMessageLoopAndRunsTheExitSequence) {
     int endedWith = -1;
     form->SetExitSupport(nullptr, [&](int code) { endedWith = code; });
