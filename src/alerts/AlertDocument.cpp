@@ -5,6 +5,8 @@
 #include <cstring>
 #include <pugixml.hpp>
 
+#include "platform/ReadAtMost.h"
+
 namespace sb::alertdocument {
 namespace {
 
@@ -29,7 +31,7 @@ private:
 std::optional<QByteArray> ReadCapped(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.read(kMaxDocumentBytes + 1);
+    QByteArray bytes = platform::ReadAtMost(file, kMaxDocumentBytes + 1);
     if (bytes.size() > kMaxDocumentBytes) return std::nullopt;
     return bytes;
 }

@@ -12,6 +12,7 @@
 
 #include "alerts/modRandomFile.h"
 #include "alerts/modTimeout.h"
+#include "platform/ReadAtMost.h"
 
 namespace sb::downloader {
 namespace {
@@ -64,7 +65,7 @@ bool EmptyFile(const QString& path) {
 QByteArray ReadStatusText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.read(kMaxStatusBytes);
+    return platform::ReadAtMost(file, kMaxStatusBytes);
 }
 
 DownloadOutcome OutcomeFromStatusFile(const QString& statusFile) {

@@ -10,10 +10,14 @@
 #include "alerts/modRandomFile.h"
 #include "config/BuildConfig.h"
 #include "links/WebLinks.h"
+#include "platform/ReadAtMost.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {
 namespace {
+
+// The version file is one short line; anything longer is not one.
+constexpr qint64 kMaxVersionFileBytes = 4096;
 
 // An answer this long is an error page, not a version.
 constexpr qsizetype kMaxVersionLength = 20;
@@ -63,7 +67,8 @@ TransferFiles ChooseTransferFiles(const QString& programFolder) {
 std::optional<QString> ReadVersionText(const QString& dataFile) {
     QFile file(dataFile);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxAnswerBytes) return std::nullopt;
-    const QString text = QString::fromLatin1(file.readAll()).trimmed();
+    const QString text =
+        QString::fromLatin1(platform::ReadAtMost(file, kMaxVersionFileBytes)).trimmed();
     if (text.size() > kMaxVersionLength) return std::nullopt;
     return text;
 }

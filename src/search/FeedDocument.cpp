@@ -4,13 +4,15 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/ReadAtMost.h"
+
 namespace sb::search {
 
 FeedDocument FeedDocument::Load(const QString& path) {
     FeedDocument feed;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFeedDocumentBytes) return feed;
-    const QByteArray bytes = file.read(kMaxFeedDocumentBytes + 1);
+    const QByteArray bytes = platform::ReadAtMost(file, kMaxFeedDocumentBytes + 1);
     if (bytes.isEmpty() || bytes.size() > kMaxFeedDocumentBytes) return feed;
     const pugi::xml_parse_result result =
         feed.document_->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()));

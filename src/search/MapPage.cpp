@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "platform/AtomicFile.h"
+#include "platform/ReadAtMost.h"
 
 namespace sb::search {
 namespace {
@@ -17,7 +18,7 @@ void AppendUnicodeEscape(QString& out, char16_t unit) {
 std::optional<QString> ReadTemplate(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTemplateBytes) return std::nullopt;
-    const QByteArray bytes = file.read(kMaxTemplateBytes + 1);
+    const QByteArray bytes = platform::ReadAtMost(file, kMaxTemplateBytes + 1);
     if (bytes.size() > kMaxTemplateBytes) return std::nullopt;
     return QString::fromUtf8(bytes);
 }

@@ -80,11 +80,12 @@ void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
                    defaultName ? QStringLiteral("Default") : IniNameFromEnvironment());
     } else {
         WriteSetting(settings, "Misc", "RegTest", "Test");
-        if (ReadSetting(settings, "Misc", "RegTest") == QLatin1String("Test"))
-            WriteSetting(settings, "Misc", "RegTest", "");
-        else
+        if (ReadSetting(settings, "Misc", "RegTest") != QLatin1String("Test"))
             UseIniFile(settings, programFolder, IniNameFromEnvironment());
     }
+    // The probe's own write had to reach the disk; the two that follow share one save.
+    SettingsBatch batch(settings);
+    if (!settings.UseINI) WriteSetting(settings, "Misc", "RegTest", "");
     WriteSetting(settings, "Misc", "UseINI",
                  settings.UseINI ? QStringLiteral("True") : QStringLiteral("False"));
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/AtomicFile.h"
+#include "platform/ReadAtMost.h"
 
 namespace sb {
 
@@ -25,7 +26,7 @@ void ProfileFile::LoadIfChanged() {
     truncatedRead_ = false;
     QFile file(path_);
     if (now.exists && file.open(QIODevice::ReadOnly)) {
-        document_.Parse(file.read(qMin(file.size(), kMaxFileBytes)));
+        document_.Parse(platform::ReadAtMost(file, kMaxFileBytes));
         truncatedRead_ = !file.atEnd();
     }
     loaded_ = now;

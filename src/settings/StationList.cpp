@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "platform/AtomicFile.h"
+#include "platform/ReadAtMost.h"
 #include "settings/ProfileDocument.h"
 
 namespace sb::stationlist {
@@ -39,7 +40,7 @@ void LoadStations(StationListState& stations, const QString& userFolder) {
     QFile file(StationFilePath(userFolder));
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
     const QString text =
-        profiletext::DecodeFileBytes(file.read(qMin(file.size(), kMaxStationFileBytes)));
+        profiletext::DecodeFileBytes(platform::ReadAtMost(file, kMaxStationFileBytes));
     stations.StationCount = 0;
     stations.Stations = QStringList(11, QString());
     qsizetype start = 0;

@@ -1,0 +1,3 @@
+sb_add_fuzzer(fuzz_location_search sbsearchcore)
+sb_add_fuzzer(fuzz_station_listing sbsearchcore)
+sb_add_fuzzer(fuzz_map_page_escaping sbsearchcore)
