@@ -81,8 +81,7 @@ void ParseAndStore(benchmark::State& state) {
 BENCHMARK(ParseAndStore)
     ->ArgsProduct({{1, 0}, {10000, 20000}})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(5);
 
 // --- peak memory of hostile documents ------------------------------------------------------
 

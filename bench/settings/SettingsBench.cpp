@@ -50,8 +50,7 @@ void WriteThenRead(benchmark::State& state) {
 BENCHMARK(WriteThenRead)
     ->ArgsProduct({{1, 0}, {10000, 40000}})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->Repetitions(5);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
