@@ -13,8 +13,11 @@
 #include "alerts/AlertFeed.h"
 #include "settings/IniOpenSave.h"
 #include "settings/ProfileFile.h"
+#include "support/HostileDocuments.h"
 
 using namespace sb;
+using sb::test::DeepDocument;
+using sb::test::LaughsDocument;
 
 namespace {
 
@@ -94,23 +97,6 @@ long StatusKilobytes(const char* field) {
 }
 
 void ResetPeakResidentSize() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
-QByteArray DeepDocument() {
-    QByteArray d = "<aws:weather><aws:alerts><aws:alert><aws:id>deep</aws:id><aws:html-msg-body>";
-    d += QByteArray("<b>").repeated(100000) + "x" + QByteArray("</b>").repeated(100000);
-    return d + "</aws:html-msg-body></aws:alert></aws:alerts></aws:weather>";
-}
-
-QByteArray LaughsDocument() {
-    QByteArray d = "<?xml version=\"1.0\"?><!DOCTYPE aws:weather [<!ENTITY l0 \"lol\">";
-    for (int i = 1; i < 10; ++i)
-        d += "<!ENTITY l" + QByteArray::number(i) + " \"" +
-             ("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
-    return d +
-           "]><aws:weather><aws:alerts><aws:alert><aws:id>e</aws:id>"
-           "<aws:html-msg-body>&l9;&l9;&l9;</aws:html-msg-body></aws:alert></aws:alerts>"
-           "</aws:weather>";
-}
 
 // Just under both caps: 16 MiB with the most elements the markup cap lets through, parsed
 // in full and only then refused for its depth.

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -70,6 +71,12 @@ void Indent(QVBoxLayout* layout, QWidget* widget, int steps) {
     row->addSpacing(IndentStep(widget) * steps);
     row->addWidget(widget, 1);
     layout->addLayout(row);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
 }
 
 }  // namespace sb::pagelayout

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -14,5 +15,7 @@ QLabel* AddNote(QVBoxLayout* layout, const QString& text, int indent = 0);
 // A second caption line under a check box, lined up with the box's own text.
 QLabel* AddContinuationLine(QVBoxLayout* layout, const QString& text);
 void Indent(QVBoxLayout* layout, QWidget* widget, int steps = 1);
+// A push button whose object name is its control name.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
 
 }  // namespace sb::pagelayout

@@ -13,15 +13,6 @@
 #include "settings/StationList.h"
 
 namespace sb {
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
-}  // namespace
 
 QString RemoveStationQuestion(const QString& name) {
     return "Are you sure you want to remove ''" + name + "''?";
@@ -35,10 +26,10 @@ StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchH
     Combo1 = new StationComboBox(this);
     layout->addWidget(Combo1);
     auto* buttons = new QGridLayout;
-    Command6 = MakeButton(this, "Command6", "&Add Station...");
-    Command23 = MakeButton(this, "Command23", "&Edit Station...");
-    Command7 = MakeButton(this, "Command7", "&Remove Station");
-    Command5 = MakeButton(this, "Command5", "R&emove All");
+    Command6 = pagelayout::MakeButton(this, "Command6", "&Add Station...");
+    Command23 = pagelayout::MakeButton(this, "Command23", "&Edit Station...");
+    Command7 = pagelayout::MakeButton(this, "Command7", "&Remove Station");
+    Command5 = pagelayout::MakeButton(this, "Command5", "R&emove All");
     buttons->addWidget(Command6, 0, 0);
     buttons->addWidget(Command23, 0, 1);
     buttons->addWidget(Command7, 1, 0);

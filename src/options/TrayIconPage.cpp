@@ -17,15 +17,10 @@
 #include "tray/modTrayIcon.h"
 
 namespace sb {
+
 namespace {
 
 constexpr int kPreviewSize = 32;
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 QLabel* MakePreview(QWidget* parent, const char* name) {
     auto* preview = new QLabel(parent);
@@ -58,11 +53,11 @@ TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* paren
     auto* layout = pagelayout::MakePageLayout(this, "Tray Icon");
     auto* icons = new QGridLayout;
     Image4 = MakePreview(this, "Image4");
-    Command3 = MakeButton(this, "Command3", "&Select Icon...");
-    Command4 = MakeButton(this, "Command4", "&Reset Icon");
+    Command3 = pagelayout::MakeButton(this, "Command3", "&Select Icon...");
+    Command4 = pagelayout::MakeButton(this, "Command4", "&Reset Icon");
     Image8 = MakePreview(this, "Image8");
-    Command12 = MakeButton(this, "Command12", "Select &Icon...");
-    Command11 = MakeButton(this, "Command11", "R&eset Icon");
+    Command12 = pagelayout::MakeButton(this, "Command12", "Select &Icon...");
+    Command11 = pagelayout::MakeButton(this, "Command11", "R&eset Icon");
     auto* normalLabel = new QLabel("Icon to display in the Windows system tray:", this);
     auto* alertLabel = new QLabel("Icon to display when new severe alerts are available:", this);
     for (QLabel* label : {normalLabel, alertLabel}) label->setWordWrap(true);

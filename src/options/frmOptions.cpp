@@ -12,6 +12,7 @@
 #include "options/AlertFiltersPage.h"
 #include "options/GeneralPage.h"
 #include "options/InternetPage.h"
+#include "options/PageLayout.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
 #include "options/TrayAlertsPage.h"
@@ -20,13 +21,8 @@
 #include "settings/StationList.h"
 
 namespace sb {
-namespace {
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
+namespace {
 
 template <typename PageType>
 PageType* Named(PageType* page, const char* name) {
@@ -89,10 +85,10 @@ void frmOptions::BuildLayout() {
         page.frame->setSizePolicy(policy);
         frames->addWidget(page.frame, 0, 0);
     }
-    Command1 = MakeButton(this, "Command1", "OK");
-    Command2 = MakeButton(this, "Command2", "Cancel");
-    ApplyButton = MakeButton(this, "ApplyButton", "Apply");
-    Command8 = MakeButton(this, "Command8", "Help");
+    Command1 = pagelayout::MakeButton(this, "Command1", "OK");
+    Command2 = pagelayout::MakeButton(this, "Command2", "Cancel");
+    ApplyButton = pagelayout::MakeButton(this, "ApplyButton", "Apply");
+    Command8 = pagelayout::MakeButton(this, "Command8", "Help");
     Command1->setDefault(true);
     ApplyButton->setEnabled(false);
     auto* buttons = new QHBoxLayout;

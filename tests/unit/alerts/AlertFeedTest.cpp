@@ -7,7 +7,11 @@
 #include "AlertTestSupport.h"
 #include "alerts/AlertFeed.h"
 #include "support/FakeSeams.h"
+#include "support/HostileDocuments.h"
 #include "support/TestEnvironment.h"
+
+using sb::test::DeepDocument;
+using sb::test::LaughsDocument;
 
 namespace sb {
 namespace {
@@ -173,25 +177,6 @@ struct HostileCase {
 };
 
 QByteArray Fixture(const char* name) { return test::ReadBytes(test::FixturePath(name)); }
-
-QByteArray DeepDocument() {
-    QByteArray d =
-        "<aws:weather><aws:alerts><aws:alert><aws:id>deep</aws:id>"
-        "<aws:html-msg-body>";
-    d += QByteArray("<b>").repeated(100000) + "x" + QByteArray("</b>").repeated(100000);
-    return d + "</aws:html-msg-body></aws:alert></aws:alerts></aws:weather>";
-}
-
-QByteArray LaughsDocument() {
-    QByteArray d = "<?xml version=\"1.0\"?><!DOCTYPE aws:weather [<!ENTITY l0 \"lol\">";
-    for (int i = 1; i < 10; ++i)
-        d += "<!ENTITY l" + QByteArray::number(i) + " \"" +
-             ("&l" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
-    return d +
-           "]><aws:weather><aws:alerts><aws:alert><aws:id>e</aws:id>"
-           "<aws:html-msg-body>&l9;</aws:html-msg-body></aws:alert></aws:alerts>"
-           "</aws:weather>";
-}
 
 QByteArray OversizedDocument() {
     const QByteArray alert = test::FeedDocument({{"big", "t", QString(1000, u'x')}});
