@@ -94,7 +94,6 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     sb::Program program;
     program.programFolder = qEnvironmentVariable("SB_PROGRAM_DIR");

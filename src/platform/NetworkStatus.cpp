@@ -1,26 +1,46 @@
 #include "platform/NetworkStatus.h"
 
-#include <QNetworkInformation>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 
 namespace sb::platform {
+namespace {
 
+// NetworkManager's NMState values.
+constexpr uint kAsleep = 10;
+constexpr uint kDisconnected = 20;
+constexpr uint kConnectedLocal = 50;
+constexpr uint kConnectedSite = 60;
+constexpr uint kConnectedGlobal = 70;
+constexpr int kAnswerWithinMs = 500;
+
+}  // namespace
+
+// Asked of NetworkManager on the system bus, as Qt's own network information does, without
+// linking Qt Network into the tray program for one question.
 NetworkState CurrentNetworkState() {
-    // Loading is cheap after the first call: Qt keeps the backend for the process.
-    if (!QNetworkInformation::instance() &&
-        !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
+    QDBusMessage call = QDBusMessage::createMethodCall("org.freedesktop.NetworkManager",
+                                                       "/org/freedesktop/NetworkManager",
+                                                       "org.freedesktop.DBus.Properties", "Get");
+    call << QStringLiteral("org.freedesktop.NetworkManager") << QStringLiteral("State");
+    const QDBusMessage reply =
+        QDBusConnection::systemBus().call(call, QDBus::Block, kAnswerWithinMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return NetworkState::Unknown;
-    switch (QNetworkInformation::instance()->reachability()) {
-        case QNetworkInformation::Reachability::Disconnected:
+    const uint state = reply.arguments().first().value<QDBusVariant>().variant().toUInt();
+    switch (state) {
+        case kAsleep:
+        case kDisconnected:
             return NetworkState::Offline;
-        case QNetworkInformation::Reachability::Local:
-        case QNetworkInformation::Reachability::Site:
+        case kConnectedLocal:
+        case kConnectedSite:
             return NetworkState::LocalOnly;
-        case QNetworkInformation::Reachability::Online:
+        case kConnectedGlobal:
             return NetworkState::Online;
-        case QNetworkInformation::Reachability::Unknown:
-            break;
+        default:
+            return NetworkState::Unknown;
     }
-    return NetworkState::Unknown;
 }
 
 bool CountsAsReachable(NetworkState state) {

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QOpenGLContext>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
@@ -126,8 +128,32 @@ void WebMapBrowser::ReadElementHtml(const QString& name,
                          });
 }
 
+}  // namespace sb::mapbrowser
+
+// QtGui's hooks for the context that Qt WebEngine shares its textures through.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
+
+namespace sb::mapbrowser {
+namespace {
+
+// Qt WebEngine wants the shared context made before the application exists, and the
+// attribute that makes it costs every start of the tray program its GL stack (60 MB,
+// 60 ms). Made here instead, the first time a map is needed, as Qt WebEngine itself would.
+void ShareGlContextsLate() {
+    if (qt_gl_global_share_context()) return;
+    auto* context = new QOpenGLContext(QGuiApplication::instance());
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    context->create();
+    qt_gl_set_global_share_context(context);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+}  // namespace
+
 MapBrowser* WebMapBrowserFactory::Create(QWidget* parent) {
     AllowRunningAsRoot();
+    ShareGlContextsLate();
     return new WebMapBrowser(parent);
 }
 

@@ -14,13 +14,6 @@
 #include "search/MapPage.h"
 #include "search/frmSearch.h"
 
-// Qt WebEngine in a plugin needs shared OpenGL contexts, set before the test main makes the
-// QApplication; the program's own main does the same.
-static const bool kSharedContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-
 namespace sb {
 namespace {
 
