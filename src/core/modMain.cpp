@@ -35,7 +35,6 @@ bool IsTrue(Program& program, const QString& key) {
 
 // The steps between the storage mode and the icon, their writes saved once at the end.
 void ReadInMemorySettings(Program& program, TrayWindow& tray) {
-    IniOpenSave::SettingsBatch batch(program.settings);
     SettleUserFiles(program);
     ReadClickActions(program);
     ReadAutoUpdateInterval(program);
@@ -53,12 +52,19 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         tray.mnuExit_Click();
         return;
     }
-    SettleStorageMode(program);
-    ReadInMemorySettings(program, tray);
-    modTrayIcon::AddTrayIcon(program);
-    LoadStations(program);
-    tray.InitTrayMenus();
-    tray.RebuildStationMenu();
+    IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
+                                  IniOpenSave::DefaultUserStorePath());
+    {
+        // One save for the writes of the steps up to the menus, after the icon is up;
+        // nothing is pending once the program may wait (a retrieval, a question).
+        IniOpenSave::SettingsBatch batch(program.settings);
+        IniOpenSave::RecordStorageMode(program.settings);
+        ReadInMemorySettings(program, tray);
+        modTrayIcon::AddTrayIcon(program);
+        LoadStations(program);
+        tray.InitTrayMenus();
+        tray.RebuildStationMenu();
+    }
     // After the icon is up: the secret service may take a moment to answer.
     Call(program.hooks.loadProxyCredentials);
     StartUpRetrieval(program, tray);

@@ -69,8 +69,8 @@ QString DefaultUserStorePath() {
            "/Stormbell Alerts/settings.conf";
 }
 
-void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
-                       const QString& programFolder, const QString& userStorePath) {
+void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
+                      const QString& programFolder, const QString& userStorePath) {
     settings = SettingsState{};
     settings.userStore = std::make_shared<ProfileFile>(userStorePath, ProfileDialect::UserStore);
     const QString commandLine = arguments.join(u' ');
@@ -78,16 +78,25 @@ void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
         const bool defaultName = commandLine.contains(QStringLiteral("-id"));
         UseIniFile(settings, programFolder,
                    defaultName ? QStringLiteral("Default") : IniNameFromEnvironment());
-    } else {
-        WriteSetting(settings, "Misc", "RegTest", "Test");
-        if (ReadSetting(settings, "Misc", "RegTest") != QLatin1String("Test"))
-            UseIniFile(settings, programFolder, IniNameFromEnvironment());
+        return;
     }
-    // The probe's own write had to reach the disk; the two that follow share one save.
-    SettingsBatch batch(settings);
+    // The probe's write must reach the disk, so it is never part of a batch.
+    WriteSetting(settings, "Misc", "RegTest", "Test");
+    if (ReadSetting(settings, "Misc", "RegTest") != QLatin1String("Test"))
+        UseIniFile(settings, programFolder, IniNameFromEnvironment());
+}
+
+void RecordStorageMode(SettingsState& settings) {
     if (!settings.UseINI) WriteSetting(settings, "Misc", "RegTest", "");
     WriteSetting(settings, "Misc", "UseINI",
                  settings.UseINI ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
+                       const QString& programFolder, const QString& userStorePath) {
+    ProbeStorageMode(settings, arguments, programFolder, userStorePath);
+    SettingsBatch batch(settings);
+    RecordStorageMode(settings);
 }
 
 SettingsBatch::SettingsBatch(SettingsState& settings) : settings_(settings) {

@@ -24,6 +24,11 @@ QString DefaultUserStorePath();
 // per-user store, opens the store and records "Misc"/"UseINI".
 void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
                        const QString& programFolder, const QString& userStorePath);
+// The two halves of ChooseStorageMode, for a start-up that saves the record with its other
+// writes: the choice (with the probe's one write), then "Misc"/"RegTest" and "UseINI".
+void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
+                      const QString& programFolder, const QString& userStorePath);
+void RecordStorageMode(SettingsState& settings);
 
 // Coalesces the writes of one operation into one save of the active store.
 class SettingsBatch {
