@@ -23,6 +23,14 @@ private:
     std::optional<QByteArray> previous_;
 };
 
+// No proxy of the machine's may stand between dl and a local feedsim.
+class NoProxyEnvironment {
+    EnvGuard http_{"http_proxy", std::nullopt};
+    EnvGuard https_{"https_proxy", std::nullopt};
+    EnvGuard all_{"ALL_PROXY", std::nullopt};
+    EnvGuard allLower_{"all_proxy", std::nullopt};
+};
+
 // The build's program folder (SB_PROGRAM_DIR) and the source tree (SB_SOURCE_DIR).
 QString ProgramDir();
 QString SourceDir();

@@ -42,8 +42,7 @@ public:
     std::unique_ptr<FeedSim> feed;
 
 private:
-    EnvGuard noHttpProxy_{"http_proxy", std::nullopt};
-    EnvGuard noAllProxy_{"ALL_PROXY", std::nullopt};
+    NoProxyEnvironment noProxy_;
 };
 
 // Runs `step` once the next modal dialog of type T is shown (polled from the event loop).

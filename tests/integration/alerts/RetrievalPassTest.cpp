@@ -13,6 +13,9 @@
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 
+using sb::test::ReadAll;
+using sb::test::WriteAll;
+
 namespace sb {
 namespace {
 
@@ -44,13 +47,6 @@ QStringList Ids(const QList<FeedItem>& items) {
     return ids;
 }
 
-class NoProxyEnvironment {
-    test::EnvGuard http_{"http_proxy", std::nullopt};
-    test::EnvGuard https_{"https_proxy", std::nullopt};
-    test::EnvGuard all_{"ALL_PROXY", std::nullopt};
-    test::EnvGuard allLower_{"all_proxy", std::nullopt};
-};
-
 class RetrievalPass : public ::testing::Test {
 protected:
     void StartWith(StoreKind kind) {
@@ -75,7 +71,7 @@ protected:
     QString FixtureFolder() const { return dir.filePath("fixtures"); }
     // No "alerts-none.xml": a code without a fixture gets 404, a failed download.
     void Serve(const QString& code, const QList<FeedItem>& items) {
-        test::WriteBytes(FixtureFolder() + "/alerts-" + code + ".xml", test::FeedDocument(items));
+        test::WriteAll(FixtureFolder() + "/alerts-" + code + ".xml", test::FeedDocument(items));
     }
     void AddStation(const QString& display, const QString& code) {
         program().stations.Stations.append(
@@ -90,7 +86,7 @@ protected:
         return IniOpenSave::ReadSetting(reader, section, key);
     }
     QString IniText() {
-        return QString::fromUtf8(test::ReadBytes(test::StoreFilePath(dir.path(), StoreKind::Ini)));
+        return QString::fromUtf8(test::ReadAll(test::StoreFilePath(dir.path(), StoreKind::Ini)));
     }
     void ForgetAnnouncements() {
         fixture.tray.calls.clear();
@@ -101,7 +97,7 @@ protected:
     }
     Program& program() { return fixture.program; }
 
-    NoProxyEnvironment noProxy;
+    test::NoProxyEnvironment noProxy;
     QTemporaryDir dir;
     std::unique_ptr<test::FeedSim> sim;
     test::TestProgram fixture;

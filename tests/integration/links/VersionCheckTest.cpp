@@ -11,6 +11,10 @@
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+using sb::test::ReadAll;
+using sb::test::WriteAll;
 
 namespace sb {
 namespace {
@@ -24,20 +28,6 @@ const QString kUpToDateText =
 QString OfferText(const QString& version) {
     return "Stormbell Alerts v" + version + " is available!  Would you like to download it now?";
 }
-
-void WriteFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// No proxy from the machine may stand between dl and the local feedsim.
-class NoProxyEnvironment {
-    test::EnvGuard http_{"http_proxy", std::nullopt};
-    test::EnvGuard https_{"https_proxy", std::nullopt};
-    test::EnvGuard all_{"ALL_PROXY", std::nullopt};
-    test::EnvGuard allLower_{"all_proxy", std::nullopt};
-};
 
 // A program folder of its own (with a blank in its name) holding a link to the real dl, an
 // INI settings file that says which version is running, and a feedsim serving the version
@@ -74,7 +64,7 @@ protected:
         EXPECT_EQ(QDir(QDir::tempPath()).entryList({"SBA*.tmp"}, QDir::Files), QStringList());
     }
 
-    NoProxyEnvironment noProxy;
+    test::NoProxyEnvironment noProxy;
     QTemporaryDir dir;
     QString programFolder;
     QString versionFile;
@@ -100,7 +90,7 @@ class VersionCheckCases : public VersionCheckTest,
 
 TEST_P(VersionCheckCases, TellsTheOutcomeAndLeavesNoTransferFile) {
     const CheckCase& c = GetParam();
-    if (c.served) WriteFile(versionFile, c.served);
+    if (c.served) WriteAll(versionFile, c.served);
     SetRunningVersion(QString::fromLatin1(c.running));
     Program& p = t.program;
     p.addresses.makerSiteUrl += QString::fromLatin1(c.sitePath);
@@ -173,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Files of an earlier check that never finished: they are neither read nor left behind.
 TEST_F(VersionCheckTest, StaleTransferFilesAreNotTakenForAnAnswer) {
-    WriteFile(programFolder + "/che.wt", "9.9.9");
-    WriteFile(programFolder + "/chet.wt", "0");
+    WriteAll(programFolder + "/che.wt", "9.9.9");
+    WriteAll(programFolder + "/chet.wt", "0");
     CheckForNewVersion(t.program);  // the version file is missing
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, kFailureText);
@@ -185,7 +175,7 @@ TEST_F(VersionCheckTest, StaleTransferFilesAreNotTakenForAnAnswer) {
 // stops even root), the check runs on temporary files and still gets its answer.
 TEST_F(VersionCheckTest, UnwritableProgramFolderFallsBackToTemporaryFiles) {
     ASSERT_TRUE(QDir().mkpath(programFolder + "/che.wt"));
-    WriteFile(versionFile, "1.0.3\r\n");
+    WriteAll(versionFile, "1.0.3\r\n");
     t.prompts.SetNextAnswer(PromptAnswer::No);
     CheckForNewVersion(t.program);
     ASSERT_EQ(t.prompts.shown.size(), 1);

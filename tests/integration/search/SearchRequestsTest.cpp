@@ -68,9 +68,7 @@ protected:
     QList<LocationMatch> offered;
     int choices = 0;
     QStringList published;
-    test::EnvGuard noHttpProxy{"http_proxy", std::nullopt};
-    test::EnvGuard noAllProxy{"ALL_PROXY", std::nullopt};
-    test::EnvGuard noAllProxyLower{"all_proxy", std::nullopt};
+    test::NoProxyEnvironment noProxy;
 };
 
 struct UrlCase {

@@ -9,6 +9,10 @@
 
 #include "FeedSim.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+using sb::test::ReadAll;
+using sb::test::WriteAll;
 
 namespace sb {
 namespace {
@@ -31,11 +35,6 @@ RunResult RunDl(const QStringList& arguments) {
     result.exitCode = process.exitCode();
     result.output = QString::fromUtf8(process.readAllStandardOutput());
     return result;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 class DlProgramTest : public ::testing::Test {

@@ -12,6 +12,10 @@
 #include "alerts/Downloader.h"
 #include "alerts/modTimeout.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+using sb::test::ReadAll;
+using sb::test::WriteAll;
 
 namespace sb {
 namespace {
@@ -19,11 +23,6 @@ namespace {
 constexpr int kStallLimitSeconds = 20;     // under 1 byte a second for 20 s
 constexpr int kTransferLimitSeconds = 60;  // the whole transfer
 constexpr int kGraceSeconds = 10;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 struct RunningDl {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();

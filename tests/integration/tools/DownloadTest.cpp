@@ -11,6 +11,10 @@
 #include "alerts/FeedUrl.h"
 #include "config/BuildConfig.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+using sb::test::ReadAll;
+using sb::test::WriteAll;
 
 namespace sb {
 namespace {
@@ -20,25 +24,6 @@ using downloader::DownloadOutcome;
 
 constexpr const char* kPartnerId = "5b3c9e1a";
 constexpr const char* kAlertsPath = "/GetXml.aspx?partnerid=5b3c9e1a&requesttype=6&ZipCode=75201";
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteText(const QString& path, const QByteArray& text) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
-// No proxy from the machine may stand between dl and the local feedsim.
-class NoProxyEnvironment {
-    test::EnvGuard http_{"http_proxy", std::nullopt};
-    test::EnvGuard https_{"https_proxy", std::nullopt};
-    test::EnvGuard all_{"ALL_PROXY", std::nullopt};
-    test::EnvGuard allLower_{"all_proxy", std::nullopt};
-};
 
 class DownloadTest : public ::testing::Test {
 protected:
@@ -61,7 +46,7 @@ protected:
         return ReadAll(test::FeedFixtureFolder() + u'/' + name);
     }
 
-    NoProxyEnvironment noProxy;
+    test::NoProxyEnvironment noProxy;
     QTemporaryDir dir;
     QString folder, dataFile, statusFile;
     Program program;
@@ -81,7 +66,7 @@ TEST_P(ServerBehaviourTest, EndsWithTheExpectedStatusAndData) {
     const ServerCase& c = GetParam();
     test::FeedSim sim(dir.path(), {"--delay", "1", "--status", "503", "--huge-bytes", "17825792"});
     ASSERT_TRUE(sim.started());
-    WriteText(dataFile, "left over from an earlier run");
+    WriteAll(dataFile, "left over from an earlier run");
 
     const DownloadOutcome outcome = Fetch(sim.baseUrl() + QString::fromLatin1(c.path));
 
@@ -174,7 +159,7 @@ TEST_F(DownloadTest, StationListingByZipAndByCityCode) {
 
 TEST_F(DownloadTest, AnOldStatusIsNeverTakenForTheNewOne) {
     test::FeedSim sim(dir.path(), {"--status", "500"});
-    WriteText(statusFile, "0");
+    WriteAll(statusFile, "0");
     const DownloadOutcome outcome = Fetch(sim.baseUrl() + QString::fromLatin1(kStatus.c_str()));
     EXPECT_EQ(outcome.status, 500);
     EXPECT_FALSE(outcome.succeeded);

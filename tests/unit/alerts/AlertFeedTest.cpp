@@ -13,6 +13,9 @@
 using sb::test::DeepDocument;
 using sb::test::LaughsDocument;
 
+using sb::test::ReadAll;
+using sb::test::WriteAll;
+
 namespace sb {
 namespace {
 
@@ -38,7 +41,7 @@ protected:
     }
     qint16 Parse(const QByteArray& document, const QString& code = "75201") {
         const QString path = dir.filePath("feed-" + QString::number(++documents) + ".xml");
-        test::WriteBytes(path, document);
+        test::WriteAll(path, document);
         return ParseAlertFile(program(), path, code);
     }
     void SetFilter(const QString& words, bool show) {
@@ -46,7 +49,7 @@ protected:
         IniOpenSave::WriteSetting(program().settings, "Options", "ShowFilteredWords",
                                   show ? "True" : "False");
     }
-    QByteArray StoreFile() { return test::ReadBytes(test::StoreFilePath(dir.path(), GetParam())); }
+    QByteArray StoreFile() { return test::ReadAll(test::StoreFilePath(dir.path(), GetParam())); }
 
     QTemporaryDir dir;
     test::TestProgram fixture;
@@ -125,12 +128,12 @@ TEST_P(AlertFeedTest, MissingOrEmptyBodyStoresNothingAndIdTitleCarryOver) {
 
 TEST_P(AlertFeedTest, NoAlertsWritesTheCountUnchanged) {
     IniOpenSave::WriteSetting(program().settings, "Alerts", "Count", "2.5");  // half to even
-    EXPECT_EQ(Parse(test::ReadBytes(test::FixturePath("feed/alerts-none.xml"))), 0);
+    EXPECT_EQ(Parse(test::ReadAll(test::FixturePath("feed/alerts-none.xml"))), 0);
     EXPECT_EQ(ReadFromDisk("Count"), "2");
 }
 
 TEST_P(AlertFeedTest, TextIsAllDescendantsWithReferencesResolvedAndNothingInterpreted) {
-    EXPECT_EQ(Parse(test::ReadBytes(test::FixturePath("feed/alerts-64101.xml"))), 2);
+    EXPECT_EQ(Parse(test::ReadAll(test::FixturePath("feed/alerts-64101.xml"))), 2);
     EXPECT_EQ(ReadFromDisk("Title1"), "Winter Storm Warning & Wind Chill Advisory");
     EXPECT_EQ(ReadFromDisk("Body1"),
               QString::fromUtf8("<p>Snow totals of 6 to 10 inches.</p> Temperatures near "
@@ -176,7 +179,7 @@ struct HostileCase {
     QByteArray (*document)();
 };
 
-QByteArray Fixture(const char* name) { return test::ReadBytes(test::FixturePath(name)); }
+QByteArray Fixture(const char* name) { return test::ReadAll(test::FixturePath(name)); }
 
 QByteArray OversizedDocument() {
     const QByteArray alert = test::FeedDocument({{"big", "t", QString(1000, u'x')}});
@@ -197,7 +200,7 @@ TEST_P(HostileDocumentTest, GivesNoAlertsAndStoresNothing) {
     fixture.program.settings = test::MakeSettings(dir.path(), StoreKind::Ini);
     fixture.program.alerts.OldAlerts = "known";
     const QString path = dir.filePath("hostile.xml");
-    test::WriteBytes(path, GetParam().document());
+    test::WriteAll(path, GetParam().document());
     EXPECT_EQ(ParseAlertFile(fixture.program, path, "75201"), 0);
     EXPECT_EQ(fixture.program.alerts.OldAlerts, "known");
     EXPECT_FALSE(QFile::exists(dir.filePath("Default.ini")));

@@ -9,6 +9,7 @@
 #include "settings/IniOpenSave.h"
 #include "settings/ProfileFile.h"
 #include "settings/SettingsState.h"
+#include "support/TestFiles.h"
 
 namespace sb::test {
 
@@ -32,17 +33,6 @@ inline SettingsState MakeSettings(const QString& folder, StoreKind kind) {
     auto file = std::make_shared<ProfileFile>(StoreFilePath(folder, kind), dialect);
     (kind == StoreKind::Ini ? s.iniFile : s.userStore) = file;
     return s;
-}
-
-inline QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 struct FeedItem {

@@ -4,19 +4,9 @@
 
 #include "settings/IniOpenSave.h"
 #include "settings/ProfileFile.h"
+#include "support/TestFiles.h"
 
 namespace sb::test {
-
-inline QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A settings state in INI mode over folder/name.ini, or in registry mode over folder/store.conf.
 inline SettingsState IniSettings(const QString& folder, const QString& name = "Default") {
