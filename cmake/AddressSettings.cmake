@@ -1,6 +1,7 @@
 # The feed and web addresses of a build. Each one may be overridden at run time by
 # an environment variable of the same name (tests and the demo use that).
-set(SB_FEED_BASE_URL "https://feed.stormbell.example" CACHE STRING "Feed server base address")
+# "nws:" makes dl answer the feed requests from the National Weather Service API.
+set(SB_FEED_BASE_URL "nws:" CACHE STRING "Feed server base address, or nws:")
 set(SB_FEED_PARTNER_ID "5b3c9e1a" CACHE STRING "Feed partner id (8 lower-case hex characters)")
 set(SB_WEATHER_SITE_URL "https://weather.stormbell.example" CACHE STRING "Weather web site base address")
 set(SB_SITE_REFERRAL_CODE "z4721" CACHE STRING "Weather site referral code (z and four digits)")
@@ -8,3 +9,5 @@ set(SB_MAKER_SITE_URL "https://www.brightfold.example" CACHE STRING "Maker's web
 set(SB_MAKER_EMAIL "support@brightfold.example" CACHE STRING "Maker's contact e-mail")
 set(SB_COPYRIGHT "Copyright (C) 2026 Brightfold" CACHE STRING "Copyright line")
 set(SB_DOWNLOAD_TIMEOUT_SECONDS "90" CACHE STRING "Longest wait for one download")
+set(SB_NWS_API_BASE "https://api.weather.gov" CACHE STRING "National Weather Service API base address")
+set(SB_NWS_CONTACT "${SB_MAKER_EMAIL}" CACHE STRING "Contact named in the User-Agent sent to the NWS API")

@@ -14,6 +14,7 @@ endforeach()
 # From the build's program folder, so whatever the build placed there is installed.
 install(DIRECTORY ${SB_PROGRAM_DIR}/HTML ${SB_PROGRAM_DIR}/Sounds
         DESTINATION ${SB_INSTALL_PROGRAM_DIR})
+install(FILES ${SB_PROGRAM_DIR}/USPlaces.dat DESTINATION ${SB_INSTALL_PROGRAM_DIR})
 
 # The launcher is a relative symbolic link: the program finds its folder through
 # the resolved executable path, and the installed tree stays relocatable.

@@ -77,6 +77,8 @@ void frmAbout::CreateControls() {
     Image2 = MakeLabel<ClickableLabel>(Shape1, QStringLiteral("Image2"));
     Image2->setPixmap(artwork::CreditPicture());
     Image2->setCursor(artwork::LinkPointer());
+    Label7 = MakeLabel(this, QStringLiteral("Label7"),
+                       QStringLiteral("Place data: GeoNames (geonames.org), CC BY 4.0"));
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -105,6 +107,7 @@ void frmAbout::LayOut() {
     page->addWidget(Label5);
     page->addWidget(Label6);
     page->addWidget(Shape1);
+    page->addWidget(Label7);
     page->addLayout(buttons);
     page->setSizeConstraint(QLayout::SetFixedSize);
     Label6->setFixedWidth(Label5->sizeHint().width());

@@ -12,7 +12,7 @@ namespace sb {
 class ClickableLabel;
 
 // The About box: name and version, the maker's copyright and contact links, and the credit
-// of the weather data service.
+// of the weather data service and of the place data.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ public:
     QLabel* Label6 = nullptr;
     ClickableLabel* Image2 = nullptr;  // the data service's credit picture
     QFrame* Shape1 = nullptr;
+    QLabel* Label7 = nullptr;  // the place data's credit, as its licence asks
     QPushButton* Command1 = nullptr;
 
     void Command1_Click();

@@ -20,11 +20,13 @@ constexpr long kTransferTimeoutSeconds = 60;
 constexpr long kLowSpeedBytesPerSecond = 1;
 constexpr long kLowSpeedSeconds = 20;
 constexpr long kMaxRedirects = 5;
+constexpr size_t kMaxHeaderBytes = 64 * 1024;
 constexpr const char* kAllowedSchemes = "http,https";
 constexpr const char* kUserAgent = "StormbellAlerts-dl/" DL_VERSION;
 
 struct BodySink {
-    FILE* file = nullptr;
+    FILE* file = nullptr;           // the data file, or
+    std::string* memory = nullptr;  // the answer kept in memory
     long long bytes = 0;
     bool tooLarge = false;
     bool writeFailed = false;
@@ -40,9 +42,26 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
         sink->tooLarge = true;
         return 0;
     }
+    if (sink->memory != nullptr) {
+        sink->memory->append(data, length);
+        return length;
+    }
     if (std::fwrite(data, 1, length, sink->file) != length) {
         sink->writeFailed = true;
         return 0;
+    }
+    return length;
+}
+
+// Keeps the header lines of the last answer only: a redirect starts a new status line.
+size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* block = static_cast<std::string*>(user);
+    const size_t length = size * count;
+    const std::string line(data, length);
+    if (line.rfind("HTTP/", 0) == 0) {
+        block->clear();
+    } else if (block->size() + length <= kMaxHeaderBytes) {
+        block->append(line);
     }
     return length;
 }
@@ -120,6 +139,7 @@ int StatusForCurlError(CURLcode result, long httpCode, const BodySink& sink) {
 }
 
 using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 void ApplyLimits(CURL* curl) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kAllowedSchemes);
@@ -146,11 +166,16 @@ void ApplyProxyLogin(CURL* curl, const std::optional<ProxyLogin>& login) {
     curl_easy_setopt(curl, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_ANY));
 }
 
-int Transfer(const FetchRequest& request, BodySink& sink) {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return kInternalError;
+EasyHandle NewEasyHandle() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return {nullptr, &curl_easy_cleanup};
     EasyHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (curl) ApplyLimits(curl.get());
+    return curl;
+}
+
+int Transfer(const FetchRequest& request, BodySink& sink) {
+    EasyHandle curl = NewEasyHandle();
     if (!curl) return kInternalError;
-    ApplyLimits(curl.get());
     ApplyProxyLogin(curl.get(), request.proxyLogin);
     curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
@@ -172,7 +197,54 @@ int CloseDataFile(FILE* file, int status) {
     return status;
 }
 
+HeaderList RequestHeaders(const std::vector<std::string>& headers) {
+    HeaderList list(nullptr, &curl_slist_free_all);
+    for (const std::string& header : headers) {
+        curl_slist* longer = curl_slist_append(list.get(), header.c_str());
+        if (longer == nullptr) return HeaderList(nullptr, &curl_slist_free_all);
+        (void)list.release();
+        list.reset(longer);
+    }
+    return list;
+}
+
 }  // namespace
+
+HttpAnswer HttpGet(const HttpRequest& request) {
+    HttpAnswer answer;
+    if (!HasAllowedScheme(request.url)) {
+        answer.status = kRefusedScheme;
+        return answer;
+    }
+    EasyHandle curl = NewEasyHandle();
+    HeaderList headers = RequestHeaders(request.headers);
+    if (!curl || (!headers && !request.headers.empty())) {
+        answer.status = kInternalError;
+        return answer;
+    }
+    BodySink sink;
+    sink.memory = &answer.body;
+    // Error answers are read too: their body tells a problem report from a CDN page.
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 0L);
+    curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, request.userAgent.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    ApplyProxyLogin(curl.get(), request.proxyLogin);
+    curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &WriteHeader);
+    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &answer.headerBlock);
+    const CURLcode result = curl_easy_perform(curl.get());
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.httpCode);
+    const char* contentType = nullptr;
+    if (curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &contentType) == CURLE_OK &&
+        contentType != nullptr)
+        answer.contentType = contentType;
+    answer.status =
+        result == CURLE_OK ? kSuccess : StatusForCurlError(result, answer.httpCode, sink);
+    if (answer.status != kSuccess) answer.body.clear();
+    return answer;
+}
 
 int Fetch(const FetchRequest& request) {
     FILE* file = std::fopen(request.dataPath.c_str(), "wbe");

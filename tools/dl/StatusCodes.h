@@ -24,6 +24,13 @@ inline constexpr int kProxyFailure = 10;
 inline constexpr int kBadReply = 11;
 inline constexpr int kTransferBroken = 12;
 inline constexpr int kInternalError = 13;
+// The NWS source ("nws:" addresses).
+inline constexpr int kNotExpectedJson = 14;
+inline constexpr int kErrorDocument = 15;
+inline constexpr int kUnknownZip = 16;
+inline constexpr int kNoPlaceTable = 17;
+inline constexpr int kUnsupportedRequest = 18;
+inline constexpr int kNotModifiedWithoutBody = 19;
 
 inline constexpr StatusCode kStatusCodes[] = {
     {kSuccess, "the whole body is in the data file"},
@@ -40,6 +47,12 @@ inline constexpr StatusCode kStatusCodes[] = {
     {kBadReply, "the server's answer is not HTTP"},
     {kTransferBroken, "the transfer broke off (connection lost, short body)"},
     {kInternalError, "any other failure"},
+    {kNotExpectedJson, "nws: the answer is not the JSON document asked for"},
+    {kErrorDocument, "nws: an error report or HTML page came instead, also after one retry"},
+    {kUnknownZip, "nws: the place table does not know the ZIP code"},
+    {kNoPlaceTable, "nws: the place table USPlaces.dat is missing or damaged"},
+    {kUnsupportedRequest, "nws: not a request the NWS source answers (city codes, other types)"},
+    {kNotModifiedWithoutBody, "nws: the API answered 304 but no stored answer exists"},
 };
 
 }  // namespace dl

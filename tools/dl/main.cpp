@@ -1,4 +1,5 @@
 // dl: downloads one URL into a data file, then writes a status number to a status file.
+// An "nws:" address is answered from the National Weather Service API instead.
 // Usage: dl "url|data file|status file"
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,10 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "Fetch.h"
+#include "NwsSource.h"
 #include "StatusCodes.h"
+#include "nws/FeedRequest.h"
 
 namespace {
 
@@ -33,12 +37,19 @@ void PrintHelp() {
         "number to the status file in one write. Several arguments are joined with blanks.\n"
         "On failure the data file is left empty.\n"
         "\n"
+        "An address starting with nws: is a feed request (nws:/GetXml.aspx?...) answered from\n"
+        "the National Weather Service API (SB_NWS_API_BASE, default %s) and the place table\n"
+        "USPlaces.dat beside dl; SB_NWS_CONTACT is the contact sent in the User-Agent. Answers\n"
+        "are cached in $XDG_CACHE_HOME/StormbellAlerts/nws; requests of all dl processes keep\n"
+        "SB_NWS_REQUEST_SPACING_MS apart (default 1000). A 429, 5xx, problem report or HTML\n"
+        "page is retried once after 5 s.\n"
+        "\n"
         "Proxy: http_proxy, https_proxy and no_proxy from the environment. With\n"
         "%s=stdin, the proxy user name and password are read from standard\n"
         "input, one a line.\n"
         "\n"
         "Status numbers:\n",
-        kCredentialsVariable);
+        DL_NWS_API_BASE, kCredentialsVariable);
     for (const auto& code : dl::kStatusCodes) std::printf("  %3d  %s\n", code.number, code.meaning);
     std::printf(
         "  300-599  the HTTP status of a failed answer (redirect left unfollowed, 4xx, 5xx)\n");
@@ -101,6 +112,14 @@ std::optional<dl::ProxyLogin> ReadProxyLogin() {
     return login;
 }
 
+// The folder dl runs from, where the place table lies beside it.
+std::string ProgramFolder(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return self.parent_path().string();
+    return std::filesystem::absolute(argv0, error).parent_path().string();
+}
+
 int Finish(const std::string& statusPath, int status) {
     if (!WriteStatus(statusPath, status)) {
         std::fprintf(stderr, "dl: cannot write the status file\n");
@@ -125,6 +144,12 @@ int main(int argc, char** argv) {
     if (!argument.wellFormed) {
         std::fprintf(stderr, "dl: the argument is not \"url|data file|status file\"\n");
         return Finish(argument.statusPath, dl::kBadArgument);
+    }
+    if (nws::IsNwsAddress(argument.url)) {
+        const dl::NwsSettings settings =
+            dl::NwsSettingsFromEnvironment(ProgramFolder(argv[0]), ReadProxyLogin());
+        return Finish(argument.statusPath,
+                      dl::AnswerFromNws(argument.url, argument.dataPath, settings));
     }
     dl::FetchRequest request{argument.url, argument.dataPath, ReadProxyLogin()};
     return Finish(argument.statusPath, dl::Fetch(request));

@@ -1,7 +1,5 @@
 #include "Behaviour.h"
 
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -11,6 +9,13 @@
 
 namespace feedsim {
 namespace {
+
+using simhttp::HasHeader;
+using simhttp::Lower;
+using simhttp::SendAll;
+using simhttp::SendChunk;
+using simhttp::SendResponse;
+using simhttp::WaitForPeerToLeave;
 
 struct NamedMode {
     const char* name;
@@ -118,12 +123,6 @@ void AnswerFeed(int socket, const Request& request, const std::string& path,
     SendResponse(socket, 200, kXmlType, body);
 }
 
-void WaitForPeerToLeave(int socket) {
-    char buffer[256];
-    while (recv(socket, buffer, sizeof buffer, 0) > 0) {
-    }
-}
-
 void Drip(int socket) {
     if (!SendAll(socket, std::string("HTTP/1.1 200 OK\r\nContent-Type: ") + kXmlType +
                              "\r\nConnection: close\r\n\r\n"))
@@ -162,22 +161,15 @@ void Huge(int socket, long long bytes, bool chunked) {
     for (long long left = bytes; left > 0;) {
         const std::string piece =
             chunk.substr(0, static_cast<size_t>(std::min<long long>(left, chunk.size())));
-        std::ostringstream size;
-        size << std::hex << piece.size();
-        const std::string framed = chunked ? size.str() + "\r\n" + piece + "\r\n" : piece;
-        if (!SendAll(socket, framed)) return;
+        if (!(chunked ? SendChunk(socket, piece) : SendAll(socket, piece))) return;
         left -= static_cast<long long>(piece.size());
     }
-    if (chunked) SendAll(socket, "0\r\n\r\n");
+    if (chunked) SendChunk(socket, "");
 }
 
 void Redirect(int socket, const std::string& location) {
     SendResponse(socket, 302, "text/html", "<html><body>Moved</body></html>",
                  "Location: " + location + "\r\n");
-}
-
-bool HasHeader(const Request& request, const std::string& name) {
-    return Lower("\r\n" + request.headers).find("\r\n" + Lower(name) + ":") != std::string::npos;
 }
 
 // A proxy is sent the absolute URL; the rest of the server only cares for the path.

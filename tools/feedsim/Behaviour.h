@@ -6,6 +6,8 @@
 
 namespace feedsim {
 
+using simhttp::Request;
+
 enum class Mode {
     Normal,        // answer from the fixture folder
     Delay,         // wait, then answer normally

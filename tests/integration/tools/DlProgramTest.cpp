@@ -61,7 +61,7 @@ TEST_F(DlProgramTest, HelpListsEveryOwnStatusNumber) {
     const RunResult result = RunDl({QStringLiteral("--help")});
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exitCode, 0);
-    for (int number = 0; number <= 13; ++number)
+    for (int number = 0; number <= 19; ++number)
         EXPECT_TRUE(result.output.contains(QStringLiteral("\n%1  ").arg(number, 5))) << number;
 }
 

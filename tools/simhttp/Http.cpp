@@ -2,9 +2,12 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 
-namespace feedsim {
+namespace simhttp {
 namespace {
 
 constexpr size_t kMaxHeadBytes = 64 * 1024;
@@ -38,15 +41,25 @@ bool ParseRequestLine(Request& request) {
     const size_t lastBlank = request.line.rfind(' ');
     if (firstBlank == std::string::npos || lastBlank == firstBlank) return false;
     request.method = request.line.substr(0, firstBlank);
-    request.target = request.line.substr(firstBlank + 1, lastBlank - firstBlank - 1);
-    const size_t question = request.target.find('?');
-    request.path = request.target.substr(0, question);
-    if (question != std::string::npos)
-        ParseQuery(request.target.substr(question + 1), request.query);
+    SetTarget(request, request.line.substr(firstBlank + 1, lastBlank - firstBlank - 1));
     return true;
 }
 
 }  // namespace
+
+void SetTarget(Request& request, const std::string& target) {
+    request.target = target;
+    const size_t question = target.find('?');
+    request.path = target.substr(0, question);
+    request.query.clear();
+    if (question != std::string::npos) ParseQuery(target.substr(question + 1), request.query);
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -87,6 +100,21 @@ bool ReadRequest(int socket, Request& request) {
     return ParseRequestLine(request);
 }
 
+std::optional<std::string> HeaderValue(const Request& request, std::string_view name) {
+    const std::string block = Lower("\r\n" + request.headers);
+    const std::string key = "\r\n" + Lower(std::string(name)) + ":";
+    const size_t found = block.find(key);
+    if (found == std::string::npos) return std::nullopt;
+    // Offsets in the lower-cased copy match the original, less its leading "\r\n".
+    const size_t start = found + key.size() - 2;
+    const size_t end = std::min(request.headers.find("\r\n", start), request.headers.size());
+    return Trim(request.headers.substr(start, end - start));
+}
+
+bool HasHeader(const Request& request, std::string_view name) {
+    return HeaderValue(request, name).has_value();
+}
+
 bool SendAll(int socket, const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
@@ -105,14 +133,20 @@ const char* ReasonPhrase(int status) {
             return "Moved Permanently";
         case 302:
             return "Found";
+        case 304:
+            return "Not Modified";
         case 400:
             return "Bad Request";
         case 403:
             return "Forbidden";
         case 404:
             return "Not Found";
+        case 405:
+            return "Method Not Allowed";
         case 407:
             return "Proxy Authentication Required";
+        case 429:
+            return "Too Many Requests";
         case 500:
             return "Internal Server Error";
         case 502:
@@ -124,14 +158,45 @@ const char* ReasonPhrase(int status) {
     }
 }
 
-bool SendResponse(int socket, int status, const std::string& contentType, const std::string& body,
-                  const std::string& extraHeaders) {
-    std::string head = "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) + "\r\n";
-    head += "Content-Type: " + contentType + "\r\n";
-    head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    head += extraHeaders;
-    head += "Connection: close\r\n\r\n";
-    return SendAll(socket, head) && SendAll(socket, body);
+bool SendHead(int socket, int status, const std::string& headers) {
+    return SendAll(socket, "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) +
+                               "\r\n" + headers + "Connection: close\r\n\r\n");
 }
 
-}  // namespace feedsim
+bool SendResponse(int socket, int status, const std::string& contentType, const std::string& body,
+                  const std::string& extraHeaders) {
+    const std::string headers = "Content-Type: " + contentType + "\r\n" +
+                                "Content-Length: " + std::to_string(body.size()) + "\r\n" +
+                                extraHeaders;
+    return SendHead(socket, status, headers) && SendAll(socket, body);
+}
+
+bool SendChunk(int socket, const std::string& piece) {
+    char size[24];
+    std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+    return SendAll(socket, size + piece + "\r\n");
+}
+
+void WaitForPeerToLeave(int socket) {
+    char buffer[256];
+    while (recv(socket, buffer, sizeof buffer, 0) > 0) {
+    }
+}
+
+std::string FormatHttpDate(std::time_t time) {
+    std::tm parts{};
+    gmtime_r(&time, &parts);
+    char text[64];
+    // The C locale's day and month names are the ones HTTP wants.
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &parts);
+    return text;
+}
+
+std::optional<std::time_t> ParseHttpDate(const std::string& text) {
+    std::tm parts{};
+    const char* end = strptime(text.c_str(), "%a, %d %b %Y %H:%M:%S GMT", &parts);
+    if (end == nullptr || *end != '\0') return std::nullopt;
+    return timegm(&parts);
+}
+
+}  // namespace simhttp

@@ -1,0 +1,1 @@
+sb_add_fuzzer(fuzz_nws_answers sbalerts sbnws)

@@ -1,0 +1,325 @@
+// The real dl answering "nws:" feed requests from the real nwssim on 127.0.0.1: the exact
+// requests and headers, the cache, the spacing, the retries, and every failure a non-zero
+// status with an empty data file.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <pugixml.hpp>
+
+#include "FeedSim.h"
+#include "NwsSim.h"
+#include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+
+namespace sb {
+namespace {
+
+using test::EnvGuard;
+using test::NwsSim;
+
+constexpr int kMustEndMillis = 60000;
+constexpr const char* kZip = "75201";
+constexpr const char* kPoint = "32.7904,-96.8044";  // 75201 in the place table
+constexpr const char* kContact = "alerts-test@example.org";
+
+QString NwsFixture(const QString& name) {
+    return test::SourceDir() + QStringLiteral("/tests/fixtures/nws/") + name;
+}
+
+QString AlertsUrl(const QString& zip) {
+    return QStringLiteral("nws:/GetXml.aspx?partnerid=5b3c9e1a&requesttype=6&ZipCode=") + zip;
+}
+QString StationsUrl(const QString& zip) {
+    return QStringLiteral("nws:/GetXml.aspx?partnerid=5b3c9e1a&requesttype=1&zipcode=") + zip;
+}
+QString SearchUrl(const QString& text) {
+    return QStringLiteral("nws:/GetXml.aspx?partnerid=5b3c9e1a&RequestType=501&SearchString=") +
+           text;
+}
+
+struct DlRun {
+    bool finished = false;
+    int status = -1;
+    QByteArray data;
+};
+
+class DlNwsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        fixtures = dir.filePath(QStringLiteral("fixtures"));
+        ASSERT_TRUE(QDir().mkpath(fixtures));
+        cache_.emplace("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
+    }
+
+    // Serves `name` of the NWS fixtures as the alerts of every point.
+    void ServeAlerts(const QString& name) {
+        const QString target = QDir(fixtures).filePath(QStringLiteral("alerts-default.json"));
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::copy(NwsFixture(name), target));
+    }
+
+    // Each simulator keeps its own request log.
+    void StartSim(const QStringList& options = {}) {
+        const QString folder = dir.filePath(QStringLiteral("sim%1").arg(++simCount_));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        sim = std::make_unique<NwsSim>(folder, options, fixtures);
+        ASSERT_TRUE(sim->started());
+        api_.emplace("SB_NWS_API_BASE", sim->baseUrl().toUtf8());
+    }
+
+    QProcess* StartDl(const QString& url, int index = 0) {
+        auto* process = new QProcess;
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(test::ToolPath(QStringLiteral("dl")),
+                       {url + u'|' + DataPath(index) + u'|' + StatusPath(index)});
+        return process;
+    }
+
+    DlRun Finish(QProcess* process, int index = 0) {
+        DlRun run;
+        run.finished = process->waitForFinished(kMustEndMillis);
+        if (!run.finished) process->kill();
+        delete process;
+        bool ok = false;
+        run.status = test::ReadAll(StatusPath(index)).trimmed().toInt(&ok);
+        if (!ok) run.status = -1;
+        run.data = test::ReadAll(DataPath(index));
+        return run;
+    }
+
+    DlRun Run(const QString& url) { return Finish(StartDl(url)); }
+
+    QString DataPath(int index) const { return dir.filePath(QStringLiteral("data%1").arg(index)); }
+    QString StatusPath(int index) const {
+        return dir.filePath(QStringLiteral("status%1").arg(index));
+    }
+
+    QTemporaryDir dir;
+    QString fixtures;
+    std::unique_ptr<NwsSim> sim;
+    test::NoProxyEnvironment noProxy_;
+    EnvGuard contact_{"SB_NWS_CONTACT", QByteArray(kContact)};
+    EnvGuard spacing_{"SB_NWS_REQUEST_SPACING_MS", QByteArray("0")};
+    std::optional<EnvGuard> cache_;
+    std::optional<EnvGuard> api_;
+    int simCount_ = 0;
+};
+
+std::vector<std::string> AlertIds(const QByteArray& document) {
+    pugi::xml_document xml;
+    std::vector<std::string> ids;
+    if (!xml.load_buffer(document.constData(), static_cast<size_t>(document.size()))) return ids;
+    for (const auto& node : xml.select_nodes("aws:weather/aws:alerts/aws:alert/aws:id"))
+        ids.push_back(node.node().text().get());
+    return ids;
+}
+
+std::string TornadoKey() { return "KFWD.TO.W.0012." + std::to_string(QDate::currentDate().year()); }
+
+TEST_F(DlNwsTest, AlertsAskTheApiForTheZipsPointWithOurHeaders) {
+    ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
+    StartSim();
+    const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(AlertIds(run.data), std::vector<std::string>{TornadoKey()});
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].line,
+              QStringLiteral("GET /alerts/active?point=%1&status=actual HTTP/1.1").arg(kPoint));
+    EXPECT_EQ(requests[0].header(QStringLiteral("User-Agent")),
+              QStringLiteral("StormbellAlerts/1.0.2 (%1)").arg(kContact));
+    EXPECT_EQ(requests[0].header(QStringLiteral("Accept")), QStringLiteral("application/geo+json"));
+}
+
+TEST_F(DlNwsTest, FreshAnswerNeedsNoRequestAndAStaleOneIsRevalidated) {
+    ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
+    StartSim({QStringLiteral("--alerts-max-age"), QStringLiteral("300")});
+    const DlRun first = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    const DlRun fresh = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    ASSERT_EQ(first.status, 0);
+    ASSERT_EQ(fresh.status, 0);
+    EXPECT_EQ(fresh.data, first.data);
+    EXPECT_EQ(sim->requests().size(), 1);
+
+    sim.reset();  // a new simulator whose answers are stale at once
+    StartSim({QStringLiteral("--alerts-max-age"), QStringLiteral("0")});
+    EXPECT_EQ(Run(AlertsUrl(QString::fromLatin1(kZip))).status, 0);  // stores a stale answer
+    const DlRun revalidated = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    ASSERT_EQ(revalidated.status, 0);
+    EXPECT_EQ(AlertIds(revalidated.data), std::vector<std::string>{TornadoKey()});
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_FALSE(requests[1].header(QStringLiteral("If-None-Match")).isEmpty());
+    EXPECT_FALSE(requests[1].header(QStringLiteral("If-Modified-Since")).isEmpty());
+}
+
+TEST_F(DlNwsTest, AnUpdateKeepsTheKeyAndACancelEmptiesTheList) {
+    ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
+    StartSim({QStringLiteral("--alerts-max-age"), QStringLiteral("0")});
+    EXPECT_EQ(AlertIds(Run(AlertsUrl(QString::fromLatin1(kZip))).data),
+              std::vector<std::string>{TornadoKey()});
+    ServeAlerts(QStringLiteral("alerts-tornado-update.json"));
+    EXPECT_EQ(AlertIds(Run(AlertsUrl(QString::fromLatin1(kZip))).data),
+              std::vector<std::string>{TornadoKey()});
+    ServeAlerts(QStringLiteral("alerts-tornado-cancel.json"));
+    const DlRun cancelled = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    EXPECT_EQ(cancelled.status, 0);
+    EXPECT_TRUE(AlertIds(cancelled.data).empty());
+    EXPECT_TRUE(cancelled.data.contains("<aws:alerts>"));
+}
+
+struct FailureCase {
+    const char* name;
+    const char* mode;
+    int expectedStatus;
+    int expectedRequests;
+};
+
+class DlNwsFailure : public DlNwsTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// Every failure is a status the program reports, never an empty list it would believe.
+TEST_P(DlNwsFailure, IsANonZeroStatusWithAnEmptyDataFile) {
+    ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
+    StartSim({QStringLiteral("--mode"), QString::fromLatin1(GetParam().mode)});
+    test::WriteAll(DataPath(0), "stale");
+    const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, GetParam().expectedStatus);
+    EXPECT_TRUE(run.data.isEmpty());
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), GetParam().expectedRequests);
+    if (requests.size() == 2) {
+        EXPECT_GE(requests[1].millis - requests[0].millis, 4900);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BadAnswers, DlNwsFailure,
+                         ::testing::Values(FailureCase{"Unavailable", "status-503", 503, 2},
+                                           FailureCase{"RateLimited", "status-429", 429, 2},
+                                           FailureCase{"HtmlPage", "html", 15, 2},
+                                           FailureCase{"HtmlErrorStatus", "html-502", 502, 2},
+                                           FailureCase{"NotJson", "not-json", 14, 1},
+                                           FailureCase{"NotModifiedWithNothingStored",
+                                                       "not-modified", 19, 1},
+                                           FailureCase{"Huge", "huge", 9, 1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DlNwsTest, OneFailedAnswerIsRetriedOnceAfterFiveSeconds) {
+    ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
+    StartSim({QStringLiteral("--mode"), QStringLiteral("fail-once")});
+    const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(AlertIds(run.data), std::vector<std::string>{TornadoKey()});
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_GE(requests[1].millis - requests[0].millis, 4900);
+}
+
+TEST_F(DlNwsTest, RequestsOfSeveralDlProcessesKeepASecondApart) {
+    ServeAlerts(QStringLiteral("alerts-empty.json"));
+    StartSim();
+    EnvGuard defaultSpacing("SB_NWS_REQUEST_SPACING_MS", std::nullopt);
+    const QStringList zips = {QStringLiteral("75201"), QStringLiteral("10001"),
+                              QStringLiteral("64101")};
+    std::vector<QProcess*> processes;
+    for (int i = 0; i < zips.size(); ++i) processes.push_back(StartDl(AlertsUrl(zips[i]), i));
+    for (int i = 0; i < zips.size(); ++i) EXPECT_EQ(Finish(processes[size_t(i)], i).status, 0);
+    auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 3);
+    std::sort(requests.begin(), requests.end(),
+              [](const auto& a, const auto& b) { return a.millis < b.millis; });
+    EXPECT_GE(requests[1].millis - requests[0].millis, 950);
+    EXPECT_GE(requests[2].millis - requests[1].millis, 950);
+}
+
+TEST_F(DlNwsTest, AStalledApiEndsInTimeWithATimeOut) {
+    StartSim({QStringLiteral("--mode"), QStringLiteral("stall")});
+    const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 6);
+    EXPECT_TRUE(run.data.isEmpty());
+}
+
+TEST_F(DlNwsTest, StationListingIsThePlaceThenTheTenNearestStationsKeptADay) {
+    StartSim();
+    const DlRun run = Run(StationsUrl(QString::fromLatin1(kZip)));
+    ASSERT_EQ(run.status, 0);
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(run.data.constData(), size_t(run.data.size())));
+    const auto stations = xml.select_nodes("aws:weather/aws:station");
+    ASSERT_EQ(stations.size(), 11u);
+    EXPECT_STREQ(stations[0].node().attribute("id").value(), kZip);
+    EXPECT_STREQ(stations[0].node().attribute("name").value(), "Dallas");
+    for (const auto& station : stations)
+        EXPECT_STREQ(station.node().attribute("zipcode").value(), kZip);
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].target, QStringLiteral("/points/%1").arg(kPoint));
+    EXPECT_TRUE(requests[1].target.endsWith(QStringLiteral("/stations")))
+        << requests[1].target.toStdString();
+
+    EXPECT_EQ(Run(StationsUrl(QString::fromLatin1(kZip))).data, run.data);
+    EXPECT_EQ(sim->requests().size(), 2);  // both answers are still fresh
+}
+
+TEST_F(DlNwsTest, StationListingWithoutTheApiStillHoldsThePlace) {
+    api_.emplace("SB_NWS_API_BASE", QByteArray("http://127.0.0.1:9"));  // nothing listens
+    const DlRun run = Run(StationsUrl(QString::fromLatin1(kZip)));
+    ASSERT_EQ(run.status, 0);
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(run.data.constData(), size_t(run.data.size())));
+    const auto stations = xml.select_nodes("aws:weather/aws:station");
+    ASSERT_EQ(stations.size(), 1u);
+    EXPECT_STREQ(stations[0].node().attribute("latitude").value(), "32.7904");
+}
+
+struct OfflineCase {
+    const char* name;
+    const char* url;
+    int expectedStatus;
+};
+
+class DlNwsOffline : public DlNwsTest, public ::testing::WithParamInterface<OfflineCase> {};
+
+// Answered, or refused, from the place table alone: the API is never asked.
+TEST_P(DlNwsOffline, NeedsNoRequest) {
+    StartSim();
+    const DlRun run = Run(QString::fromLatin1(GetParam().url));
+    EXPECT_EQ(run.status, GetParam().expectedStatus);
+    EXPECT_EQ(run.data.isEmpty(), GetParam().expectedStatus != 0);
+    EXPECT_TRUE(sim->requests().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlaceTable, DlNwsOffline,
+    ::testing::Values(OfflineCase{"UnknownZip", "nws:/GetXml.aspx?requesttype=6&ZipCode=00000", 16},
+                      OfflineCase{"CityCode", "nws:/GetXml.aspx?requesttype=1&CityCode=65432", 18},
+                      OfflineCase{"OtherRequest", "nws:/GetXml.aspx?requesttype=9&ZipCode=75201",
+                                  18},
+                      OfflineCase{"PlaceSearch",
+                                  "nws:/GetXml.aspx?RequestType=501&SearchString=Dallas,%20TX", 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DlNwsTest, PlaceSearchAnswersTheLocationsOfThatName) {
+    const DlRun run = Run(SearchUrl(QStringLiteral("dallas%20tx")));
+    ASSERT_EQ(run.status, 0);
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(run.data.constData(), size_t(run.data.size())));
+    const auto places = xml.select_nodes("aws:weather/aws:locations/aws:location");
+    ASSERT_GE(places.size(), 1u);
+    EXPECT_STREQ(places[0].node().attribute("cityname").value(), "Dallas");
+    EXPECT_STREQ(places[0].node().attribute("statename").value(), "TX");
+    EXPECT_STREQ(places[0].node().attribute("citytype").value(), "0");
+    EXPECT_TRUE(
+        Run(SearchUrl(QStringLiteral("Nowhereville%20Qq"))).data.contains("<aws:locations />"));
+}
+
+}  // namespace
+}  // namespace sb

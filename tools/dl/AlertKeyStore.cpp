@@ -1,0 +1,91 @@
+#include "AlertKeyStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <vector>
+
+#include "CacheFiles.h"
+
+namespace dl {
+namespace {
+
+constexpr size_t kMaxKeys = 5000;
+constexpr std::int64_t kMaxFileBytes = 4 * 1024 * 1024;
+
+struct KnownKey {
+    std::string key;
+    std::int64_t seen = 0;
+};
+using KeyTable = std::map<std::string, KnownKey>;
+
+std::string KeysPath(const std::string& folder) { return folder + "/alert-keys"; }
+
+// Lines "id<TAB>key<TAB>seen"; a damaged line is skipped.
+KeyTable ReadTable(const std::string& folder) {
+    KeyTable table;
+    const auto text = ReadWholeFile(KeysPath(folder), kMaxFileBytes);
+    if (!text) return table;
+    std::string_view rest(*text);
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        const size_t tab1 = line.find('\t');
+        const size_t tab2 = line.find('\t', tab1 == std::string_view::npos ? tab1 : tab1 + 1);
+        if (tab1 == std::string_view::npos || tab2 == std::string_view::npos) continue;
+        KnownKey known{std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)), 0};
+        const std::string_view seen = line.substr(tab2 + 1);
+        if (std::from_chars(seen.data(), seen.data() + seen.size(), known.seen).ec != std::errc())
+            continue;
+        table[std::string(line.substr(0, tab1))] = known;
+    }
+    return table;
+}
+
+bool Storable(const std::string& text) {
+    return !text.empty() && text.find_first_of("\t\r\n") == std::string::npos;
+}
+
+std::string WriteTable(const KeyTable& table) {
+    std::vector<const KeyTable::value_type*> rows;
+    for (const auto& row : table) rows.push_back(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto* a, const auto* b) { return a->second.seen > b->second.seen; });
+    if (rows.size() > kMaxKeys) rows.resize(kMaxKeys);
+    std::string text;
+    for (const auto* row : rows)
+        text +=
+            row->first + "\t" + row->second.key + "\t" + std::to_string(row->second.seen) + "\n";
+    return text;
+}
+
+}  // namespace
+
+nws::AlertKeys LoadAlertKeys(const std::string& folder) {
+    nws::AlertKeys keys;
+    if (folder.empty()) return keys;
+    for (const auto& [id, known] : ReadTable(folder)) keys[id] = known.key;
+    return keys;
+}
+
+void RememberAlertKeys(const std::string& folder, const nws::AlertKeys& learned, std::int64_t now) {
+    if (folder.empty() || learned.empty()) return;
+    const std::string lockPath = folder + "/alert-keys.lock";
+    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) return;
+    if (flock(lock, LOCK_EX) == 0) {
+        KeyTable table = ReadTable(folder);
+        for (const auto& [id, key] : learned)
+            if (Storable(id) && Storable(key)) table[id] = {key, now};
+        WriteFileAtomically(KeysPath(folder), WriteTable(table));
+        flock(lock, LOCK_UN);
+    }
+    close(lock);
+}
+
+}  // namespace dl

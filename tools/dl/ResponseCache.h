@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The NWS answers kept on disk, one file per address, so that a fresh answer needs no
+// request and a stale one is revalidated. Bounded in size: the oldest entries go first.
+namespace dl {
+
+struct CachedAnswer {
+    std::string body;
+    std::string etag;
+    std::string lastModified;
+    std::int64_t freshUntil = 0;
+};
+
+class ResponseCache {
+public:
+    // An empty folder makes a cache that keeps nothing.
+    explicit ResponseCache(std::string folder) : folder_(std::move(folder)) {}
+
+    std::optional<CachedAnswer> Load(const std::string& url) const;
+    void Store(const std::string& url, const CachedAnswer& answer) const;
+
+private:
+    std::string EntryPath(const std::string& url) const;
+    void Trim() const;
+
+    std::string folder_;
+};
+
+inline constexpr std::int64_t kMaxCacheBytes = 32LL * 1024 * 1024;
+
+}  // namespace dl

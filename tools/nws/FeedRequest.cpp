@@ -1,0 +1,94 @@
+#include "FeedRequest.h"
+
+#include <map>
+
+namespace nws {
+namespace {
+
+constexpr std::string_view kScheme = "nws:";
+constexpr std::string_view kScript = "getxml.aspx";
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = LowerAscii(c);
+    return out;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    c = LowerAscii(c);
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int high = HexValue(text[i + 1]);
+            const int low = HexValue(text[i + 2]);
+            if (high >= 0 && low >= 0) {
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::map<std::string, std::string> ParseQuery(std::string_view query) {
+    std::map<std::string, std::string> values;
+    while (!query.empty()) {
+        const size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        const size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            const std::string key = Lower(PercentDecode(pair.substr(0, equals)));
+            const std::string value =
+                equals == std::string_view::npos ? "" : PercentDecode(pair.substr(equals + 1));
+            values.emplace(key, value);
+        }
+        query.remove_prefix(std::min(end + 1, query.size()));
+    }
+    return values;
+}
+
+std::string ValueOf(const std::map<std::string, std::string>& query, const char* key) {
+    const auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+bool IsNwsAddress(std::string_view url) {
+    return url.size() >= kScheme.size() && Lower(url.substr(0, kScheme.size())) == kScheme;
+}
+
+FeedRequest ParseFeedRequest(std::string_view url) {
+    FeedRequest request;
+    if (!IsNwsAddress(url)) return request;
+    const size_t question = url.find('?');
+    const std::string path = Lower(url.substr(kScheme.size(), question - kScheme.size()));
+    if (question == std::string_view::npos || path.size() < kScript.size() ||
+        path.compare(path.size() - kScript.size(), kScript.size(), kScript) != 0)
+        return request;
+    const auto query = ParseQuery(url.substr(question + 1));
+    const std::string type = ValueOf(query, "requesttype");
+    if (type == "6" && query.count("zipcode")) {
+        request.kind = FeedRequestKind::Alerts;
+        request.zip = ValueOf(query, "zipcode");
+    } else if (type == "501" && query.count("searchstring")) {
+        request.kind = FeedRequestKind::PlaceSearch;
+        request.searchText = ValueOf(query, "searchstring");
+    } else if (type == "1" && query.count("zipcode")) {
+        request.kind = FeedRequestKind::StationList;
+        request.zip = ValueOf(query, "zipcode");
+    }
+    return request;
+}
+
+}  // namespace nws

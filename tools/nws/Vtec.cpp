@@ -1,0 +1,69 @@
+#include "Vtec.h"
+
+#include <vector>
+
+namespace nws {
+namespace {
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+bool IsUpperAlnum(std::string_view text, size_t length) {
+    if (text.size() != length) return false;
+    for (const char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+bool IsDigits(std::string_view text, size_t length) {
+    if (text.size() != length) return false;
+    for (const char c : text)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool IsVtecTime(std::string_view text) {
+    return text.size() == 12 && IsDigits(text.substr(0, 6), 6) && text[6] == 'T' &&
+           IsDigits(text.substr(7, 4), 4) && text[11] == 'Z';
+}
+
+}  // namespace
+
+std::optional<Vtec> ParseVtec(std::string_view text) {
+    if (text.size() < 2 || text.front() != '/' || text.back() != '/') return std::nullopt;
+    const auto fields = Split(text.substr(1, text.size() - 2), '.');
+    if (fields.size() != 7 || fields[0].size() != 1) return std::nullopt;
+    const auto times = Split(fields[6], '-');
+    if (!IsUpperAlnum(fields[1], 3) || !IsUpperAlnum(fields[2], 4) || !IsUpperAlnum(fields[3], 2) ||
+        fields[4].size() != 1 || !IsDigits(fields[5], 4) || times.size() != 2 ||
+        !IsVtecTime(times[0]) || !IsVtecTime(times[1]))
+        return std::nullopt;
+    Vtec vtec;
+    vtec.productClass = fields[0][0];
+    vtec.action = fields[1];
+    vtec.office = fields[2];
+    vtec.phenomenon = fields[3];
+    vtec.significance = fields[4];
+    vtec.eventNumber = fields[5];
+    vtec.begin = times[0];
+    return vtec;
+}
+
+bool EndsEvent(const Vtec& vtec) { return vtec.action == "CAN" || vtec.action == "EXP"; }
+
+std::string EventKey(const Vtec& vtec, int fallbackYear) {
+    const bool beginKnown = vtec.begin.compare(0, 6, "000000") != 0;
+    const std::string year =
+        beginKnown ? "20" + vtec.begin.substr(0, 2) : std::to_string(fallbackYear);
+    return vtec.office + "." + vtec.phenomenon + "." + vtec.significance + "." + vtec.eventNumber +
+           "." + year;
+}
+
+}  // namespace nws
