@@ -1,1 +1,2 @@
 sb_add_fuzzer(fuzz_nws_answers sbalerts sbnws)
+sb_add_fuzzer(fuzz_place_table sbnws Qt6::Core)

@@ -88,6 +88,7 @@ void RankPlaces(std::vector<PlaceRecord>& places, size_t limit) {
 }
 
 std::vector<Place> PlaceTable::Search(std::string_view text, size_t limit) const {
+    if (!reader_) return {};  // moved from
     const std::vector<PlaceQuery> readings = QueryReadings(text);
     // An exact name in any reading beats a name that only starts with the text.
     for (const bool prefix : {false, true}) {

@@ -1,7 +1,5 @@
 #include "PlaceTable.h"
 
-#include <algorithm>
-
 #include "PlaceTableFile.h"
 
 namespace nws {
@@ -20,9 +18,7 @@ PlaceTable& PlaceTable::operator=(PlaceTable&&) noexcept = default;
 PlaceTable::~PlaceTable() = default;
 
 std::optional<Place> PlaceTable::FindZip(std::string_view zip) const {
-    if (zip.size() != 5 ||
-        !std::all_of(zip.begin(), zip.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
+    if (!reader_ || zip.size() != 5 || !placefile::IsDigits(zip)) return std::nullopt;
     // Binary search through the sorted ZIP records; an unreadable record counts as the lowest.
     uint32_t low = 0;
     uint32_t high = reader_->header().zipCount;

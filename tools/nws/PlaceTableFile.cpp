@@ -27,6 +27,8 @@ uint32_t HeaderCheck(std::string_view fields) {
     return hash;
 }
 
+}  // namespace
+
 bool IsDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -35,8 +37,6 @@ bool IsStateCode(std::string_view text) {
     return text.size() == 2 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
-
-}  // namespace
 
 std::string EncodeHeader(const Header& header) {
     std::string out(kMagic);

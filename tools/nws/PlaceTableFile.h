@@ -59,6 +59,9 @@ std::optional<PlaceRecord> DecodePlace(std::string_view bytes, const Header& hea
 
 uint64_t FileSize(const Header& header);
 
+bool IsDigits(std::string_view text);
+bool IsStateCode(std::string_view text);  // two capital letters
+
 // Random access to the sections of an opened file; every read is bounded by the header,
 // and the header by the file's size.
 class PlaceFileReader {

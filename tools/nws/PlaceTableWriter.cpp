@@ -9,6 +9,7 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "Geo.h"
 #include "PlaceSearch.h"
 #include "PlaceTable.h"
 #include "PlaceTableFile.h"
@@ -55,10 +56,6 @@ std::optional<int32_t> ParseCoordinate(std::string_view text, double limit) {
     return static_cast<int32_t>(std::lround(degrees * 1e4));
 }
 
-bool IsDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool IsPrintable(std::string_view text) {
     return std::none_of(text.begin(), text.end(),
                         [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
@@ -79,8 +76,7 @@ std::optional<Row> ParseRow(std::string_view line, std::string& problem) {
     const auto longitude = ParseCoordinate(fields[kLongitudeColumn], 180);
     if (row.zip.size() != 5 || !IsDigits(row.zip))
         problem = "the ZIP code is not five digits";
-    else if (row.state.size() != 2 || !std::all_of(row.state.begin(), row.state.end(),
-                                                   [](char c) { return c >= 'A' && c <= 'Z'; }))
+    else if (!IsStateCode(row.state))
         problem = "the state code is not two capital letters";
     else if (row.key.empty() || row.name.size() > kMaxStringLength || !IsPrintable(row.name))
         problem = "the place name is empty, too long or holds control characters";
@@ -164,13 +160,12 @@ uint32_t CentralZip(const std::vector<Row>& rows, const std::vector<uint32_t>& i
         latitude += rows[i].latitudeE4, longitude += rows[i].longitudeE4;
     latitude /= static_cast<double>(indices.size());
     longitude /= static_cast<double>(indices.size());
-    const double stretch = std::cos(latitude / 1e4 * std::numbers::pi / 180);
     uint32_t best = indices.front();
     double bestDistance = INFINITY;
     for (const uint32_t i : indices) {
-        const double x = (rows[i].longitudeE4 - longitude) * stretch;
-        const double y = rows[i].latitudeE4 - latitude;
-        if (x * x + y * y < bestDistance) best = i, bestDistance = x * x + y * y;
+        const double distance = DistanceSquared(
+            latitude / 1e4, longitude / 1e4, rows[i].latitudeE4 / 1e4, rows[i].longitudeE4 / 1e4);
+        if (distance < bestDistance) best = i, bestDistance = distance;
     }
     return best;
 }

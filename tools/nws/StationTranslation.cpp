@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <numbers>
 
 #include "FeedXml.h"
+#include "Geo.h"
 #include "Json.h"
 
 namespace nws {
 namespace {
 
 using nlohmann::json;
-
-// Squared distance on a plane stretched by the latitude: enough to order nearby stations.
-double DistanceSquared(double lat1, double lon1, double lat2, double lon2) {
-    const double x = (lon2 - lon1) * std::cos((lat1 + lat2) / 2 * std::numbers::pi / 180);
-    const double y = lat2 - lat1;
-    return x * x + y * y;
-}
 
 std::optional<Station> ReadStation(const json& feature) {
     const json& properties = ObjectField(feature, "properties");

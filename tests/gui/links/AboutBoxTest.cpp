@@ -43,6 +43,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramTheMakerAndTheCredit) {
     EXPECT_EQ(box->Label6->text(),
               "stations -- delivering live neighborhood weather reports to you every second of "
               "the day.");
+    EXPECT_EQ(box->Label7->text(), "Place data: GeoNames (geonames.org), CC BY 4.0");
     EXPECT_EQ(box->Image1->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(box->Image2->pixmap().size(), QSize(130, 25));
     EXPECT_EQ(box->Command1->text(), "OK");

@@ -33,6 +33,7 @@ fi
 program_dir=$prefix/lib/stormbell-alerts
 expect_executable "$program_dir/SBAlerts"
 expect_executable "$program_dir/dl"
+expect_file "$program_dir/USPlaces.dat"
 [ -d "$program_dir/HTML" ] || fail "missing folder lib/stormbell-alerts/HTML"
 for sound in Beep Bell Chime Siren; do
     expect_file "$program_dir/Sounds/$sound.wav"
