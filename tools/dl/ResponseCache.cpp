@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::string_view kMagic = "SBNWS-CACHE 1\n";
 constexpr std::string_view kEntrySuffix = ".answer";
-// Trimming goes below the cap, so that it does not run on every store.
-constexpr std::int64_t kTrimTargetBytes = kMaxCacheBytes * 3 / 4;
 
 // Header lines "name value" up to a blank line, then the body. Values hold no line breaks:
 // the header fields come from one HTTP header line each.
@@ -98,11 +96,13 @@ void ResponseCache::Trim() const {
         entries.push_back({item.path(), item.last_write_time(error), bytes});
         total += bytes;
     }
-    if (total <= kMaxCacheBytes) return;
+    if (total <= maxBytes_) return;
+    // Trimming goes below the cap, so that it does not run on every store.
+    const std::int64_t target = maxBytes_ * 3 / 4;
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.written < b.written; });
     for (const Entry& entry : entries) {
-        if (total <= kTrimTargetBytes) break;
+        if (total <= target) break;
         if (fs::remove(entry.path, error)) total -= entry.bytes;
     }
 }

@@ -14,10 +14,13 @@ struct CachedAnswer {
     std::int64_t freshUntil = 0;
 };
 
+inline constexpr std::int64_t kMaxCacheBytes = 32LL * 1024 * 1024;
+
 class ResponseCache {
 public:
     // An empty folder makes a cache that keeps nothing.
-    explicit ResponseCache(std::string folder) : folder_(std::move(folder)) {}
+    explicit ResponseCache(std::string folder, std::int64_t maxBytes = kMaxCacheBytes)
+        : folder_(std::move(folder)), maxBytes_(maxBytes) {}
 
     std::optional<CachedAnswer> Load(const std::string& url) const;
     void Store(const std::string& url, const CachedAnswer& answer) const;
@@ -27,8 +30,7 @@ private:
     void Trim() const;
 
     std::string folder_;
+    std::int64_t maxBytes_;
 };
-
-inline constexpr std::int64_t kMaxCacheBytes = 32LL * 1024 * 1024;
 
 }  // namespace dl
