@@ -9,7 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "CacheFiles.h"
+#include "nws/Files.h"
+#include "nws/Text.h"
 
 namespace dl {
 namespace {
@@ -28,21 +29,16 @@ std::string KeysPath(const std::string& folder) { return folder + "/alert-keys";
 // Lines "id<TAB>key<TAB>seen"; a damaged line is skipped.
 KeyTable ReadTable(const std::string& folder) {
     KeyTable table;
-    const auto text = ReadWholeFile(KeysPath(folder), kMaxFileBytes);
+    const auto text = nws::ReadWholeFile(KeysPath(folder), kMaxFileBytes);
     if (!text) return table;
-    std::string_view rest(*text);
-    while (!rest.empty()) {
-        const size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        const size_t tab1 = line.find('\t');
-        const size_t tab2 = line.find('\t', tab1 == std::string_view::npos ? tab1 : tab1 + 1);
-        if (tab1 == std::string_view::npos || tab2 == std::string_view::npos) continue;
-        KnownKey known{std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)), 0};
-        const std::string_view seen = line.substr(tab2 + 1);
-        if (std::from_chars(seen.data(), seen.data() + seen.size(), known.seen).ec != std::errc())
+    for (const std::string_view line : nws::Split(*text, '\n')) {
+        const auto fields = nws::Split(line, '\t');
+        if (fields.size() != 3) continue;
+        KnownKey known{std::string(fields[1]), 0};
+        if (std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), known.seen).ec !=
+            std::errc())
             continue;
-        table[std::string(line.substr(0, tab1))] = known;
+        table[std::string(fields[0])] = known;
     }
     return table;
 }
@@ -82,7 +78,8 @@ void RememberAlertKeys(const std::string& folder, const nws::AlertKeys& learned,
         KeyTable table = ReadTable(folder);
         for (const auto& [id, key] : learned)
             if (Storable(id) && Storable(key)) table[id] = {key, now};
-        WriteFileAtomically(KeysPath(folder), WriteTable(table));
+        // Lines are checked when read, so a file cut short loses keys, never confuses them.
+        nws::WriteFileAtomically(KeysPath(folder), WriteTable(table), nws::Durability::RenameOnly);
         flock(lock, LOCK_UN);
     }
     close(lock);

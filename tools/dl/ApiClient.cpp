@@ -11,6 +11,9 @@
 namespace dl {
 namespace {
 
+// Less time than this left before the deadline is not worth a request.
+constexpr long long kLeastTransferMillis = 3000;
+
 struct Judgement {
     int status = kSuccess;
     bool retry = false;
@@ -68,9 +71,8 @@ Judgement Judge(const HttpAnswer& answer, const std::optional<CachedAnswer>& sto
 }
 
 void StoreAnswer(const ResponseCache& cache, const std::string& url, const Judgement& judgement,
-                 const std::optional<CachedAnswer>& stored, std::int64_t minimumLifetime) {
-    const nws::Freshness freshness =
-        nws::FreshnessOf(judgement.headers, NowSeconds(), minimumLifetime);
+                 const std::optional<CachedAnswer>& stored, nws::Lifetime lifetime) {
+    const nws::Freshness freshness = nws::FreshnessOf(judgement.headers, NowSeconds(), lifetime);
     if (!freshness.storable) return;
     CachedAnswer answer;
     answer.body = judgement.body;
@@ -90,23 +92,31 @@ std::int64_t NowSeconds() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-ApiResult GetJson(const ApiSettings& settings, const std::string& url, std::int64_t minimumLifetime,
+ApiResult GetJson(const ApiSettings& settings, const std::string& url, nws::Lifetime lifetime,
                   const std::function<bool(const std::string&)>& usable) {
     const ResponseCache cache(settings.cacheFolder);
     std::optional<CachedAnswer> stored = cache.Load(url);
     if (stored && !usable(stored->body)) stored.reset();
     if (stored && stored->freshUntil > NowSeconds()) return {kSuccess, stored->body};
 
+    using namespace std::chrono;
+    auto millisLeft = [&settings] {
+        return duration_cast<milliseconds>(settings.deadline - steady_clock::now()).count();
+    };
     HttpRequest request{url, settings.userAgent, RequestHeaders(stored), settings.proxyLogin};
     for (int attempt = 0;; ++attempt) {
-        WaitForRequestSlot(settings.cacheFolder, settings.spacingMillis);
+        WaitForRequestSlot(settings.cacheFolder, settings.spacingMillis,
+                           milliseconds(millisLeft() - kLeastTransferMillis));
+        if (millisLeft() < kLeastTransferMillis) return {kTimedOut, {}};
+        request.timeoutMillis = static_cast<long>(millisLeft());
         const Judgement judgement = Judge(HttpGet(request), stored, usable);
         if (judgement.status == kSuccess) {
-            StoreAnswer(cache, url, judgement, stored, minimumLifetime);
+            StoreAnswer(cache, url, judgement, stored, lifetime);
             return {kSuccess, judgement.body};
         }
-        if (!judgement.retry || attempt == 1) return {judgement.status, {}};
-        std::this_thread::sleep_for(std::chrono::milliseconds(settings.retryDelayMillis));
+        const bool timeForRetry = millisLeft() > settings.retryDelayMillis + kLeastTransferMillis;
+        if (!judgement.retry || attempt == 1 || !timeForRetry) return {judgement.status, {}};
+        std::this_thread::sleep_for(milliseconds(settings.retryDelayMillis));
     }
 }
 

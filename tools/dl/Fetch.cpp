@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -234,6 +235,9 @@ HttpAnswer HttpGet(const HttpRequest& request) {
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &WriteHeader);
     curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &answer.headerBlock);
+    if (request.timeoutMillis > 0)
+        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS,
+                         std::min(request.timeoutMillis, kTransferTimeoutSeconds * 1000));
     const CURLcode result = curl_easy_perform(curl.get());
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &answer.httpCode);
     const char* contentType = nullptr;

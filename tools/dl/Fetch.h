@@ -25,6 +25,7 @@ struct HttpRequest {
     std::string userAgent;
     std::vector<std::string> headers;  // "Name: value"
     std::optional<ProxyLogin> proxyLogin;
+    long timeoutMillis = 0;  // a shorter limit for the whole transfer; 0 keeps dl's own
 };
 
 struct HttpAnswer {

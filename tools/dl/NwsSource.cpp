@@ -1,10 +1,12 @@
 #include "NwsSource.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "AlertKeyStore.h"
-#include "CacheFiles.h"
+#include "CacheFolder.h"
 #include "StatusCodes.h"
 #include "nws/AlertTranslation.h"
 #include "nws/FeedRequest.h"
@@ -21,13 +23,24 @@
 #ifndef DL_NWS_CONTACT
 #define DL_NWS_CONTACT ""
 #endif
+#ifndef DL_DOWNLOAD_TIMEOUT_SECONDS
+#define DL_DOWNLOAD_TIMEOUT_SECONDS 90
+#endif
 
 namespace dl {
 namespace {
 
-// The API's points and station lists change rarely; keep them a day whatever they say.
-constexpr std::int64_t kPlaceAnswerLifetime = 24 * 60 * 60;
+// The API's points and station lists change rarely: kept a day whatever they say, and a
+// week at most. Alerts are kept as long as they say, but never beyond ten minutes.
+constexpr nws::Lifetime kPlaceAnswerLifetime{24 * 60 * 60, 7 * 24 * 60 * 60};
+constexpr nws::Lifetime kAlertAnswerLifetime{0, 10 * 60};
 constexpr int kDefaultSpacingMillis = 1000;
+// The program stops waiting for dl after SB_DOWNLOAD_TIMEOUT_SECONDS; dl ends its requests
+// this much earlier, so that it can still write its answer (the place alone, a status).
+constexpr int kDeadlineMarginSeconds = 10;
+constexpr int kShortestBudgetSeconds = 10;
+// What the program's alert reader takes: 16 MiB and a million elements (30 an alert).
+constexpr size_t kMaxAlertsWritten = 10000;
 
 std::string FromEnvironment(const char* name, const char* builtIn) {
     const char* value = std::getenv(name);
@@ -42,13 +55,20 @@ std::string PrintableOnly(const std::string& text) {
     return out;
 }
 
-int SpacingFromEnvironment() {
-    const char* value = std::getenv("SB_NWS_REQUEST_SPACING_MS");
-    if (value == nullptr || value[0] == '\0') return kDefaultSpacingMillis;
+// A whole number within [low, high] from the environment, else `fallback`.
+long NumberFromEnvironment(const char* name, long fallback, long low, long high) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || value[0] == '\0') return fallback;
     char* end = nullptr;
-    const long millis = std::strtol(value, &end, 10);
-    return *end == '\0' && millis >= 0 && millis <= 60000 ? static_cast<int>(millis)
-                                                          : kDefaultSpacingMillis;
+    const long number = std::strtol(value, &end, 10);
+    return *end == '\0' && number >= low && number <= high ? number : fallback;
+}
+
+std::chrono::steady_clock::time_point DeadlineFromEnvironment() {
+    const long limit = NumberFromEnvironment("SB_DOWNLOAD_TIMEOUT_SECONDS",
+                                             DL_DOWNLOAD_TIMEOUT_SECONDS, 1, 24 * 60 * 60);
+    const long budget = std::max<long>(kShortestBudgetSeconds, limit - kDeadlineMarginSeconds);
+    return std::chrono::steady_clock::now() + std::chrono::seconds(budget);
 }
 
 bool WriteDocument(const std::string& path, const std::string& document) {
@@ -67,19 +87,24 @@ struct Answer {
     std::string document;
 };
 
-bool IsAlertCollection(const std::string& body) { return nws::TranslateAlerts(body, 0, {}).ok; }
-
 Answer AnswerAlerts(const nws::Place& place, const NwsSettings& settings) {
     const std::string url = settings.apiBase + "/alerts/active?point=" +
                             nws::PointText(place.latitude, place.longitude) + "&status=actual";
-    const ApiResult result = GetJson(settings.api, url, 0, IsAlertCollection);
+    const ApiResult result =
+        GetJson(settings.api, url, kAlertAnswerLifetime,
+                [](const std::string& body) { return nws::IsFeatureCollection(body); });
     if (result.status != kSuccess) return {result.status, {}};
     const std::string& folder = settings.api.cacheFolder;
     const std::int64_t now = NowSeconds();
-    nws::AlertsTranslation translation =
-        nws::TranslateAlerts(result.body, now, LoadAlertKeys(folder));
+    const nws::AlertKeys known = LoadAlertKeys(folder);
+    nws::AlertsTranslation translation = nws::TranslateAlerts(result.body, now, known);
     if (!translation.ok) return {kNotExpectedJson, {}};
-    RememberAlertKeys(folder, translation.learned, now);
+    if (translation.alertCount > kMaxAlertsWritten ||
+        translation.document.size() > static_cast<size_t>(kMaxBodyBytes))
+        return {kBodyTooLarge, {}};
+    if (!std::includes(known.begin(), known.end(), translation.learned.begin(),
+                       translation.learned.end()))
+        RememberAlertKeys(folder, translation.learned, now);
     return {kSuccess, std::move(translation.document)};
 }
 
@@ -100,9 +125,7 @@ std::vector<nws::Station> NearbyStations(const nws::Place& place, const NwsSetti
     if (points.status != kSuccess) return {};
     const std::string stationsUrl = nws::ObservationStationsUrl(points.body).value_or("");
     if (!OnTheApi(stationsUrl, settings.apiBase)) return {};
-    auto isCollection = [&place](const std::string& body) {
-        return nws::NearestStations(body, place.latitude, place.longitude).has_value();
-    };
+    auto isCollection = [](const std::string& body) { return nws::IsFeatureCollection(body); };
     const ApiResult list = GetJson(settings.api, stationsUrl, kPlaceAnswerLifetime, isCollection);
     if (list.status != kSuccess) return {};
     return nws::NearestStations(list.body, place.latitude, place.longitude)
@@ -131,7 +154,9 @@ NwsSettings NwsSettingsFromEnvironment(const std::string& programFolder,
     const std::string contact = PrintableOnly(FromEnvironment("SB_NWS_CONTACT", DL_NWS_CONTACT));
     settings.api.userAgent = "StormbellAlerts/" DL_VERSION " (" + contact + ")";
     settings.api.cacheFolder = NwsCacheFolder();
-    settings.api.spacingMillis = SpacingFromEnvironment();
+    settings.api.spacingMillis = static_cast<int>(
+        NumberFromEnvironment("SB_NWS_REQUEST_SPACING_MS", kDefaultSpacingMillis, 0, 60000));
+    settings.api.deadline = DeadlineFromEnvironment();
     settings.api.proxyLogin = proxyLogin;
     settings.placeTablePath = programFolder + "/USPlaces.dat";
     return settings;

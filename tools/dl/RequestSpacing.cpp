@@ -46,7 +46,8 @@ std::int64_t BookSlot(int fd, int spacingMillis) {
 
 }  // namespace
 
-void WaitForRequestSlot(const std::string& folder, int spacingMillis) {
+void WaitForRequestSlot(const std::string& folder, int spacingMillis,
+                        std::chrono::milliseconds longest) {
     if (folder.empty() || spacingMillis <= 0) return;
     const std::string path = folder + "/request-slot";
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -57,7 +58,7 @@ void WaitForRequestSlot(const std::string& folder, int spacingMillis) {
         flock(fd, LOCK_UN);
     }
     close(fd);
-    const std::int64_t wait = slot - NowMillis();
+    const std::int64_t wait = std::min<std::int64_t>(slot - NowMillis(), longest.count());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
 }
 

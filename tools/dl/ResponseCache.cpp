@@ -2,28 +2,31 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "CacheFiles.h"
 #include "Fetch.h"
+#include "nws/Files.h"
 #include "nws/Json.h"
 
 namespace dl {
 namespace {
 
-constexpr std::string_view kMagic = "SBNWS-CACHE 1\n";
+constexpr std::string_view kMagic = "SBNWS-CACHE 2\n";
 constexpr std::string_view kEntrySuffix = ".answer";
 
 // Header lines "name value" up to a blank line, then the body. Values hold no line breaks:
-// the header fields come from one HTTP header line each.
+// the header fields come from one HTTP header line each. The body's length is written
+// too, so an entry cut short (written without a sync when the power went) reads as none.
 std::string Serialise(const std::string& url, const CachedAnswer& answer) {
     std::string text(kMagic);
     text += "url " + url + "\n";
     text += "fresh-until " + std::to_string(answer.freshUntil) + "\n";
     text += "etag " + answer.etag + "\n";
-    text += "last-modified " + answer.lastModified + "\n\n";
+    text += "last-modified " + answer.lastModified + "\n";
+    text += "length " + std::to_string(answer.body.size()) + "\n\n";
     return text + answer.body;
 }
 
@@ -39,18 +42,24 @@ bool TakeLine(std::string_view& text, std::string_view name, std::string& value)
     return true;
 }
 
+bool TakeNumber(std::string_view& text, std::string_view name, std::int64_t& value) {
+    std::string digits;
+    return TakeLine(text, name, digits) &&
+           std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc();
+}
+
 std::optional<CachedAnswer> Deserialise(std::string_view text, const std::string& url) {
     if (text.substr(0, kMagic.size()) != kMagic) return std::nullopt;
     text.remove_prefix(kMagic.size());
-    std::string storedUrl, fresh;
+    std::string storedUrl;
+    std::int64_t length = -1;
     CachedAnswer answer;
     if (!TakeLine(text, "url", storedUrl) || storedUrl != url ||
-        !TakeLine(text, "fresh-until", fresh) || !TakeLine(text, "etag", answer.etag) ||
-        !TakeLine(text, "last-modified", answer.lastModified) || text.empty() ||
-        text.front() != '\n')
-        return std::nullopt;
-    if (std::from_chars(fresh.data(), fresh.data() + fresh.size(), answer.freshUntil).ec !=
-        std::errc())
+        !TakeNumber(text, "fresh-until", answer.freshUntil) ||
+        !TakeLine(text, "etag", answer.etag) ||
+        !TakeLine(text, "last-modified", answer.lastModified) ||
+        !TakeNumber(text, "length", length) || text.empty() || text.front() != '\n' ||
+        static_cast<std::int64_t>(text.size() - 1) != length)
         return std::nullopt;
     answer.body = text.substr(1);
     return answer;
@@ -68,7 +77,7 @@ std::string ResponseCache::EntryPath(const std::string& url) const {
 
 std::optional<CachedAnswer> ResponseCache::Load(const std::string& url) const {
     if (folder_.empty()) return std::nullopt;
-    const auto text = ReadWholeFile(EntryPath(url), kMaxBodyBytes + 64 * 1024);
+    const auto text = nws::ReadWholeFile(EntryPath(url), kMaxBodyBytes + 64 * 1024);
     if (!text) return std::nullopt;
     return Deserialise(*text, url);
 }
@@ -77,9 +86,13 @@ void ResponseCache::Store(const std::string& url, const CachedAnswer& answer) co
     if (folder_.empty() || HoldsLineBreak(url) || HoldsLineBreak(answer.etag) ||
         HoldsLineBreak(answer.lastModified))
         return;
-    if (WriteFileAtomically(EntryPath(url), Serialise(url, answer))) Trim();
+    if (nws::WriteFileAtomically(EntryPath(url), Serialise(url, answer),
+                                 nws::Durability::RenameOnly))
+        Trim();
 }
 
+// Drops what a dl killed while writing left behind, then the oldest answers while the
+// folder is over its size.
 void ResponseCache::Trim() const {
     namespace fs = std::filesystem;
     struct Entry {
@@ -90,10 +103,18 @@ void ResponseCache::Trim() const {
     std::vector<Entry> entries;
     std::int64_t total = 0;
     std::error_code error;
+    const auto staleTemporary = fs::file_time_type::clock::now() - std::chrono::minutes(1);
     for (const auto& item : fs::directory_iterator(folder_, error)) {
-        if (item.path().extension() != kEntrySuffix || !item.is_regular_file(error)) continue;
+        if (!item.is_regular_file(error)) continue;
+        const std::string name = item.path().filename().string();
+        const auto written = item.last_write_time(error);
+        if (name.find(kEntrySuffix) == std::string::npos) continue;
+        if (name.find(nws::kTemporaryMarker) != std::string::npos) {
+            if (written < staleTemporary) fs::remove(item.path(), error);
+            continue;
+        }
         const auto bytes = static_cast<std::int64_t>(item.file_size(error));
-        entries.push_back({item.path(), item.last_write_time(error), bytes});
+        entries.push_back({item.path(), written, bytes});
         total += bytes;
     }
     if (total <= maxBytes_) return;

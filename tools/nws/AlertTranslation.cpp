@@ -1,7 +1,7 @@
 #include "AlertTranslation.h"
 
+#include <algorithm>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "FeedXml.h"
@@ -14,14 +14,20 @@ namespace {
 
 using nlohmann::json;
 
+// A product may keep several events in force (a continued warning and a new advisory in
+// one message); each is an entry of its own.
 struct Alert {
     const json* properties = nullptr;
     std::string id;
-    std::optional<Vtec> vtec;
+    std::vector<Vtec> live;  // the events it keeps in force, none without VTEC
     std::vector<std::string> references;
     std::int64_t sent = 0;
-    std::string ends;  // ends, else expires
+    std::int64_t firstSent = 0;  // the earliest of its own and its references' sent
+    std::string ends;            // ends, else expires
 };
+
+// A chain of references longer than this is not followed further: real ones are short.
+constexpr size_t kMaxReferenceSteps = 32;
 
 std::vector<Vtec> VtecsOf(const json& properties) {
     std::vector<Vtec> vtecs;
@@ -31,17 +37,8 @@ std::vector<Vtec> VtecsOf(const json& properties) {
     return vtecs;
 }
 
-// The VTEC that names the live event: a product may cancel or upgrade one event and start
-// another in the same message. Nothing when every VTEC of the product ends its event.
-std::optional<Vtec> LiveVtec(const std::vector<Vtec>& vtecs, bool& endsEvent) {
-    endsEvent = false;
-    for (const Vtec& v : vtecs)
-        if (!EndsEvent(v) && v.action != "UPG") return v;
-    for (const Vtec& v : vtecs)
-        if (!EndsEvent(v)) return v;
-    endsEvent = !vtecs.empty();
-    return std::nullopt;
-}
+// An upgraded event ends too: the product names the event that replaces it.
+bool KeepsInForce(const Vtec& vtec) { return !EndsEvent(vtec) && vtec.action != "UPG"; }
 
 bool IsTest(const std::vector<Vtec>& vtecs) {
     for (const Vtec& v : vtecs)
@@ -59,6 +56,10 @@ bool HasEnded(const std::string& end, std::int64_t now) {
     return seconds && *seconds <= now;
 }
 
+std::int64_t SentOf(const json& object) {
+    return ParseIsoTime(StringField(object, "sent")).value_or(0);
+}
+
 // The alert when it is in force and worth showing.
 std::optional<Alert> ReadAlert(const json& feature, std::int64_t now) {
     const json& properties = ObjectField(feature, "properties");
@@ -66,53 +67,89 @@ std::optional<Alert> ReadAlert(const json& feature, std::int64_t now) {
         StringField(properties, "messageType") == "Cancel")
         return std::nullopt;
     const std::vector<Vtec> vtecs = VtecsOf(properties);
-    bool endsEvent = false;
     Alert alert;
-    alert.vtec = LiveVtec(vtecs, endsEvent);
+    for (const Vtec& vtec : vtecs)
+        if (KeepsInForce(vtec)) alert.live.push_back(vtec);
     alert.ends = EndOf(properties);
-    if (IsTest(vtecs) || endsEvent || HasEnded(alert.ends, now)) return std::nullopt;
+    if (IsTest(vtecs) || (!vtecs.empty() && alert.live.empty()) || HasEnded(alert.ends, now))
+        return std::nullopt;
     alert.properties = &properties;
     alert.id = StringField(properties, "id");
     if (alert.id.empty()) alert.id = StringField(feature, "id");
+    alert.sent = alert.firstSent = SentOf(properties);
     for (const json& reference : ArrayField(properties, "references")) {
         const std::string identifier = StringField(reference, "identifier");
         if (!identifier.empty()) alert.references.push_back(identifier);
+        if (const std::int64_t sent = SentOf(reference); sent > 0 && sent < alert.firstSent)
+            alert.firstSent = sent;
     }
-    alert.sent = ParseIsoTime(StringField(properties, "sent")).value_or(0);
     return alert;
 }
 
 class KeyResolver {
 public:
     KeyResolver(const std::vector<Alert>& alerts, const AlertKeys& known, std::int64_t now)
-        : alerts_(alerts), known_(known), now_(now) {}
+        : known_(known), now_(now) {
+        for (const Alert& alert : alerts) index_.emplace(alert.id, &alert);
+    }
 
-    std::string KeyOf(const Alert& alert) {
-        std::set<std::string> visiting;
-        return Resolve(alert, visiting);
+    // One key per event the alert keeps in force. The year is that of the event's first
+    // product, so an update sent after New Year keeps the key of a warning sent before.
+    std::vector<std::string> KeysOf(const Alert& alert) {
+        std::vector<std::string> keys;
+        const int year = YearOf(alert.firstSent ? alert.firstSent : now_);
+        for (const Vtec& vtec : alert.live) keys.push_back(EventKey(vtec, year));
+        if (keys.empty()) keys.push_back(ReferenceKey(alert));
+        return keys;
     }
 
 private:
-    std::string Resolve(const Alert& alert, std::set<std::string>& visiting) {
-        if (alert.vtec) return EventKey(*alert.vtec, YearOf(alert.sent ? alert.sent : now_));
-        visiting.insert(alert.id);
-        for (const std::string& reference : alert.references) {
-            if (const auto it = known_.find(reference); it != known_.end()) return it->second;
-            if (visiting.count(reference)) continue;
-            if (const Alert* earlier = Find(reference)) return Resolve(*earlier, visiting);
+    // Without VTEC: the key of the product it updates, followed back through this answer
+    // and the keys of earlier runs; else a hash of the first product's id.
+    std::string ReferenceKey(const Alert& alert) {
+        std::vector<const Alert*> chain;
+        std::string key;
+        const Alert* current = &alert;
+        while (current != nullptr && chain.size() < kMaxReferenceSteps) {
+            if (const auto seen = resolved_.find(current->id); seen != resolved_.end()) {
+                key = seen->second;
+                break;
+            }
+            if (!current->live.empty()) {
+                key = KeysOf(*current).front();
+                break;
+            }
+            chain.push_back(current);
+            current = Earlier(*current, chain, key);
+            if (!key.empty()) break;
         }
-        return ShortHash(alert.id);
+        if (key.empty()) key = ShortHash(chain.back()->id);
+        for (const Alert* member : chain) resolved_[member->id] = key;
+        return key;
     }
 
-    const Alert* Find(const std::string& id) const {
-        for (const Alert& alert : alerts_)
-            if (alert.id == id) return &alert;
-        return nullptr;
+    // The product `alert` references within this answer, or the key of one known from
+    // before (then returned through `key`).
+    const Alert* Earlier(const Alert& alert, const std::vector<const Alert*>& chain,
+                         std::string& key) {
+        const Alert* earlier = nullptr;
+        for (const std::string& reference : alert.references) {
+            if (const auto it = known_.find(reference); it != known_.end()) {
+                key = it->second;
+                return nullptr;
+            }
+            const auto found = index_.find(reference);
+            if (!earlier && found != index_.end() &&
+                std::find(chain.begin(), chain.end(), found->second) == chain.end())
+                earlier = found->second;
+        }
+        return earlier;
     }
 
-    const std::vector<Alert>& alerts_;
     const AlertKeys& known_;
     std::int64_t now_;
+    std::map<std::string, const Alert*> index_;
+    std::map<std::string, std::string> resolved_;
 };
 
 std::string BodyOf(const json& properties) {
@@ -165,13 +202,15 @@ AlertsTranslation TranslateAlerts(std::string_view text, std::int64_t now, const
     std::vector<std::string> order;
     std::map<std::string, const Alert*> latest;
     for (const Alert& alert : alerts) {
-        const std::string key = resolver.KeyOf(alert);
-        result.learned[alert.id] = key;
-        const auto [it, added] = latest.emplace(key, &alert);
-        if (added)
-            order.push_back(key);
-        else if (alert.sent >= it->second->sent)
-            it->second = &alert;
+        const std::vector<std::string> keys = resolver.KeysOf(alert);
+        result.learned[alert.id] = keys.front();
+        for (const std::string& key : keys) {
+            const auto [it, added] = latest.emplace(key, &alert);
+            if (added)
+                order.push_back(key);
+            else if (alert.sent >= it->second->sent)
+                it->second = &alert;
+        }
     }
     std::string content = "  <aws:alerts>\n";
     for (const std::string& key : order) content += AlertElement(key, *latest[key]);

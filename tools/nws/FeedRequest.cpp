@@ -2,19 +2,13 @@
 
 #include <map>
 
+#include "Text.h"
+
 namespace nws {
 namespace {
 
 constexpr std::string_view kScheme = "nws:";
 constexpr std::string_view kScript = "getxml.aspx";
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = LowerAscii(c);
-    return out;
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -42,17 +36,13 @@ std::string PercentDecode(std::string_view text) {
 
 std::map<std::string, std::string> ParseQuery(std::string_view query) {
     std::map<std::string, std::string> values;
-    while (!query.empty()) {
-        const size_t end = std::min(query.find('&'), query.size());
-        const std::string_view pair = query.substr(0, end);
+    for (const std::string_view pair : Split(query, '&')) {
+        if (pair.empty()) continue;
         const size_t equals = pair.find('=');
-        if (!pair.empty()) {
-            const std::string key = Lower(PercentDecode(pair.substr(0, equals)));
-            const std::string value =
-                equals == std::string_view::npos ? "" : PercentDecode(pair.substr(equals + 1));
-            values.emplace(key, value);
-        }
-        query.remove_prefix(std::min(end + 1, query.size()));
+        const std::string key = LowerAscii(PercentDecode(pair.substr(0, equals)));
+        const std::string value =
+            equals == std::string_view::npos ? "" : PercentDecode(pair.substr(equals + 1));
+        values.emplace(key, value);
     }
     return values;
 }
@@ -65,14 +55,14 @@ std::string ValueOf(const std::map<std::string, std::string>& query, const char*
 }  // namespace
 
 bool IsNwsAddress(std::string_view url) {
-    return url.size() >= kScheme.size() && Lower(url.substr(0, kScheme.size())) == kScheme;
+    return url.size() >= kScheme.size() && LowerAscii(url.substr(0, kScheme.size())) == kScheme;
 }
 
 FeedRequest ParseFeedRequest(std::string_view url) {
     FeedRequest request;
     if (!IsNwsAddress(url)) return request;
     const size_t question = url.find('?');
-    const std::string path = Lower(url.substr(kScheme.size(), question - kScheme.size()));
+    const std::string path = LowerAscii(url.substr(kScheme.size(), question - kScheme.size()));
     if (question == std::string_view::npos || path.size() < kScript.size() ||
         path.compare(path.size() - kScript.size(), kScript.size(), kScript) != 0)
         return request;

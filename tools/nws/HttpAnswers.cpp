@@ -3,24 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Text.h"
 #include "Times.h"
 
 namespace nws {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // The value of one Cache-Control directive ("max-age=300" -> 300); -1 when absent.
 std::int64_t DirectiveSeconds(const std::string& cacheControl, std::string_view name) {
@@ -58,13 +45,11 @@ bool HasDirective(const std::string& cacheControl, std::string_view name) {
 
 HeaderMap ParseHeaderBlock(std::string_view block) {
     HeaderMap headers;
-    while (!block.empty()) {
-        const size_t end = std::min(block.find('\n'), block.size());
-        const std::string_view line = block.substr(0, end);
+    for (const std::string_view line : Split(block, '\n')) {
         const size_t colon = line.find(':');
         if (colon != std::string_view::npos && colon > 0)
-            headers[Lower(Trim(line.substr(0, colon)))] = std::string(Trim(line.substr(colon + 1)));
-        block.remove_prefix(std::min(end + 1, block.size()));
+            headers[LowerAscii(TrimBlanks(line.substr(0, colon)))] =
+                std::string(TrimBlanks(line.substr(colon + 1)));
     }
     return headers;
 }
@@ -74,27 +59,32 @@ std::string HeaderValue(const HeaderMap& headers, const std::string& lowerName) 
     return it == headers.end() ? std::string() : it->second;
 }
 
-Freshness FreshnessOf(const HeaderMap& headers, std::int64_t now, std::int64_t minimumLifetime) {
+Freshness FreshnessOf(const HeaderMap& headers, std::int64_t now, Lifetime lifetime) {
     Freshness freshness;
-    const std::string cacheControl = Lower(HeaderValue(headers, "cache-control"));
+    const std::string cacheControl = LowerAscii(HeaderValue(headers, "cache-control"));
     freshness.storable = !HasDirective(cacheControl, "no-store");
-    std::int64_t lifetime = 0;
+    std::int64_t seconds = 0;
     if (HasDirective(cacheControl, "no-cache")) {
-        lifetime = 0;
+        seconds = 0;
     } else if (const std::int64_t maxAge = DirectiveSeconds(cacheControl, "max-age"); maxAge >= 0) {
-        lifetime = maxAge;
+        std::int64_t age = 0;
+        const std::string ageText = HeaderValue(headers, "age");
+        std::from_chars(ageText.data(), ageText.data() + ageText.size(), age);
+        seconds = maxAge - std::max<std::int64_t>(age, 0);
     } else if (const auto expires = ParseHttpDate(HeaderValue(headers, "expires"))) {
         const auto date = ParseHttpDate(HeaderValue(headers, "date"));
-        lifetime = std::max<std::int64_t>(0, *expires - date.value_or(now));
+        seconds = *expires - date.value_or(now);
     }
-    freshness.freshUntil = now + std::max(lifetime, minimumLifetime);
+    // Clamped before it is added: a hostile max-age cannot overflow or pin an answer.
+    seconds = std::clamp(seconds, lifetime.minimum, std::max(lifetime.minimum, lifetime.maximum));
+    freshness.freshUntil = now + seconds;
     return freshness;
 }
 
 AnswerKind ClassifyAnswer(std::string_view contentType, std::string_view body) {
-    const std::string type = Lower(Trim(contentType.substr(0, contentType.find(';'))));
+    const std::string type = LowerAscii(TrimBlanks(contentType.substr(0, contentType.find(';'))));
     if (type == "application/problem+json") return AnswerKind::Problem;
-    const std::string_view start = Trim(body.substr(0, std::min<size_t>(body.size(), 64)));
+    const std::string_view start = TrimBlanks(body.substr(0, std::min<size_t>(body.size(), 64)));
     if (type == "text/html" || (!start.empty() && start.front() == '<'))
         return AnswerKind::ErrorPage;
     if (type == "application/json" || type == "application/geo+json" ||

@@ -19,10 +19,15 @@ struct Freshness {
     std::int64_t freshUntil = 0;  // seconds since the epoch
 };
 
-// From Cache-Control max-age, else Expires (taken relative to Date when both are given);
-// no-cache or no lifetime at all is stale at once. `minimumLifetime` keeps an answer at
-// least that long (the points and station lists, which change rarely).
-Freshness FreshnessOf(const HeaderMap& headers, std::int64_t now, std::int64_t minimumLifetime);
+struct Lifetime {
+    std::int64_t minimum = 0;  // kept at least this long (points and station lists)
+    std::int64_t maximum = 0;  // and never longer, whatever the answer says
+};
+
+// From Cache-Control max-age less the Age a cache in between has already spent, else
+// Expires (taken relative to Date when both are given); no-cache or no lifetime at all is
+// stale at once. The result lies within `lifetime`.
+Freshness FreshnessOf(const HeaderMap& headers, std::int64_t now, Lifetime lifetime);
 
 enum class AnswerKind {
     Json,       // application/json, geo+json or ld+json

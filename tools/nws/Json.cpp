@@ -37,6 +37,11 @@ std::optional<nlohmann::json> ParseJsonObject(std::string_view text) {
     return document;
 }
 
+bool IsFeatureCollection(std::string_view text) {
+    const auto document = ParseJsonObject(text);
+    return document && document->contains("features") && (*document)["features"].is_array();
+}
+
 std::string StringField(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return {};
     const auto it = object.find(key);

@@ -13,6 +13,9 @@ inline constexpr int kMaxJsonDepth = 64;
 // anything else (not JSON, invalid UTF-8, a hostile depth).
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text);
 
+// True for a JSON object with a "features" array, as every collection of the API is.
+bool IsFeatureCollection(std::string_view text);
+
 // object[key] when it is a string, else "".
 std::string StringField(const nlohmann::json& object, const char* key);
 

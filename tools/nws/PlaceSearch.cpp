@@ -4,6 +4,7 @@
 
 #include "FeedXml.h"
 #include "PlaceTable.h"
+#include "Text.h"
 
 namespace nws {
 namespace {
@@ -17,7 +18,6 @@ bool IsWordByte(char c) {
     return IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80;
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The first place whose key (cut to the length of `key` when `prefix`) is not below `key`,
@@ -61,7 +61,7 @@ std::string PlaceKey(std::string_view text) {
         }
         if (blank) key += ' ';
         blank = false;
-        key += Lower(c);
+        key += LowerAscii(c);
     }
     return key;
 }

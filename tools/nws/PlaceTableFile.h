@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PlaceTable.h"
+#include "Text.h"
 
 // The layout of USPlaces.dat, shared by its writer and its reader. All numbers are
 // little-endian, whatever the machine.
@@ -59,7 +60,7 @@ std::optional<PlaceRecord> DecodePlace(std::string_view bytes, const Header& hea
 
 uint64_t FileSize(const Header& header);
 
-bool IsDigits(std::string_view text);
+using nws::IsDigits;
 bool IsStateCode(std::string_view text);  // two capital letters
 
 // Random access to the sections of an opened file; every read is bounded by the header,

@@ -9,10 +9,12 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "Files.h"
 #include "Geo.h"
 #include "PlaceSearch.h"
 #include "PlaceTable.h"
 #include "PlaceTableFile.h"
+#include "Text.h"
 
 namespace nws {
 namespace {
@@ -37,16 +39,6 @@ struct Row {
     int32_t longitudeE4 = 0;
 };
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) return fields;
-        start = tab + 1;
-    }
-}
-
 std::optional<int32_t> ParseCoordinate(std::string_view text, double limit) {
     double degrees = 0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), degrees);
@@ -64,7 +56,7 @@ bool IsPrintable(std::string_view text) {
 // A row, or nothing: with `problem` set the line is malformed; without, it is a military
 // post office (APO/FPO), which has no state and so no place in the table.
 std::optional<Row> ParseRow(std::string_view line, std::string& problem) {
-    const auto fields = SplitTabs(line);
+    const auto fields = Split(line, '\t');
     if (fields.size() != kColumns) {
         problem = "not 12 tab-separated columns";
         return std::nullopt;
@@ -117,23 +109,9 @@ std::optional<std::vector<Row>> ReadRows(std::istream& text, std::string& proble
     return rows;
 }
 
-// Writes through a temporary file renamed over `path`, so readers see the old or the new file.
+// Readers see the old or the new file.
 std::string WriteAtomically(const std::string& path, const std::string& bytes) {
-    const std::string temporary = path + ".tmp";
-    std::error_code failure;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::filesystem::remove(temporary, failure);
-            return "could not write " + temporary;
-        }
-    }
-    std::filesystem::rename(temporary, path, failure);
-    if (!failure) return {};
-    std::filesystem::remove(temporary, failure);
-    return "could not replace " + path;
+    return WriteFileAtomically(path, bytes) ? std::string() : "could not write " + path;
 }
 
 // Each string once, the offsets counting from the section's start.

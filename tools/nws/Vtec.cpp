@@ -1,19 +1,9 @@
 #include "Vtec.h"
 
-#include <vector>
+#include "Text.h"
 
 namespace nws {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
-}
 
 bool IsUpperAlnum(std::string_view text, size_t length) {
     if (text.size() != length) return false;
@@ -22,16 +12,13 @@ bool IsUpperAlnum(std::string_view text, size_t length) {
     return true;
 }
 
-bool IsDigits(std::string_view text, size_t length) {
-    if (text.size() != length) return false;
-    for (const char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
+bool IsDigitsOfLength(std::string_view text, size_t length) {
+    return text.size() == length && IsDigits(text);
 }
 
 bool IsVtecTime(std::string_view text) {
-    return text.size() == 12 && IsDigits(text.substr(0, 6), 6) && text[6] == 'T' &&
-           IsDigits(text.substr(7, 4), 4) && text[11] == 'Z';
+    return text.size() == 12 && IsDigitsOfLength(text.substr(0, 6), 6) && text[6] == 'T' &&
+           IsDigitsOfLength(text.substr(7, 4), 4) && text[11] == 'Z';
 }
 
 }  // namespace
@@ -42,7 +29,7 @@ std::optional<Vtec> ParseVtec(std::string_view text) {
     if (fields.size() != 7 || fields[0].size() != 1) return std::nullopt;
     const auto times = Split(fields[6], '-');
     if (!IsUpperAlnum(fields[1], 3) || !IsUpperAlnum(fields[2], 4) || !IsUpperAlnum(fields[3], 2) ||
-        fields[4].size() != 1 || !IsDigits(fields[5], 4) || times.size() != 2 ||
+        fields[4].size() != 1 || !IsDigitsOfLength(fields[5], 4) || times.size() != 2 ||
         !IsVtecTime(times[0]) || !IsVtecTime(times[1]))
         return std::nullopt;
     Vtec vtec;

@@ -2,12 +2,14 @@
 // 127.0.0.1, prints its port as the first line of standard output, answers /points,
 // /gridpoints/.../stations and /alerts/active from fixtures or generated documents, and
 // misbehaves on request.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <thread>
 
 #include "RequestLog.h"
 #include "Server.h"
@@ -22,6 +24,7 @@ struct Options {
     std::string controlPath;
     nwssim::Mode mode = nwssim::Mode::Normal;
     int alertsMaxAge = 30;
+    int latencyMillis = 0;
     bool exitOnEof = false;
 };
 
@@ -34,6 +37,7 @@ void PrintUsage() {
         "  --control FILE        its first line, read for every request, names the mode\n"
         "  --mode NAME           misbehaviour for every request: %s\n"
         "  --alerts-max-age S    Cache-Control max-age of the alerts (default 30)\n"
+        "  --latency-ms N        wait N ms before every answer, as a distant server would\n"
         "  --exit-on-eof         end when standard input closes\n"
         "A request path /mode/NAME/... chooses the misbehaviour for that request alone.\n",
         nwssim::ModeNames());
@@ -60,10 +64,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             continue;
         else if (option == "--alerts-max-age")
             options.alertsMaxAge = std::atoi(value);
+        else if (option == "--latency-ms")
+            options.latencyMillis = std::atoi(value);
         else
             return false;
     }
-    return options.port >= 0 && options.port <= 65535 && options.alertsMaxAge >= 0;
+    return options.port >= 0 && options.port <= 65535 && options.alertsMaxAge >= 0 &&
+           options.latencyMillis >= 0;
 }
 
 }  // namespace
@@ -97,8 +104,10 @@ int main(int argc, char** argv) {
     std::printf("%d\n", port);
     std::fflush(stdout);
     if (options.exitOnEof) simhttp::ExitWhenInputCloses();
+    static const auto latency = std::chrono::milliseconds(options.latencyMillis);
     simhttp::ServeForever(server, [](int client, const simhttp::Request& request) {
         log.Record(request);
+        if (latency.count() > 0) std::this_thread::sleep_for(latency);
         simulator.Answer(client, request);
     });
 }

@@ -31,6 +31,16 @@ check() {  # check "what" CMD... : one assertion
     else FAILED=$((FAILED + 1)); echo "FAIL: $what"; fi
 }
 finish() { stop_app; echo "$PASSED passed, $FAILED failed"; [ "$FAILED" -eq 0 ] && [ "$PASSED" -gt 0 ]; }
+# must "what" CMD...: a check the rest of the scenario builds on; ends it when it fails.
+must() {
+    local before=$FAILED
+    check "$@"
+    [ "$FAILED" -eq "$before" ] && return 0
+    echo "stopped: the steps after this one need it"
+    finish
+    exit 1
+}
+file_has() { grep -qF -- "$2" "$1" 2>/dev/null; }
 
 wait_for() {  # wait_for SECONDS CMD... : poll every 50 ms
     local until=$(($(ms_now) + $1 * 1000)); shift
@@ -58,6 +68,28 @@ start_feed() {  # start_feed [feedsim options]: sets SB_FEED_BASE_URL
     local port; read -r -t 10 port <&"${FEED[0]}" || return 1
     export SB_FEED_BASE_URL=http://127.0.0.1:$port
 }
+
+# ---- the NWS API stand-in: the feed requests are answered by dl from nwssim
+NWS_FIXTURES=$SESSION_DIR/nws-fixtures NWS_LOG=$SESSION_DIR/nws.log NWS_CONTROL=$SESSION_DIR/nws-control
+start_nws() {  # start_nws [nwssim options]: sets SB_FEED_BASE_URL=nws: and SB_NWS_API_BASE
+    : "${SB_NWSSIM:?}" "${SB_NWS_FIXTURES:?}"
+    mkdir -p "$NWS_FIXTURES" && : >"$NWS_CONTROL"
+    coproc NWS { exec "$SB_NWSSIM" --fixtures "$NWS_FIXTURES" --log "$NWS_LOG" --control "$NWS_CONTROL" --exit-on-eof "$@"; }
+    local port; read -r -t 10 port <&"${NWS[0]}" || return 1
+    # The API's one request a second is its wish, not something a test needs to wait for.
+    export SB_FEED_BASE_URL=nws: SB_NWS_API_BASE=http://127.0.0.1:$port \
+        SB_NWS_REQUEST_SPACING_MS=${SB_NWS_REQUEST_SPACING_MS:-0}
+}
+# Replaced whole, so a request never reads half a file.
+nws_serve() {  # nws_serve FIXTURE: the alerts of every point from now on
+    mkdir -p "$NWS_FIXTURES" && cp "$SB_NWS_FIXTURES/$1" "$NWS_FIXTURES/.next" &&
+        mv -f "$NWS_FIXTURES/.next" "$NWS_FIXTURES/alerts-default.json"
+}
+nws_mode() {  # nws_mode NAME: how nwssim answers from now on (normal, status-503...)
+    printf '%s\n' "$1" >"$NWS_CONTROL.next" && mv -f "$NWS_CONTROL.next" "$NWS_CONTROL"
+}
+nws_requests() { grep -c -- " GET $1" "$NWS_LOG" 2>/dev/null; }  # nws_requests PATH-START
+nws_requested() { [ "$(nws_requests "$1")" -ge "${2:-1}" ]; }    # nws_requested PATH-START [COUNT]
 
 # ---- the tray and its menu
 tray_panel() {  # trayer's panel window (instance "panel", class "trayer")
@@ -102,12 +134,93 @@ choose() {
     xdotool key --delay 60 "${keys[@]}" Return
 }
 # Items of the menu, top to bottom, with no alerts listed.
-ITEM_RETRIEVE=1 ITEM_VIEW_WEATHER=3 ITEM_EXIT=10
+ITEM_RETRIEVE=1 ITEM_VIEW_WEATHER=3 ITEM_OPTIONS=4 ITEM_EXIT=10
 icon_crop() {  # icon_crop SHOT : the docked icon's pixels as a text digest
     local w; w=$(tray_icons | head -1); geom "$w"
     /usr/bin/convert "$ART/$1.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
 }
 screenshot() { import -window root "$ART/$1.png"; }
+
+# ---- windows of ours by title
+window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+shown() { [ -n "$(window_of "$1")" ]; }
+gone() { ! shown "$1"; }
+# point TITLE DX DY: moves the pointer into the window; a negative offset counts from the
+# right or bottom edge. Keys go to the window under the pointer: there is no window manager.
+point() {
+    local w; w=$(window_of "$1"); [ -n "$w" ] || return 1
+    geom "$w" || return 1
+    local dx=$2 dy=$3
+    [ "$dx" -lt 0 ] && dx=$((WIDTH + dx))
+    [ "$dy" -lt 0 ] && dy=$((HEIGHT + dy))
+    xdotool mousemove $((X + dx)) $((Y + dy)) && sleep 0.1
+}
+click_in() { point "$@" && xdotool click 1; }
+type_into() {  # type_into TITLE TEXT: into the focused control, then Return
+    point "$1" 20 20 && xdotool type --delay 20 "$2" && xdotool key Return
+}
+shot_of() {  # shot_of TITLE NAME: a screenshot of that window alone
+    local w; w=$(window_of "$1"); [ -n "$w" ] && import -window "$w" "$ART/$2.png" 2>/dev/null
+}
+
+# ---- what message boxes said: with Qt's accessibility on and its cache logged, app.log gets
+# a line for the label of every box, named by its text (quoted as QDebug does: \r\n, \").
+MESSAGE_TITLE="Stormbell Alerts"
+log_message_texts() {  # before start_app
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_LOGGING_RULES="qt.accessibility.cache=true"
+}
+messages_saying() {  # messages_saying TEXT: how many boxes so far had a text starting with TEXT
+    grep -F 'name = "qt_msgbox_label"' "$SESSION_DIR/app.log" | grep -cF "name=\"$1"
+}
+
+# ---- Options and the station search
+OPTIONS_TITLE="Options - Stormbell Alerts"
+SEARCH_TITLE="Station Search - Stormbell Alerts"
+CHOOSE_TITLE="Choose Location - Stormbell Alerts"
+STATION_FILE=$USER_FILES/CityCode.cmb
+# Places inside a dialog, from its top-left or (buttons, laid out to the right) bottom-right.
+STATIONS_TAB=(119 24)
+OPTIONS_APPLY=(-138 -23)
+SEARCH_OK=(-137 -23)
+# The map page's own background: tiles never load here, so it fills the whole map.
+MAP_BACKGROUND=DFE8EF
+SELECTED_ROW=308CC6
+MAP_X=0 MAP_Y=0 MAP_W=0 MAP_H=0
+map_box() {  # sets MAP_X MAP_Y MAP_W MAP_H (window coordinates) from the map's background
+    shot_of "$SEARCH_TITLE" .map-probe || return 1
+    local box
+    box=$(/usr/bin/convert "$ART/.map-probe.png" -fill black +opaque "#$MAP_BACKGROUND" \
+        -format '%@' info: 2>/dev/null) || return 1
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    MAP_W=${BASH_REMATCH[1]} MAP_H=${BASH_REMATCH[2]}
+    MAP_X=${BASH_REMATCH[3]} MAP_Y=${BASH_REMATCH[4]}
+    [ "$MAP_W" -ge 200 ] && [ "$MAP_H" -ge 100 ]
+}
+map_pixels() {  # a digest of the map's pixels now
+    shot_of "$SEARCH_TITLE" .map-probe &&
+        /usr/bin/convert "$ART/.map-probe.png" -crop "${MAP_W}x${MAP_H}+${MAP_X}+${MAP_Y}" \
+            +repage -depth 8 rgb:- | md5sum
+}
+map_centre_colour() {
+    shot_of "$SEARCH_TITLE" .map-probe &&
+        /usr/bin/convert "$ART/.map-probe.png" \
+            -crop "1x1+$((MAP_X + MAP_W / 2))+$((MAP_Y + MAP_H / 2))" -format '%[hex:p{0,0}]' info:
+}
+# The map is drawn, a marker sits in its middle and nothing moves any more.
+map_settled() {
+    map_box || return 1
+    [ "$(map_centre_colour)" != "$MAP_BACKGROUND" ] || return 1
+    local before; before=$(map_pixels); sleep 0.3
+    [ "$before" = "$(map_pixels)" ]
+}
+selected_row_top() {  # the top of the list's highlighted row, in window coordinates
+    shot_of "$SEARCH_TITLE" .map-probe &&
+        /usr/bin/convert "$ART/.map-probe.png" -fill black +opaque "#$SELECTED_ROW" \
+            -format '%@' info: 2>/dev/null | sed -n 's/^[0-9]*x[0-9]*+[0-9]*+\([0-9]*\)$/\1/p'
+}
+row_in_list() { [ "${1:-0}" -gt $((MAP_Y + MAP_H)) ]; }
+selection_below() { [ "$(selected_row_top)" -gt "$1" ]; }
+selection_at() { [ "$(selected_row_top)" -eq "$1" ]; }
 
 # ---- what the user saw and heard
 opened() { cat "$OPENED"; }

@@ -52,8 +52,9 @@ TEST_F(CacheFilesTest, DamagedOrForeignEntriesAreNothing) {
     file.close();
     for (const QByteArray& damaged :
          {whole.left(20), QByteArray(), QByteArray(whole).replace("url https", "url http:"),
-          QByteArray("SBNWS-CACHE 1\nurl ") + kUrl.c_str() +
-              "\nfresh-until soon\netag \nlast-modified \n\nbody"}) {
+          whole.chopped(1),  // the body cut short
+          QByteArray("SBNWS-CACHE 2\nurl ") + kUrl.c_str() +
+              "\nfresh-until soon\netag \nlast-modified \nlength 4\n\nbody"}) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(damaged);
         file.close();

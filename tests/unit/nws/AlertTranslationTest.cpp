@@ -5,6 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,7 @@ std::string Year() { return std::to_string(nws::YearOf(Now())); }
 struct AlertSpec {
     std::string id;
     std::string event = "Tornado Warning";
-    std::string vtec;  // "" for none
+    std::vector<std::string> vtec;  // none: the product has no VTEC
     std::vector<std::string> references;
     std::string status = "Actual";
     std::string messageType = "Alert";
@@ -50,6 +51,7 @@ struct AlertSpec {
     std::optional<int> endsMinutes = 40;  // nothing: "ends" is null
     int expiresMinutes = 40;
     std::string headline = "Tornado Warning issued until 7:45 PM CDT by NWS Fort Worth TX";
+    std::string referenceSent;  // "" for 30 minutes before this one
 };
 
 std::string Urn(const std::string& id) { return "urn:oid:2.49.0.1.840.0." + id + ".001.1"; }
@@ -60,9 +62,10 @@ json Feature(const AlertSpec& spec) {
         references.push_back({{"@id", "https://api.weather.gov/alerts/" + Urn(ref)},
                               {"identifier", Urn(ref)},
                               {"sender", "w-nws.webmaster@noaa.gov"},
-                              {"sent", At(spec.sentMinutes - 30)}});
+                              {"sent", spec.referenceSent.empty() ? At(spec.sentMinutes - 30)
+                                                                  : spec.referenceSent}});
     json parameters = {{"AWIPSidentifier", {"TORFWD"}}, {"NWSheadline", {spec.headline}}};
-    if (!spec.vtec.empty()) parameters["VTEC"] = {spec.vtec};
+    if (!spec.vtec.empty()) parameters["VTEC"] = spec.vtec;
     json properties = {
         {"@id", "https://api.weather.gov/alerts/" + Urn(spec.id)},
         {"@type", "wx:Alert"},
@@ -161,18 +164,27 @@ TEST_P(AlertTranslationTable, WritesOneEntryPerLiveEvent) {
     const std::vector<ReadAlert> alerts = ReadFeed(result.document);
     ASSERT_EQ(alerts.size(), c.expectedKeys.size()) << result.document;
     EXPECT_EQ(result.alertCount, alerts.size());
+    std::set<std::string> products;
     for (size_t i = 0; i < alerts.size(); ++i) {
         EXPECT_EQ(alerts[i].id, Expected(c.expectedKeys[i])) << i;
         EXPECT_EQ(alerts[i].nwsId, Urn(c.expectedNwsIds[i])) << i;
-        EXPECT_EQ(result.learned.at(alerts[i].nwsId), alerts[i].id) << i;
+        // A product is remembered under the key of its first event.
+        if (products.insert(alerts[i].nwsId).second) {
+            EXPECT_EQ(result.learned.at(alerts[i].nwsId), alerts[i].id) << i;
+        }
     }
 }
 
-AlertSpec Spec(std::string id, std::string vtec = {}) {
+AlertSpec Products(std::string id, std::vector<std::string> vtecs) {
     AlertSpec spec;
     spec.id = std::move(id);
-    spec.vtec = std::move(vtec);
+    spec.vtec = std::move(vtecs);
     return spec;
+}
+
+AlertSpec Spec(std::string id, std::string vtec = {}) {
+    return Products(std::move(id), vtec.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{std::move(vtec)});
 }
 
 AlertSpec With(AlertSpec spec, void (*change)(AlertSpec&)) {
@@ -212,8 +224,22 @@ INSTANTIATE_TEST_SUITE_P(
                    })},
              {}, {}),
         Case("UpgradeTakesTheNewEvent",
-             {Spec("u1", "/O.UPG.KFWD.SV.A.0100.000000T0000Z-260413T0300Z/")},
-             {"KFWD.SV.A.0100.{year}"}, {"u1"}),
+             {Products("u1", {"/O.UPG.KFWD.SV.A.0100.000000T0000Z-260413T0300Z/",
+                              "/O.NEW.KFWD.TO.A.0200.260412T2300Z-260413T0300Z/"})},
+             {"KFWD.TO.A.0200.2026"}, {"u1"}),
+        Case("UpgradeAloneEndsTheEvent",
+             {Products("u2", {"/O.UPG.KFWD.SV.A.0100.000000T0000Z-260413T0300Z/"})}, {}, {}),
+        Case("ContinuedAndNewEventsInOneProductAreTwoEntries",
+             {Products("c1", {"/O.CON.KBOU.WS.W.0005.000000T0000Z-260413T0300Z/",
+                              "/O.NEW.KBOU.WI.Y.0012.260412T2300Z-260413T0300Z/"})},
+             {"KBOU.WS.W.0005.{year}", "KBOU.WI.Y.0012.2026"}, {"c1", "c1"}),
+        Case("OngoingEventTakesTheYearItsFirstProductWasSent",
+             {With(Products("y1", {"/O.CON.KFWD.FL.W.0007.000000T0000Z-260413T0300Z/"}),
+                   [](AlertSpec& s) {
+                       s.references = {"y0"};
+                       s.referenceSent = "2025-12-31T23:40:00-00:00";
+                   })},
+             {"KFWD.FL.W.0007.2025"}, {"y1"}),
         Case("OngoingEventTakesTheYearSent",
              {Spec("o1", "/O.CON.KFWD.FA.Y.0033.000000T0000Z-260413T0300Z/")},
              {"KFWD.FA.Y.0033.{year}"}, {"o1"}),
@@ -237,6 +263,29 @@ INSTANTIATE_TEST_SUITE_P(
              {"KFWD.TO.W.0012.2026", "KFWD.SV.A.0101.2026", "KFWD.FA.Y.0033.2026"},
              {"s1", "s2", "s3"})),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A hostile answer of products that each reference the one before: bounded work and
+// stack, whatever the order.
+TEST(AlertTranslation, LongReferenceChainsAreFollowedOnlySoFar) {
+    for (const bool newestFirst : {true, false}) {
+        json features = json::array();
+        const int count = 80000;
+        for (int k = 0; k < count; ++k) {
+            const int i = newestFirst ? count - 1 - k : k;
+            json properties = {
+                {"id", "p" + std::to_string(i)}, {"status", "Actual"}, {"event", "E"}};
+            if (i > 0) properties["references"] = {{{"identifier", "p" + std::to_string(i - 1)}}};
+            features.push_back({{"properties", properties}});
+        }
+        const auto result = nws::TranslateAlerts(json{{"features", features}}.dump(), Now(), {});
+        ASSERT_TRUE(result.ok);
+        EXPECT_GE(result.alertCount, 1u);
+        EXPECT_EQ(result.learned.size(), size_t(count));
+        if (!newestFirst) {
+            EXPECT_EQ(result.alertCount, 1u);  // each one finds its key at once
+        }
+    }
+}
 
 TEST(AlertTranslation, HashedKeyIsTwelveHexCharactersOfTheId) {
     const auto result = nws::TranslateAlerts(Collection({Spec("n1")}), Now(), {});

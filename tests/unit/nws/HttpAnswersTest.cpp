@@ -6,12 +6,14 @@
 
 namespace {
 
+constexpr nws::Lifetime kAlerts{0, 600};
+constexpr nws::Lifetime kPlaces{86400, 7 * 86400};
 constexpr std::int64_t kNow = 1'796'976'000;  // 2026-12-11 08:00 UTC
 
 struct FreshnessCase {
     const char* name;
     const char* headers;
-    std::int64_t minimumLifetime;
+    nws::Lifetime bounds;
     bool storable;
     std::int64_t lifetime;
 };
@@ -21,7 +23,7 @@ class FreshnessTable : public ::testing::TestWithParam<FreshnessCase> {};
 TEST_P(FreshnessTable, FollowsTheCachingHeaders) {
     const FreshnessCase& c = GetParam();
     const nws::Freshness freshness =
-        nws::FreshnessOf(nws::ParseHeaderBlock(c.headers), kNow, c.minimumLifetime);
+        nws::FreshnessOf(nws::ParseHeaderBlock(c.headers), kNow, c.bounds);
     EXPECT_EQ(freshness.storable, c.storable);
     EXPECT_EQ(freshness.freshUntil - kNow, c.lifetime);
 }
@@ -29,21 +31,29 @@ TEST_P(FreshnessTable, FollowsTheCachingHeaders) {
 INSTANTIATE_TEST_SUITE_P(
     Headers, FreshnessTable,
     ::testing::Values(
-        FreshnessCase{"MaxAge", "Cache-Control: public, max-age=300\r\n", 0, true, 300},
+        FreshnessCase{"MaxAge", "Cache-Control: public, max-age=300\r\n", kAlerts, true, 300},
+        FreshnessCase{"MaxAgeLessTheAgeSpent", "Cache-Control: max-age=300\r\nAge: 290\r\n",
+                      kAlerts, true, 10},
+        FreshnessCase{"OlderThanItsMaxAge", "Cache-Control: max-age=30\r\nAge: 31\r\n", kAlerts,
+                      true, 0},
+        FreshnessCase{"NeverLongerThanTheCeiling", "Cache-Control: max-age=315360000\r\n", kAlerts,
+                      true, 600},
+        FreshnessCase{"HugeMaxAgeDoesNotOverflow", "Cache-Control: max-age=9223372036854775807\r\n",
+                      kAlerts, true, 600},
         FreshnessCase{"MaxAgeBeforeExpires",
                       "cache-control: s-maxage=9, max-age=60\r\nExpires: Fri, 11 Dec 2026 "
                       "09:00:00 GMT\r\n",
-                      0, true, 60},
+                      kAlerts, true, 60},
         FreshnessCase{"ExpiresAgainstDate",
                       "Date: Fri, 11 Dec 2026 08:00:00 GMT\r\nExpires: Fri, 11 Dec 2026 "
                       "08:02:00 GMT\r\n",
-                      0, true, 120},
-        FreshnessCase{"NoCacheIsStaleAtOnce", "Cache-Control: no-cache, max-age=600\r\n", 0, true,
-                      0},
-        FreshnessCase{"NoStore", "Cache-Control: no-store\r\n", 0, false, 0},
-        FreshnessCase{"NothingSaid", "Content-Type: application/geo+json\r\n", 0, true, 0},
-        FreshnessCase{"BadExpires", "Expires: 0\r\n", 0, true, 0},
-        FreshnessCase{"PlacesKeptADay", "Cache-Control: public, max-age=3600\r\n", 86400, true,
+                      kAlerts, true, 120},
+        FreshnessCase{"NoCacheIsStaleAtOnce", "Cache-Control: no-cache, max-age=600\r\n", kAlerts,
+                      true, 0},
+        FreshnessCase{"NoStore", "Cache-Control: no-store\r\n", kAlerts, false, 0},
+        FreshnessCase{"NothingSaid", "Content-Type: application/geo+json\r\n", kAlerts, true, 0},
+        FreshnessCase{"BadExpires", "Expires: 0\r\n", kAlerts, true, 0},
+        FreshnessCase{"PlacesKeptADay", "Cache-Control: public, max-age=3600\r\n", kPlaces, true,
                       86400}),
     [](const auto& row) { return std::string(row.param.name); });
 

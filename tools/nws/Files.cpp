@@ -1,14 +1,11 @@
-#include "CacheFiles.h"
+#include "Files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
-namespace dl {
+namespace nws {
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
     FILE* file = std::fopen(path.c_str(), "rbe");
@@ -30,8 +27,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::int64_t m
     return content;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".tmp." + std::to_string(getpid());
+bool WriteFileAtomically(const std::string& path, const std::string& content,
+                         Durability durability) {
+    const std::string temporary = path + kTemporaryMarker + std::to_string(getpid());
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     size_t written = 0;
@@ -40,7 +38,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
         if (n <= 0) break;
         written += static_cast<size_t>(n);
     }
-    const bool ok = written == content.size() && fsync(fd) == 0;
+    const bool ok =
+        written == content.size() && (durability == Durability::RenameOnly || fsync(fd) == 0);
     if (close(fd) != 0 || !ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());
         return false;
@@ -48,23 +47,4 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
     return true;
 }
 
-std::string NwsCacheFolder() {
-    namespace fs = std::filesystem;
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    const char* home = std::getenv("HOME");
-    fs::path base;
-    if (xdg != nullptr && xdg[0] == '/')
-        base = xdg;
-    else if (home != nullptr && home[0] == '/')
-        base = fs::path(home) / ".cache";
-    else
-        return {};
-    const fs::path folder = base / "StormbellAlerts" / "nws";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!fs::is_directory(folder, error)) return {};
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
-    return folder.string();
-}
-
-}  // namespace dl
+}  // namespace nws
