@@ -10,30 +10,6 @@ namespace {
 constexpr std::string_view kScheme = "nws:";
 constexpr std::string_view kScript = "getxml.aspx";
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    c = LowerAscii(c);
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-std::string PercentDecode(std::string_view text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 std::map<std::string, std::string> ParseQuery(std::string_view query) {
     std::map<std::string, std::string> values;
     for (const std::string_view pair : Split(query, '&')) {

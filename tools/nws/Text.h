@@ -12,5 +12,6 @@ std::string LowerAscii(std::string_view text);
 bool IsDigits(std::string_view text);  // true for "" too
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view TrimBlanks(std::string_view text);  // blanks, tabs and carriage returns
+std::string PercentDecode(std::string_view text);    // %XX only; a "+" stays a "+"
 
 }  // namespace nws

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Documents.h"
+#include "nws/Text.h"
 
 namespace nwssim {
 namespace {
@@ -177,7 +178,7 @@ Outcome Route(const simhttp::Request& request, const Site& site) {
         return ProblemReply(site, 403, "MissingUserAgent", "Missing User Agent",
                             "A User Agent is required to identify your application. Please "
                             "include a User Agent header in your request.");
-    const std::string path = simhttp::PercentDecode(request.path);
+    const std::string path = nws::PercentDecode(request.path);
     const std::string_view view = path;
     if (view.starts_with(kPointsPrefix))
         return AnswerPoint(site, std::string(view.substr(kPointsPrefix.size())));

@@ -7,17 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "nws/Text.h"
+
 namespace simhttp {
 namespace {
 
 constexpr size_t kMaxHeadBytes = 64 * 1024;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 void ParseQuery(const std::string& query, std::map<std::string, std::string>& out) {
     size_t start = 0;
@@ -27,9 +22,9 @@ void ParseQuery(const std::string& query, std::map<std::string, std::string>& ou
         const std::string pair = query.substr(start, end - start);
         const size_t equals = pair.find('=');
         if (!pair.empty()) {
-            const std::string key = Lower(PercentDecode(pair.substr(0, equals)));
+            const std::string key = Lower(nws::PercentDecode(pair.substr(0, equals)));
             const std::string value =
-                equals == std::string::npos ? "" : PercentDecode(pair.substr(equals + 1));
+                equals == std::string::npos ? "" : nws::PercentDecode(pair.substr(equals + 1));
             out.emplace(key, value);  // the first occurrence of a key wins
         }
         start = end + 1;
@@ -64,23 +59,6 @@ std::string Trim(const std::string& text) {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-std::string PercentDecode(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
-            if (high >= 0 && low >= 0) {
-                out += static_cast<char>(high * 16 + low);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 bool ReadRequest(int socket, Request& request) {

@@ -29,7 +29,6 @@ void SetTarget(Request& request, const std::string& target);
 std::optional<std::string> HeaderValue(const Request& request, std::string_view name);
 bool HasHeader(const Request& request, std::string_view name);
 
-std::string PercentDecode(const std::string& text);
 std::string Trim(const std::string& text);  // without leading and trailing blanks and tabs
 std::string Lower(std::string text);
 
