@@ -225,9 +225,8 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QStringList arguments = QCoreApplication::arguments();
     const qsizetype latencyAt = arguments.indexOf(QStringLiteral("--latency-ms"));
-    const int latency = latencyAt > 0 && latencyAt + 1 < arguments.size()
-                            ? arguments[latencyAt + 1].toInt()
-                            : 0;
+    const int latency =
+        latencyAt > 0 && latencyAt + 1 < arguments.size() ? arguments[latencyAt + 1].toInt() : 0;
     Bench bench(dir.path(), latency);
     if (!bench.started()) {
         std::fprintf(stderr, "bench_nws: nwssim did not start\n");

@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (qsizetype j = i - 1; j >= 0 && escaped[j] == u'\\'; --j) ++backslashes;
             FUZZ_CHECK(backslashes % 2 == 1);
         }
-    const auto markup =
-        CenteringMarkup(QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]));
+    const auto markup = CenteringMarkup(QString::fromUtf8(parts[1]), QString::fromUtf8(parts[2]));
     if (markup) {
         FUZZ_CHECK(IsDecimalNumber(QString::fromUtf8(parts[1])));
         FUZZ_CHECK(IsDecimalNumber(QString::fromUtf8(parts[2])));
