@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/Program.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
 #include "options/frmOptions.h"
+#include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 

@@ -2,7 +2,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 namespace sb {
 

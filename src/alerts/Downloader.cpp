@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <limits>
 
-#include "alerts/modRandomFile.h"
 #include "alerts/modTimeout.h"
 #include "platform/ReadAtMost.h"
+#include "platform/modRandomFile.h"
 
 namespace sb::downloader {
 namespace {

@@ -5,11 +5,9 @@
 
 #include "alerts/AlertFeed.h"
 #include "alerts/KnownAlerts.h"
-#include "alerts/modPlaySound.h"
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
-#include "tray/modTrayIcon.h"
 
 namespace sb {
 namespace {
@@ -89,12 +87,11 @@ QString SoundFilePath(const Program& program, const QString& name) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-void AnnounceNewAlerts(Program& program) {
-    modTrayIcon::ShowAlertIcon(program);
+void DecideAnnouncement(Program& program, RetrievalOutcome& outcome) {
+    outcome.announce = true;
     if (ReadOption(program, "DisplayTrayAlert") == QLatin1String("True"))
-        modTrayIcon::ShowTrayBalloon(program, kNewAlertsBalloon);
-    const QString sound = SoundFilePath(program, ReadOption(program, "TrayAlertSound"));
-    if (!sound.isEmpty()) modPlaySound::PlayWaveFile(program, sound);
+        outcome.balloonText = kNewAlertsBalloon;
+    outcome.soundPath = SoundFilePath(program, ReadOption(program, "TrayAlertSound"));
 }
 
 void ReportFailure(Program& program, bool showErrors) {
@@ -115,34 +112,37 @@ bool HeldBackWhileOffline(Program& program) {
            program.seams.network && !program.seams.network->Reachable();
 }
 
-void RunPass(Program& program, bool showErrors) {
+RetrievalOutcome DecidePass(Program& program, bool showErrors) {
+    RetrievalOutcome outcome;
     if (program.stations.StationCount == 0) OfferToAddStation(program);
     int total = 0;
     if (program.stations.StationCount > 0 && HeldBackWhileOffline(program)) {
         // An automatic pass is skipped quietly; one the user asked for says why.
         ReportFailure(program, showErrors);
-        program.trayActions.UpdateMinuteCount = 0;
-        return;
+        return outcome;
     }
     if (program.stations.StationCount > 0) {
         IniOpenSave::DeleteSettingSection(program.settings, "Alerts");
         program.alerts.passReportedIds.clear();
         if (!FetchAllStations(program, total)) {
             ReportFailure(program, showErrors);
-            program.trayActions.UpdateMinuteCount = 0;
-            return;
+            return outcome;
         }
     }
-    QString now;
     {
         IniOpenSave::SettingsBatch batch(program.settings);
         if (program.stations.StationCount > 0) SaveKnownAlerts(program);
-        now = StampLastUpdated(program);
+        outcome.lastUpdated = StampLastUpdated(program);
     }
-    modTrayIcon::ShowLastUpdatedTip(program, now);
-    Call(program.hooks.rebuildAlertMenu);
-    if (total > 0) AnnounceNewAlerts(program);
-    program.trayActions.UpdateMinuteCount = 0;
+    outcome.finished = true;
+    if (total > 0) DecideAnnouncement(program, outcome);
+    return outcome;
+}
+
+// Each pass is shown before a follow-up pass starts.
+void RunPass(Program& program, bool showErrors) {
+    const RetrievalOutcome outcome = DecidePass(program, showErrors);
+    if (program.hooks.showRetrievalOutcome) program.hooks.showRetrievalOutcome(outcome);
 }
 
 class PassRunning {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 namespace sb::modPlaySound {
 

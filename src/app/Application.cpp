@@ -5,7 +5,6 @@
 #include "app/LazyIcon.h"
 #include "app/LazySoundPlayer.h"
 #include "core/ExitSequence.h"
-#include "core/Program.h"
 #include "core/SingleInstance.h"
 #include "core/modMain.h"
 #include "links/AboutBox.h"
@@ -17,7 +16,9 @@
 #include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
+#include "program/Program.h"
 #include "settings/IniOpenSave.h"
+#include "tray/RetrievalDisplay.h"
 #include "tray/frmTray.h"
 
 namespace sb::app {
@@ -41,6 +42,7 @@ TrayCommands MakeCommands(Program& program) {
 
 void SetHooks(Program& program, frmTray& form) {
     program.hooks.rebuildAlertMenu = [&form] { form.RebuildAlertMenu(); };
+    retrievaldisplay::Install(program);
     program.hooks.rebuildStationMenu = [&form] { form.RebuildStationMenu(); };
     program.hooks.applyAutoUpdateInterval = [&form](const QString& label) {
         form.ApplyAutoUpdateInterval(label);

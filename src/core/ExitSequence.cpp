@@ -3,14 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "alerts/modRandomFile.h"
 #include "core/SingleInstance.h"
-#include "tray/modTrayIcon.h"
+#include "platform/modRandomFile.h"
 
 namespace sb::exitsequence {
 
 void Run(Program& program, SingleInstance* instance, const ExitSteps& steps) {
-    if (program.trayIcon.added) modTrayIcon::RemoveTrayIcon(program);
+    if (program.trayIcon.added) Call(steps.removeTrayIcon);
     Call(steps.restoreTrayMenuProc);
     if (!instance || instance->ownsInstance()) modRandomFile::DeleteTempFiles("SBA");
     if (instance && instance->holdsMutex()) instance->CloseMutex();

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 namespace sb {
 
@@ -9,6 +9,7 @@ class SingleInstance;
 
 // The window-level steps of the exit sequence, supplied by the tray window.
 struct ExitSteps {
+    std::function<void()> removeTrayIcon;  // asked for only while the icon is added
     std::function<void()> restoreTrayMenuProc;
     std::function<void()> stopExplorerMonitor;
     std::function<void(int)> endProcess;  // never returns in the program; tests record it

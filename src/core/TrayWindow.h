@@ -6,7 +6,8 @@ namespace sb {
 class TrayWindow {
 public:
     virtual ~TrayWindow() = default;
-    virtual void mnuExit_Click() = 0;        // requests the deferred exit
+    virtual void mnuExit_Click() = 0;  // requests the deferred exit
+    virtual void AddTrayIcon() = 0;
     virtual void StartAutoUpdate() = 0;      // AutoUpdateOn, count 0, first minute timer
     virtual void StartRetrieverDelay() = 0;  // the delayed start-up retrieval
     virtual void RetrieveAlerts(bool showErrors) = 0;

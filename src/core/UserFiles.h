@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "core/UserFilesState.h"
+#include "program/UserFilesState.h"
 #include "settings/SettingsState.h"
 
 namespace sb::userfiles {

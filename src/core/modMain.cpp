@@ -6,11 +6,10 @@
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
 #include "core/UserFiles.h"
+#include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "settings/modRegistry.h"
-#include "tray/ClickActions.h"
-#include "tray/modTrayIcon.h"
 
 namespace sb::modMain {
 namespace {
@@ -60,7 +59,7 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         IniOpenSave::SettingsBatch batch(program.settings);
         IniOpenSave::RecordStorageMode(program.settings);
         ReadInMemorySettings(program, tray);
-        modTrayIcon::AddTrayIcon(program);
+        tray.AddTrayIcon();
         LoadStations(program);
         tray.InitTrayMenus();
         tray.RebuildStationMenu();

@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "alerts/Downloader.h"
-#include "alerts/modRandomFile.h"
 #include "config/BuildConfig.h"
 #include "links/WebLinks.h"
 #include "platform/ReadAtMost.h"
+#include "platform/modRandomFile.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 class QFrame;
 class QLabel;

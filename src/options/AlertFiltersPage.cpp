@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/Program.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
+#include "program/Program.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {

@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/Program.h"
 #include "core/UserFiles.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
+#include "program/Program.h"
+#include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
 #include "settings/modRegistry.h"
-#include "tray/ClickActions.h"
 
 namespace sb {
 namespace {

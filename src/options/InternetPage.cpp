@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "core/Program.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "options/ProxySecret.h"
 #include "options/Scramble.h"
+#include "program/Program.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {

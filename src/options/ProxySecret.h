@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 // The proxy password in the desktop's secret service, never in the settings store.
 namespace sb::proxysecret {

@@ -5,11 +5,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Program.h"
 #include "options/OpenStationSearch.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "options/StationComboBox.h"
+#include "program/Program.h"
 #include "settings/StationList.h"
 
 namespace sb {

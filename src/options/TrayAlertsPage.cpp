@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "alerts/modPlaySound.h"
-#include "core/Program.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
+#include "program/Program.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Program.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "options/modOpenDialog.h"
+#include "program/Program.h"
+#include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
-#include "tray/ClickActions.h"
 #include "tray/modTrayIcon.h"
 
 namespace sb {

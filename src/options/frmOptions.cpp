@@ -7,7 +7,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "core/Program.h"
 #include "links/WebLinks.h"
 #include "options/AlertFiltersPage.h"
 #include "options/GeneralPage.h"
@@ -17,6 +16,7 @@
 #include "options/StationsPage.h"
 #include "options/TrayAlertsPage.h"
 #include "options/TrayIconPage.h"
+#include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #include "search/SearchContext.h"
 
 #include "alerts/Downloader.h"
-#include "alerts/modRandomFile.h"
+#include "platform/modRandomFile.h"
 
 namespace sb::search {
 

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 namespace sb::search {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/Program.h"
+#include "program/Program.h"
 #include "search/LocationSearch.h"
 #include "search/MapBrowser.h"
 #include "search/StationListing.h"

@@ -3,15 +3,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "program/WindowProc.h"
+
 namespace sb {
 
 struct Program;
-class MessageWindow;
-
-// A window procedure: handles one message and returns its result. Procedures replace one
-// another on a window and pass messages down the chain with CallWindowProc.
-using WindowProc = qintptr (*)(MessageWindow& window, quint32 message, qintptr wParam,
-                               qintptr lParam);
 
 namespace msg {
 inline constexpr quint32 kClose = 16;

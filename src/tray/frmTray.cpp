@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "links/WebLinks.h"
-#include "tray/ClickActions.h"
+#include "settings/ClickActions.h"
 #include "tray/TrayMenuIds.h"
 #include "tray/modExplorerMonitor.h"
 #include "tray/modTrayIcon.h"
@@ -247,6 +247,8 @@ void frmTray::CountUpdateMinute() {
     }
 }
 
+void frmTray::AddTrayIcon() { modTrayIcon::AddTrayIcon(program_); }
+
 void frmTray::StartAutoUpdate() {
     program_.trayActions.AutoUpdateOn = true;
     program_.trayActions.UpdateMinuteCount = 0;
@@ -285,6 +287,7 @@ void frmTray::BroadcastTaskbarCreated() {
 void frmTray::TimerUnload_Timer() {
     TimerUnload.stop();
     ExitSteps steps;
+    steps.removeTrayIcon = [this] { modTrayIcon::RemoveTrayIcon(program_); };
     steps.restoreTrayMenuProc = [this] { modTrayMenu::RestoreWindowProc(window_); };
     steps.stopExplorerMonitor = [this] { modExplorerMonitor::StopExplorerMonitor(window_); };
     steps.endProcess = endProcess_;

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "core/ExitSequence.h"
-#include "core/Program.h"
 #include "core/TrayWindow.h"
+#include "program/Program.h"
 #include "tray/MessageWindow.h"
 #include "tray/TrayTimers.h"
 
@@ -34,6 +34,7 @@ public:
 
     // TrayWindow
     void mnuExit_Click() override;
+    void AddTrayIcon() override;
     void StartAutoUpdate() override;
     void StartRetrieverDelay() override;
     void RetrieveAlerts(bool showErrors) override;

@@ -1,6 +1,6 @@
 #include "tray/modExplorerMonitor.h"
 
-#include "core/Program.h"
+#include "program/Program.h"
 #include "tray/modTrayIcon.h"
 
 namespace sb::modExplorerMonitor {

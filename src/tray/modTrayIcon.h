@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 // The notification-area icon: one record, handed whole to the tray backend each time.
 namespace sb::modTrayIcon {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Program.h"
+#include "program/Program.h"
 #include "tray/MessageWindow.h"
 
 class QMenu;

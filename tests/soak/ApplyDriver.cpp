@@ -4,16 +4,16 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "core/Program.h"
 #include "core/UserFiles.h"
 #include "options/GeneralPage.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
 #include "options/frmOptions.h"
 #include "platform/LinuxRegistry.h"
+#include "program/Program.h"
+#include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
-#include "tray/ClickActions.h"
 
 using namespace sb;
 

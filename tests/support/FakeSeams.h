@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <deque>
 
-#include "core/Program.h"
+#include "program/Program.h"
 
 namespace sb::test {
 

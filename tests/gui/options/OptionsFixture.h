@@ -12,9 +12,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/Program.h"
 #include "options/frmOptions.h"
 #include "platform/LinuxRegistry.h"
+#include "program/Program.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "FeedSim.h"
-#include "core/Program.h"
+#include "program/Program.h"
 #include "search/StationSearchHost.h"
 #include "support/TestEnvironment.h"
 

@@ -12,6 +12,7 @@
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
+#include "tray/RetrievalDisplay.h"
 
 using sb::test::ReadAll;
 using sb::test::WriteAll;
@@ -66,6 +67,7 @@ protected:
             ++rebuilds;
             entries = BuildAlertEntries(program());
         };
+        retrievaldisplay::Install(p);
         p.trayActions.UpdateMinuteCount = 9;
     }
     QString FixtureFolder() const { return dir.filePath("fixtures"); }

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "alerts/modRandomFile.h"
+#include "platform/modRandomFile.h"
 #include "support/TestEnvironment.h"
 
 namespace sb::modRandomFile {

@@ -10,6 +10,7 @@
 #include "settings/GeneralDate.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
+#include "tray/RetrievalDisplay.h"
 
 namespace sb {
 namespace {
@@ -37,6 +38,7 @@ protected:
         program().addresses.weatherSiteUrl = "https://weather.example";
         program().addresses.feedBaseUrl = "http://127.0.0.1:9";
         program().hooks.rebuildAlertMenu = [this] { ++rebuilds; };
+        retrievaldisplay::Install(program());
         program().trayActions.UpdateMinuteCount = 7;
     }
     Program& program() { return fixture.program; }

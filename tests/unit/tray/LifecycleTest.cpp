@@ -6,11 +6,12 @@
 #include <QProcess>
 #include <QSysInfo>
 
-#include "alerts/modRandomFile.h"
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
+#include "platform/modRandomFile.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
+#include "tray/modTrayIcon.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -88,6 +89,10 @@ protected:
     int endedWith = -1;
     ExitSteps Steps() {
         ExitSteps steps;
+        steps.removeTrayIcon = [this] {
+            order << "icon";
+            modTrayIcon::RemoveTrayIcon(t.program);
+        };
         steps.restoreTrayMenuProc = [this] { order << "menu"; };
         steps.stopExplorerMonitor = [this] { order << "monitor"; };
         steps.endProcess = [this](int code) {
@@ -112,7 +117,7 @@ TEST_F(ExitSequenceTest, RemovesTheIconSweepsOnlySbaFilesClosesTheMarkerAndEndsW
     exitsequence::Run(t.program, &instance, Steps());
     ASSERT_FALSE(t.tray.calls.isEmpty());
     EXPECT_EQ(t.tray.calls.first().operation, TrayOperation::Delete);
-    EXPECT_EQ(order, (QStringList{"menu", "monitor", "end"}));
+    EXPECT_EQ(order, (QStringList{"icon", "menu", "monitor", "end"}));
     EXPECT_EQ(endedWith, 0);
     EXPECT_FALSE(QFile::exists(temp + "SBA1A2.tmp"));
     EXPECT_TRUE(QFile::exists(temp + "SBL3B4.tmp"));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "links/WebLinks.h"
+#include "settings/ClickActions.h"
 #include "support/FakeSeams.h"
-#include "tray/ClickActions.h"
 
 using namespace sb;
 using namespace sb::test;

@@ -3,9 +3,6 @@
 #include <QStringList>
 #include <functional>
 
-#include "alerts/AlertState.h"
-#include "core/UserFilesState.h"
-#include "options/OpenDialogRequest.h"
 #include "platform/Clock.h"
 #include "platform/NetworkMonitor.h"
 #include "platform/RegistryBackend.h"
@@ -13,10 +10,14 @@
 #include "platform/TrayBackend.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompts.h"
+#include "program/AlertState.h"
+#include "program/OpenDialogRequest.h"
+#include "program/RetrievalOutcome.h"
+#include "program/TrayState.h"
+#include "program/UserFilesState.h"
 #include "settings/AddressSettings.h"
 #include "settings/SettingsState.h"
 #include "settings/StationListState.h"
-#include "tray/TrayState.h"
 
 namespace sb {
 
@@ -34,6 +35,7 @@ struct Seams {
 // Calls from the logic up into the windows that own them; unset hooks do nothing.
 struct ProgramHooks {
     std::function<void()> rebuildAlertMenu;
+    std::function<void(const RetrievalOutcome&)> showRetrievalOutcome;  // after every pass
     std::function<void()> rebuildStationMenu;
     std::function<void()> showOptions;  // modal Options dialog
     std::function<void(const QString&)> applyAutoUpdateInterval;

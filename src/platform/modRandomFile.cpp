@@ -1,4 +1,4 @@
-#include "alerts/modRandomFile.h"
+#include "platform/modRandomFile.h"
 
 #include <QDir>
 #include <QFile>

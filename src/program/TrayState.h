@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "platform/TrayBackend.h"
-#include "tray/MessageWindow.h"
+#include "program/WindowProc.h"
 
 class QAction;
 class QMenu;

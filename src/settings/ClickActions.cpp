@@ -1,4 +1,4 @@
-#include "tray/ClickActions.h"
+#include "settings/ClickActions.h"
 
 #include <array>
 #include <utility>

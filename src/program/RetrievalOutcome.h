@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+namespace sb {
+
+// What one retrieval pass decided the tray shows, in this order: the last-updated tip and
+// the alert menu, then the alert icon, the balloon and the sound. A pass that failed or was
+// held back hands one over too, with nothing to show.
+struct RetrievalOutcome {
+    bool finished = false;  // the tip and the menu are due
+    QString lastUpdated;    // the time of the pass, as stored
+    bool announce = false;  // new alerts: the alert icon
+    QString balloonText;    // empty: no balloon
+    QString soundPath;      // empty: no sound
+};
+
+}  // namespace sb

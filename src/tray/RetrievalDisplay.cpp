@@ -1,0 +1,28 @@
+#include "tray/RetrievalDisplay.h"
+
+#include "alerts/modPlaySound.h"
+#include "tray/modTrayIcon.h"
+
+namespace sb::retrievaldisplay {
+
+void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
+    if (outcome.finished) {
+        modTrayIcon::ShowLastUpdatedTip(program, outcome.lastUpdated);
+        Call(program.hooks.rebuildAlertMenu);
+    }
+    if (outcome.announce) {
+        modTrayIcon::ShowAlertIcon(program);
+        if (!outcome.balloonText.isEmpty())
+            modTrayIcon::ShowTrayBalloon(program, outcome.balloonText);
+        if (!outcome.soundPath.isEmpty()) modPlaySound::PlayWaveFile(program, outcome.soundPath);
+    }
+    program.trayActions.UpdateMinuteCount = 0;
+}
+
+void Install(Program& program) {
+    program.hooks.showRetrievalOutcome = [&program](const RetrievalOutcome& outcome) {
+        ShowOutcome(program, outcome);
+    };
+}
+
+}  // namespace sb::retrievaldisplay
