@@ -1,8 +1,5 @@
 # cmake --install: the program folder under <prefix>/lib/stormbell-alerts, a launcher
 # on PATH, the desktop entry, the hicolor program icon and the AppStream metainfo.
-include(GNUInstallDirs)
-set(SB_INSTALL_PROGRAM_DIR lib/stormbell-alerts CACHE STRING
-    "Installed program folder, relative to the install prefix")
 
 foreach(program SBAlerts dl)
     if(TARGET ${program})

@@ -1,8 +1,0 @@
-#include "options/OpenStationSearch.h"
-
-namespace sb {
-
-// Built when the tree has no station search: the button still records a change.
-void OpenStationSearch(Program&, StationSearchHost&) {}
-
-}  // namespace sb
