@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_dl: feedsim did not start\n");
         return 2;
     }
-    sb::Program program;
-    program.programFolder = QString::fromLocal8Bit(qgetenv("SB_PROGRAM_DIR"));
+    sb::downloader::DownloadSetup setup;
+    setup.programFolder = QString::fromLocal8Bit(qgetenv("SB_PROGRAM_DIR"));
     const QString data = dir.filePath(QStringLiteral("data.tmp"));
     const QString status = dir.filePath(QStringLiteral("status.tmp"));
     const QString path =
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         QElapsedTimer clock;
         clock.start();
         const bool ok =
-            sb::downloader::Download(program, sim.baseUrl() + "/mode/delay" + path, data, status)
+            sb::downloader::Download(setup, sim.baseUrl() + "/mode/delay" + path, data, status)
                 .succeeded;
         const qint64 waited = clock.elapsed();
         cpuWait = std::max(cpuWait, ProcessCpuMillis() - before);
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < rounds; ++i) {
         QElapsedTimer clock;
         clock.start();
-        if (!sb::downloader::Download(program, sim.baseUrl() + path, data, status).succeeded)
+        if (!sb::downloader::Download(setup, sim.baseUrl() + path, data, status).succeeded)
             return 2;
         client.push_back(clock.nsecsElapsed() / 1e6);
         clock.restart();

@@ -4,7 +4,7 @@
 
 #include "FuzzFile.h"
 #include "FuzzSupport.h"
-#include "search/FeedDocument.h"
+#include "alerts/FeedDocument.h"
 #include "search/StationListing.h"
 #include "settings/StationList.h"
 

@@ -5,9 +5,8 @@
 #include <functional>
 #include <optional>
 
-// Reads the fields of a feed alert document that the parser uses, nothing else. Feed text
-// is outside input: the limits below keep a hostile document from costing unbounded time
-// or memory, and a document type declaration (and with it any entity) is refused.
+// Reads the fields of a feed alert document that the parser uses, nothing else, through the
+// guarded loader of alerts/FeedDocument.h.
 namespace sb::alertdocument {
 
 enum class FieldKind { Id, Title, Body };
@@ -16,10 +15,6 @@ struct AlertField {
     FieldKind kind;
     QString text;  // the text of all the element's descendants
 };
-
-inline constexpr qint64 kMaxDocumentBytes = 16LL * 1024 * 1024;  // the downloader's cap
-inline constexpr qint64 kMaxMarkupCount = 1'000'000;             // "<" characters
-inline constexpr int kMaxDepth = 256;
 
 // The id, title and body children of every aws:weather/aws:alerts/aws:alert, in document
 // order; nullopt when the document cannot be used (unreadable, too large, malformed, too

@@ -3,14 +3,13 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QSet>
-#include <algorithm>
-#include <cmath>
 
 #include "alerts/AlertDocument.h"
 #include "alerts/AlertFilter.h"
 #include "alerts/Downloader.h"
 #include "alerts/FeedUrl.h"
 #include "alerts/KnownAlerts.h"
+#include "alerts/StoredAlerts.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {
@@ -57,14 +56,6 @@ QList<FeedAlert> KeptAlerts(const QList<AlertField>& fields, const AlertFilter& 
     return alerts;
 }
 
-void WriteAlert(SettingsState& settings, int n, const FeedAlert& alert, const QString& code) {
-    const QString number = QString::number(n);
-    IniOpenSave::WriteSetting(settings, "Alerts", "body" + number, TrimBlanks(alert.body));
-    IniOpenSave::WriteSetting(settings, "Alerts", "title" + number, alert.title);
-    IniOpenSave::WriteSetting(settings, "Alerts", "zipcode" + number, code);
-    IniOpenSave::WriteSetting(settings, "Alerts", "id" + number, alert.id);
-}
-
 // Counts the alert as new when its id is not known yet, and remembers that this pass
 // reported it, so the known-list never forgets an alert that is still active. `known`
 // mirrors the items of OldAlerts, so a long list costs no scan per alert.
@@ -86,25 +77,17 @@ int StoreAlerts(Program& program, const QList<FeedAlert>& alerts, const QString&
     QSet<QString> known = knownalerts::Items(program.alerts.OldAlerts);
     for (const FeedAlert& alert : alerts) {
         if (n >= kMaxStoredAlerts) break;
-        WriteAlert(program.settings, ++n, alert, code);
+        WriteStoredAlert(program.settings, ++n,
+                         {TrimBlanks(alert.body), alert.title, code, alert.id});
         if (NoteAlertId(program.alerts, known, alert.id)) ++newCount;
     }
-    IniOpenSave::WriteSetting(program.settings, "Alerts", "Count", QString::number(n));
+    WriteStoredAlertCount(program.settings, n);
     return newCount;
 }
 
 void KeepInterfaceLive() { QCoreApplication::processEvents(); }
 
 }  // namespace
-
-int StoredAlertCount(SettingsState& settings) {
-    const QString text = IniOpenSave::ReadSetting(settings, "Alerts", "Count").trimmed();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value)) return 0;
-    const double rounded = std::nearbyint(value);  // the default mode rounds half to even
-    return int(std::clamp(rounded, 0.0, double(kMaxStoredAlerts)));
-}
 
 qint16 ParseAlertFile(Program& program, const QString& path, const QString& code) {
     const AlertFilter filter = LoadAlertFilter(program.settings);
@@ -116,7 +99,7 @@ qint16 ParseAlertFile(Program& program, const QString& path, const QString& code
 qint16 FetchStationAlerts(Program& program, const QString& code) {
     qint16 newCount = 0;
     const bool fetched = downloader::FetchAlertFile(
-        program, feedurl::AlertsUrl(program.addresses, code),
+        downloader::SetupFor(program), feedurl::AlertsUrl(program.addresses, code),
         [&](const QString& dataFile) { newCount = ParseAlertFile(program, dataFile, code); });
     return fetched ? newCount : qint16(-1);
 }

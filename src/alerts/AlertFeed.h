@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "alerts/StoredAlerts.h"
 #include "program/Program.h"
 
 namespace sb {
@@ -10,10 +11,5 @@ namespace sb {
 qint16 FetchStationAlerts(Program& program, const QString& code);
 // Stores the alerts of one downloaded document after the "Count" already stored.
 qint16 ParseAlertFile(Program& program, const QString& path, const QString& code);
-
-// "Alerts"/"Count" as a number: rounded half to even, 0 when empty or not a number, and
-// kept within 0 to kMaxStoredAlerts.
-inline constexpr int kMaxStoredAlerts = 32767;
-int StoredAlertCount(SettingsState& settings);
 
 }  // namespace sb

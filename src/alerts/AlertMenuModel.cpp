@@ -4,7 +4,7 @@
 
 #include "alerts/AlertFeed.h"
 #include "alerts/FeedUrl.h"
-#include "settings/IniOpenSave.h"
+#include "alerts/StoredAlerts.h"
 #include "settings/StationList.h"
 
 namespace sb {
@@ -89,12 +89,9 @@ QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
     QString map;
     ListedCaptions listed;
     for (int n = 1; n <= count && entries.size() < kMaxAlertEntries; ++n) {
-        const QString number = QString::number(n);
-        const QString title =
-            IniOpenSave::ReadSetting(program.settings, "Alerts", "Title" + number);
-        const QString code =
-            IniOpenSave::ReadSetting(program.settings, "Alerts", "ZipCode" + number);
-        const QString caption = AlertCaption(StationPlaceForCode(program, code), title);
+        const StoredAlert stored = ReadStoredAlert(program.settings, n);
+        const QString& code = stored.code;
+        const QString caption = AlertCaption(StationPlaceForCode(program, code), stored.title);
         if (listed.Covers(caption)) continue;
         const int id = kFirstAlertId + int(entries.size());
         entries.append({caption, id, code});

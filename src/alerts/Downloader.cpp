@@ -13,6 +13,7 @@
 #include "alerts/modTimeout.h"
 #include "platform/ReadAtMost.h"
 #include "platform/modRandomFile.h"
+#include "program/Program.h"
 
 namespace sb::downloader {
 namespace {
@@ -22,16 +23,16 @@ constexpr qint64 kMaxStatusBytes = 64;
 constexpr const char* kCredentialsVariable = "SB_DL_CREDENTIALS";
 constexpr const char* kAlertPrefix = "SBL";
 
-bool HasProxyLogin(const Program& program) { return !program.proxy.userName.isEmpty(); }
+bool HasProxyLogin(const DownloadSetup& setup) { return !setup.proxyUserName.isEmpty(); }
 
-QByteArray ProxyLoginText(const Program& program) {
-    return program.proxy.userName.toUtf8() + '\n' + program.proxy.password.toUtf8() + '\n';
+QByteArray ProxyLoginText(const DownloadSetup& setup) {
+    return setup.proxyUserName.toUtf8() + '\n' + setup.proxyPassword.toUtf8() + '\n';
 }
 
 // The QProcess outlives the caller when dl is still running; it deletes itself once dl ends.
-QPointer<QProcess> StartDownloader(const Program& program, const QString& argument) {
+QPointer<QProcess> StartDownloader(const DownloadSetup& setup, const QString& argument) {
     auto* process = new QProcess;
-    process->setProgram(program.programFolder + QStringLiteral("/dl"));
+    process->setProgram(setup.programFolder + QStringLiteral("/dl"));
     process->setArguments({argument});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -40,12 +41,12 @@ QPointer<QProcess> StartDownloader(const Program& program, const QString& argume
                      [process](QProcess::ProcessError e) {
                          if (e == QProcess::FailedToStart) process->deleteLater();
                      });
-    if (HasProxyLogin(program)) {
+    if (HasProxyLogin(setup)) {
         // The login never appears on a command line; dl reads it from its input.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(kCredentialsVariable), QStringLiteral("stdin"));
         process->setProcessEnvironment(environment);
-        const QByteArray login = ProxyLoginText(program);
+        const QByteArray login = ProxyLoginText(setup);
         QObject::connect(process, &QProcess::started, process, [process, login] {
             process->write(login);
             process->closeWriteChannel();
@@ -113,8 +114,13 @@ bool FitsInArgument(const QString& url, const QString& dataFile, const QString& 
 
 }  // namespace
 
-void RunDownloader(const Program& program, const QString& argument) {
-    StartDownloader(program, argument);
+DownloadSetup SetupFor(const Program& program) {
+    return {program.programFolder, program.proxy.userName, program.proxy.password,
+            program.addresses.downloadTimeoutSeconds};
+}
+
+void RunDownloader(const DownloadSetup& setup, const QString& argument) {
+    StartDownloader(setup, argument);
     QCoreApplication::processEvents();
     modTimeout::PumpingSleep(1);
 }
@@ -128,13 +134,12 @@ void DeleteFileQuietly(const QString& path) {
     if (!path.isEmpty()) QFile::remove(path);
 }
 
-DownloadOutcome Download(const Program& program, const QString& url, const QString& dataFile,
+DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const QString& dataFile,
                          const QString& statusFile) {
     // A "|" anywhere would split dl's argument in the wrong place.
     if (!FitsInArgument(url, dataFile, statusFile) || !EmptyFile(statusFile)) return {};
-    QPointer<QProcess> process =
-        StartDownloader(program, url + u'|' + dataFile + u'|' + statusFile);
-    const int limit = std::max(1, program.addresses.downloadTimeoutSeconds);
+    QPointer<QProcess> process = StartDownloader(setup, url + u'|' + dataFile + u'|' + statusFile);
+    const int limit = std::max(1, setup.timeoutSeconds);
     if (process && !WaitForStatus(process, statusFile, limit)) {
         if (process) process->kill();  // it deletes itself once it has ended
         return {};
@@ -142,13 +147,13 @@ DownloadOutcome Download(const Program& program, const QString& url, const QStri
     return OutcomeFromStatusFile(statusFile);
 }
 
-bool FetchAlertFile(const Program& program, const QString& url,
+bool FetchAlertFile(const DownloadSetup& setup, const QString& url,
                     const std::function<void(const QString& dataFile)>& parse) {
     const QString dataFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
     const QString statusFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
     bool succeeded = false;
     if (!dataFile.isEmpty() && !statusFile.isEmpty()) {
-        succeeded = Download(program, url, dataFile, statusFile).succeeded;
+        succeeded = Download(setup, url, dataFile, statusFile).succeeded;
         if (succeeded && parse) parse(dataFile);
     }
     DeleteFileQuietly(dataFile);

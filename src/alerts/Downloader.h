@@ -2,14 +2,28 @@
 #include <QString>
 #include <functional>
 
-#include "program/Program.h"
+namespace sb {
+struct Program;
+}
 
 namespace sb::downloader {
 
-// Starts program.programFolder + "/dl" with `argument` ("url|data file|status file") as its
+// What a download needs of the program: where dl is, the proxy login and the time limit.
+struct DownloadSetup {
+    QString programFolder;  // holds dl
+    QString proxyUserName;  // empty: no proxy login is handed to dl
+    QString proxyPassword;
+    int timeoutSeconds = 90;
+};
+
+// The setup of the running program: its folder, its saved proxy login and the time limit
+// of its addresses.
+DownloadSetup SetupFor(const Program& program);
+
+// Starts setup.programFolder + "/dl" with `argument` ("url|data file|status file") as its
 // one argument, without a shell; a saved proxy login goes to its standard input. A failure
 // to start is ignored. Then processes pending events once and sleeps briefly.
-void RunDownloader(const Program& program, const QString& argument);
+void RunDownloader(const DownloadSetup& setup, const QString& argument);
 
 // True if the file exists and holds at least one byte; false on any error.
 bool FileHasContent(const QString& path);
@@ -24,16 +38,16 @@ struct DownloadOutcome {
 };
 
 // The one shared wait: runs dl for `url` into dataFile/statusFile and waits, with events
-// processed and no CPU spent, until the status file has content or
-// program.addresses.downloadTimeoutSeconds pass (then dl is ended and the outcome is a
-// failure). The status file is emptied first, so an old status is never read.
-DownloadOutcome Download(const Program& program, const QString& url, const QString& dataFile,
+// processed and no CPU spent, until the status file has content or setup.timeoutSeconds
+// pass (then dl is ended and the outcome is a failure). The status file is emptied first,
+// so an old status is never read.
+DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const QString& dataFile,
                          const QString& statusFile);
 
 // The alert fetch: two "SBL" temporary files, the download, then parse(dataFile) when the
 // status reads 0; both files are deleted afterwards. False when the download failed or the
 // temporary files could not be made (parse is not called then).
-bool FetchAlertFile(const Program& program, const QString& url,
+bool FetchAlertFile(const DownloadSetup& setup, const QString& url,
                     const std::function<void(const QString& dataFile)>& parse);
 
 // The status text's leading number (blanks skipped, optional sign); -1 when there is none.

@@ -5,6 +5,7 @@
 
 #include "alerts/AlertFeed.h"
 #include "alerts/KnownAlerts.h"
+#include "alerts/StoredAlerts.h"
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -122,7 +123,7 @@ RetrievalOutcome DecidePass(Program& program, bool showErrors) {
         return outcome;
     }
     if (program.stations.StationCount > 0) {
-        IniOpenSave::DeleteSettingSection(program.settings, "Alerts");
+        ClearStoredAlerts(program.settings);
         program.alerts.passReportedIds.clear();
         if (!FetchAllStations(program, total)) {
             ReportFailure(program, showErrors);

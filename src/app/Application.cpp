@@ -12,6 +12,7 @@
 #include "options/ProxySecret.h"
 #include "options/ShowOptions.h"
 #include "platform/DesktopUrlOpener.h"
+#include "platform/KeychainSecretStore.h"
 #include "platform/LinuxRegistry.h"
 #include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
@@ -32,14 +33,6 @@ void SetBuiltInIcons(Program& program) {
     icons.ImageIcon2 = icons.ImageOriginal2;
 }
 
-TrayCommands MakeCommands(Program& program) {
-    TrayCommands commands;
-    commands.retrieveAlerts = [&program](bool showErrors) { RetrieveAlerts(program, showErrors); };
-    commands.showAbout = [&program] { ShowAboutBox(program); };
-    commands.checkForNewVersion = [&program] { CheckForNewVersion(program); };
-    return commands;
-}
-
 void SetHooks(Program& program, frmTray& form) {
     program.hooks.rebuildAlertMenu = [&form] { form.RebuildAlertMenu(); };
     retrievaldisplay::Install(program);
@@ -48,17 +41,16 @@ void SetHooks(Program& program, frmTray& form) {
         form.ApplyAutoUpdateInterval(label);
     };
     program.hooks.showOptions = [&program, &form] { ShowOptionsDialog(program, &form); };
+    program.hooks.retrieveAlerts = [&program](bool showErrors) {
+        RetrieveAlerts(program, showErrors);
+    };
+    program.hooks.showAbout = [&program] { ShowAboutBox(program); };
+    program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };
     program.hooks.loadProxyCredentials = [&program] {
         // Only a user who saved a proxy login makes the program ask the secret service.
         if (!IniOpenSave::ReadSetting(program.settings, "Options", "ProxyUsername").isEmpty())
             proxysecret::LoadProxyCredentials(program);
     };
-}
-
-void ConnectTray(platform::QtTrayBackend& tray, frmTray& form, Program& program) {
-    tray.onMouseEvent = [&form](int code) { form.window().Send(msg::kTrayCallback, 0, code); };
-    tray.onTrayHostAppeared = [&form] { form.BroadcastTaskbarCreated(); };
-    tray.notificationIcon = [&program] { return program.trayIcon.ImageIcon2; };
 }
 
 }  // namespace
@@ -71,20 +63,21 @@ int Run(QApplication& app) {
     LazySoundPlayer sound(QCoreApplication::applicationDirPath());
     SystemClock clock;
     platform::SystemNetworkMonitor network;
+    platform::KeychainSecretStore secrets(proxysecret::kService);
 
     Program program;
     program.programFolder = QCoreApplication::applicationDirPath();
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network};
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
     SetBuiltInIcons(program);
 
-    frmTray form(program, MakeCommands(program));
+    frmTray form(program);
     form.setWindowIcon(program.trayIcon.WindowIcon);
     SingleInstance instance;
     form.SetExitSupport(&instance, &exitsequence::EndProcess);
     SetHooks(program, form);
-    ConnectTray(tray, form, program);
+    tray.SetListener(&form);
     // Logging off closes the window: that asks for the exit like the Exit item.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
 

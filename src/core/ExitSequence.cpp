@@ -4,18 +4,20 @@
 #include <cstdlib>
 
 #include "core/SingleInstance.h"
+#include "core/TrayWindow.h"
 #include "platform/modRandomFile.h"
 
 namespace sb::exitsequence {
 
-void Run(Program& program, SingleInstance* instance, const ExitSteps& steps) {
-    if (program.trayIcon.added) Call(steps.removeTrayIcon);
-    Call(steps.restoreTrayMenuProc);
+void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
+         const std::function<void(int)>& endProcess) {
+    if (program.trayIcon.added) tray.RemoveTrayIcon();
+    tray.RestoreTrayMenuProc();
     if (!instance || instance->ownsInstance()) modRandomFile::DeleteTempFiles("SBA");
     if (instance && instance->holdsMutex()) instance->CloseMutex();
     if (instance) instance->ReleaseInstance();
-    Call(steps.stopExplorerMonitor);
-    if (steps.endProcess) steps.endProcess(0);
+    tray.StopExplorerMonitor();
+    Call(endProcess, 0);
 }
 
 void EndProcess(int code) {

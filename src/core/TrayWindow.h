@@ -1,19 +1,26 @@
 #pragma once
+#include <QString>
 
 namespace sb {
 
-// What start-up needs of the hidden tray window; the window itself lives in the tray layer.
+// What start-up and the exit sequence need of the hidden tray window; the window itself
+// lives in the tray layer.
 class TrayWindow {
 public:
     virtual ~TrayWindow() = default;
     virtual void mnuExit_Click() = 0;  // requests the deferred exit
     virtual void AddTrayIcon() = 0;
-    virtual void StartAutoUpdate() = 0;      // AutoUpdateOn, count 0, first minute timer
+    // Takes the label as the interval; starts the minute timers unless it is "Never".
+    virtual void ApplyAutoUpdateInterval(const QString& label) = 0;
     virtual void StartRetrieverDelay() = 0;  // the delayed start-up retrieval
-    virtual void RetrieveAlerts(bool showErrors) = 0;
     virtual void InitTrayMenus() = 0;
     virtual void RebuildStationMenu() = 0;
     virtual void RebuildAlertMenu() = 0;
+
+    // Window-level steps of the exit sequence.
+    virtual void RemoveTrayIcon() = 0;
+    virtual void RestoreTrayMenuProc() = 0;
+    virtual void StopExplorerMonitor() = 0;
 };
 
 }  // namespace sb

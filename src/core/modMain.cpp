@@ -6,7 +6,6 @@
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
 #include "core/UserFiles.h"
-#include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "settings/modRegistry.h"
@@ -37,7 +36,7 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
     SettleUserFiles(program);
     ReadClickActions(program);
     ReadAutoUpdateInterval(program);
-    if (program.trayActions.AutoUpdateInterval != clickactions::kNever) tray.StartAutoUpdate();
+    tray.ApplyAutoUpdateInterval(program.trayActions.AutoUpdateInterval);
     LoadKnownAlerts(program);
     WriteVersion(program);
     ReadDoubleClickTime(program);
@@ -128,7 +127,7 @@ void StartUpRetrieval(Program& program, TrayWindow& tray) {
     if (IsTrue(program, "Pause30SecondsOnStartup"))
         tray.StartRetrieverDelay();
     else
-        tray.RetrieveAlerts(false);
+        Call(program.hooks.retrieveAlerts, false);
 }
 
 bool CountRun(Program& program) {

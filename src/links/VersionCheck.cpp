@@ -78,7 +78,8 @@ std::optional<QString> ReadVersionText(const QString& dataFile) {
 std::optional<QString> FetchOfferedVersion(const Program& program, const TransferFiles& files) {
     if (!files.usable()) return std::nullopt;
     const QString url = program.addresses.makerSiteUrl + QStringLiteral("/SBAlerts.txt");
-    if (!downloader::Download(program, url, files.data, files.status).succeeded)
+    if (!downloader::Download(downloader::SetupFor(program), url, files.data, files.status)
+             .succeeded)
         return std::nullopt;
     return ReadVersionText(files.data);
 }

@@ -17,8 +17,8 @@ struct OpenDialogResult {
     bool cancelled = true;
 };
 
-// Shows the dialog of program.openDialog modally over owner. On a choice the request's
-// fileName holds the chosen full path afterwards.
+// Asks program.seams.prompts for a file as program.openDialog says, modally over owner. On
+// a choice the request's fileName holds the chosen full path afterwards.
 OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner);
 
 }  // namespace sb::modOpenDialog

@@ -116,7 +116,7 @@ QtTrayBackend::QtTrayBackend() {
     watcher_ = std::make_unique<QDBusServiceWatcher>(kWatcherService, QDBusConnection::sessionBus(),
                                                      QDBusServiceWatcher::WatchForRegistration);
     connect(watcher_.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        if (wanted_ && icon_ && onTrayHostAppeared) onTrayHostAppeared();
+        if (wanted_ && icon_ && listener_) listener_->OnTrayHostAppeared();
     });
 }
 
@@ -167,7 +167,7 @@ void QtTrayBackend::PollForHost() {
         hostPoll_.stop();
         const bool late = waitedMs_ >= kHostWaitMs;
         CreateIcon();
-        if (late && onTrayHostAppeared) onTrayHostAppeared();
+        if (late && listener_) listener_->OnTrayHostAppeared();
         return;
     }
     if (!hostPoll_.isActive()) hostPoll_.start();
@@ -197,7 +197,7 @@ void QtTrayBackend::ApplyRecord() {
 
 void QtTrayBackend::OnActivated(int reason) {
     const int code = ToCallbackCode(static_cast<QSystemTrayIcon::ActivationReason>(reason));
-    if (code != 0 && onMouseEvent) onMouseEvent(code);
+    if (code != 0 && listener_) listener_->OnTrayMouseEvent(code);
 }
 
 void QtTrayBackend::ShowBalloon(const TrayRecord& record) {
@@ -212,7 +212,7 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
     QVariantMap hints;
     hints.insert("desktop-entry", kDesktopEntry);
     const NotificationImage image =
-        ToNotificationImage(notificationIcon ? notificationIcon() : QIcon());
+        ToNotificationImage(listener_ ? listener_->NotificationIcon() : QIcon());
     if (!image.data.isEmpty()) hints.insert("image-data", QVariant::fromValue(image));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyService, "Notify");

@@ -2,10 +2,10 @@
 #include <QIcon>
 #include <QObject>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "platform/TrayBackend.h"
+#include "platform/TrayBackendListener.h"
 
 class QSystemTrayIcon;
 class QDBusServiceWatcher;
@@ -24,12 +24,9 @@ public:
     bool Notify(TrayOperation operation, const TrayRecord& record) override;
     void ShowBalloon(const TrayRecord& record) override;
 
-    // The picture that goes with notifications: the alert icon in use.
-    std::function<QIcon()> notificationIcon;
-    // Mouse events on the icon as the tray callback's codes (513, 515, 516).
-    std::function<void(int code)> onMouseEvent;
-    // A tray host appeared again after the icon was added: the icon must be added anew.
-    std::function<void()> onTrayHostAppeared;
+    // Not owned; none: mouse events and returning hosts go unheard, notifications carry
+    // no picture.
+    void SetListener(TrayBackendListener* listener) { listener_ = listener; }
 
     bool iconShown() const;
     // How long Add waits for a tray host to come up before telling the user there is none.
@@ -47,6 +44,7 @@ private:
 
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
+    TrayBackendListener* listener_ = nullptr;
     TrayRecord record_;
     bool wanted_ = false;  // added and not deleted
     bool toldNoTray_ = false;

@@ -1,8 +1,11 @@
 #include "platform/QtUserPrompts.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace sb::platform {
 namespace {
@@ -50,6 +53,30 @@ PromptAnswer FromQt(int button) {
     }
 }
 
+void CentreOnScreen(QWidget& dialog) {
+    QScreen* screen = dialog.screen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const QSize size = dialog.frameGeometry().size();
+    dialog.move(area.x() + qRound(area.width() / 2.0 - size.width() / 2.0),
+                area.y() + qRound(area.height() / 2.0 - size.height() / 2.0));
+}
+
+// Centres the dialog once, when it first shows with its final size, then lets go.
+class CentreOnFirstShow final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* widget = qobject_cast<QWidget*>(watched)) CentreOnScreen(*widget);
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 PromptAnswer QtUserPrompts::MessageBox(const QString& text, PromptButtons buttons, PromptIcon icon,
@@ -73,6 +100,21 @@ std::optional<QString> QtUserPrompts::InputBox(const QString& prompt, const QStr
                                                QLineEdit::Normal, defaultText, &ok);
     if (!ok) return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtUserPrompts::OpenFile(const OpenFileQuestion& question, QWidget* owner) {
+    QFileDialog dialog(owner, question.title, question.folder, question.filter);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);  // shows the description only
+    dialog.setObjectName("OpenDialog");
+    // Qt's own dialog, so it can be placed; a typed name of a missing file is accepted.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!question.fileName.isEmpty()) dialog.selectFile(question.fileName);
+    CentreOnFirstShow centring;
+    dialog.installEventFilter(&centring);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace sb::platform

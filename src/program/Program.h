@@ -2,10 +2,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/NetworkMonitor.h"
 #include "platform/RegistryBackend.h"
+#include "platform/SecretStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TrayBackend.h"
 #include "platform/UrlOpener.h"
@@ -30,20 +32,26 @@ struct Seams {
     Clock* clock = nullptr;
     RegistryBackend* registry = nullptr;
     NetworkMonitor* network = nullptr;  // none: downloads are never held back
+    SecretStore* secrets = nullptr;     // none: no secret service
 };
 
-// Calls from the logic up into the windows that own them; unset hooks do nothing.
+// Calls from the logic up into the subsystems that own them, wired by the program;
+// unset hooks do nothing.
 struct ProgramHooks {
     std::function<void()> rebuildAlertMenu;
     std::function<void(const RetrievalOutcome&)> showRetrievalOutcome;  // after every pass
     std::function<void()> rebuildStationMenu;
     std::function<void()> showOptions;  // modal Options dialog
     std::function<void(const QString&)> applyAutoUpdateInterval;
-    std::function<void()> loadProxyCredentials;  // the saved proxy login, for dl
+    std::function<void()> loadProxyCredentials;           // the saved proxy login, for dl
+    std::function<void(bool showErrors)> retrieveAlerts;  // one retrieval pass
+    std::function<void()> showAbout;
+    std::function<void()> checkForNewVersion;
 };
 
-inline void Call(const std::function<void()>& hook) {
-    if (hook) hook();
+template <class Hook, class... Args>
+void Call(const Hook& hook, Args&&... args) {
+    if (hook) hook(std::forward<Args>(args)...);
 }
 
 // Proxy login handed to the downloader on its standard input; empty when none is saved.

@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "alerts/FeedUrl.h"
-#include "search/FeedDocument.h"
+#include "search/FeedSelection.h"
 
 namespace sb::search {
 namespace {

@@ -16,7 +16,9 @@ SearchFiles::~SearchFiles() {
 
 bool DownloadInto(const SearchContext& context, const QString& url, const SearchFiles& files) {
     if (!files.valid()) return false;
-    return downloader::Download(context.program, url, files.dataFile, files.statusFile).succeeded;
+    return downloader::Download(downloader::SetupFor(context.program), url, files.dataFile,
+                                files.statusFile)
+        .succeeded;
 }
 
 }  // namespace sb::search

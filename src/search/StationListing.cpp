@@ -1,7 +1,7 @@
 #include "search/StationListing.h"
 
 #include "alerts/FeedUrl.h"
-#include "search/FeedDocument.h"
+#include "search/FeedSelection.h"
 #include "settings/StationList.h"
 
 namespace sb::search {

@@ -6,9 +6,11 @@
 
 #include "search/SearchContext.h"
 
-namespace sb::search {
-
+namespace sb {
 class FeedDocument;
+}
+
+namespace sb::search {
 
 // The stations of one listing, one entry per station in every column: a station that lacks
 // an attribute has an empty entry there, so entry k of each column belongs to station k.

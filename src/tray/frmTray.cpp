@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "core/ExitSequence.h"
 #include "links/WebLinks.h"
 #include "settings/ClickActions.h"
 #include "tray/TrayMenuIds.h"
@@ -25,10 +26,8 @@ void Restart(QTimer& timer) {
 
 }  // namespace
 
-frmTray::frmTray(Program& program, TrayCommands commands, TimerIntervals intervals)
-    : program_(program),
-      commands_(std::move(commands)),
-      window_(program, &frmTray::WindowProcBase, this) {
+frmTray::frmTray(Program& program, TimerIntervals intervals)
+    : program_(program), window_(program, &frmTray::WindowProcBase, this) {
     setObjectName("frmTray");
     setWindowTitle("Stormbell Alerts");
     BuildTrayMenu();
@@ -132,7 +131,7 @@ void frmTray::OnCommand(int id) {
         case menuid::kOptions:
             return mnuOptions_Click();
         case menuid::kAbout:
-            return Call(commands_.showAbout);
+            return Call(program_.hooks.showAbout);
         case menuid::kSupportForums:
             return OpenLink(weblinks::SupportForumsUrl(a));
         case menuid::kSendBugReport:
@@ -210,7 +209,7 @@ void frmTray::mnuOptions_Click() { Call(program_.hooks.showOptions); }
 void frmTray::mnuCheckForNewVersion_Click() {
     QAction* item = program_.trayMenu.mnuCheckForNewVersion;
     item->setEnabled(false);
-    Call(commands_.checkForNewVersion);
+    Call(program_.hooks.checkForNewVersion);
     item->setEnabled(true);
 }
 
@@ -270,9 +269,7 @@ void frmTray::ApplyAutoUpdateInterval(const QString& label) {
 
 void frmTray::StartRetrieverDelay() { TimerRetrieverDelay.start(); }
 
-void frmTray::RetrieveAlerts(bool showErrors) {
-    if (commands_.retrieveAlerts) commands_.retrieveAlerts(showErrors);
-}
+void frmTray::RetrieveAlerts(bool showErrors) { Call(program_.hooks.retrieveAlerts, showErrors); }
 
 void frmTray::InitTrayMenus() { modTrayMenu::InitTrayMenus(window_, TrayMenu_); }
 
@@ -284,14 +281,21 @@ void frmTray::BroadcastTaskbarCreated() {
     window_.Send(window_.RegisterMessage(modExplorerMonitor::kTaskbarCreated));
 }
 
+void frmTray::RemoveTrayIcon() { modTrayIcon::RemoveTrayIcon(program_); }
+
+void frmTray::RestoreTrayMenuProc() { modTrayMenu::RestoreWindowProc(window_); }
+
+void frmTray::StopExplorerMonitor() { modExplorerMonitor::StopExplorerMonitor(window_); }
+
+QIcon frmTray::NotificationIcon() const { return program_.trayIcon.ImageIcon2; }
+
+void frmTray::OnTrayMouseEvent(int code) { window_.Send(msg::kTrayCallback, 0, code); }
+
+void frmTray::OnTrayHostAppeared() { BroadcastTaskbarCreated(); }
+
 void frmTray::TimerUnload_Timer() {
     TimerUnload.stop();
-    ExitSteps steps;
-    steps.removeTrayIcon = [this] { modTrayIcon::RemoveTrayIcon(program_); };
-    steps.restoreTrayMenuProc = [this] { modTrayMenu::RestoreWindowProc(window_); };
-    steps.stopExplorerMonitor = [this] { modExplorerMonitor::StopExplorerMonitor(window_); };
-    steps.endProcess = endProcess_;
-    exitsequence::Run(program_, instance_, steps);
+    exitsequence::Run(program_, instance_, *this, endProcess_);
 }
 
 }  // namespace sb

@@ -3,8 +3,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/ExitSequence.h"
 #include "core/TrayWindow.h"
+#include "platform/TrayBackendListener.h"
 #include "program/Program.h"
 #include "tray/MessageWindow.h"
 #include "tray/TrayTimers.h"
@@ -14,17 +14,13 @@ class QMenu;
 
 namespace sb {
 
-// Commands of the later windows and of the retrieval; an unset one does nothing.
-struct TrayCommands {
-    std::function<void(bool showErrors)> retrieveAlerts;
-    std::function<void()> showAbout;
-    std::function<void()> checkForNewVersion;
-};
+class SingleInstance;
 
 // The hidden tray window: the icon's mouse events, the designed popup menu, six timers.
-class frmTray final : public QWidget, public TrayWindow {
+// The retrieval and the later windows are reached through the program's hooks.
+class frmTray final : public QWidget, public TrayWindow, public platform::TrayBackendListener {
 public:
-    frmTray(Program& program, TrayCommands commands, TimerIntervals intervals = {});
+    explicit frmTray(Program& program, TimerIntervals intervals = {});
     ~frmTray() override;
 
     MessageWindow& window() { return window_; }
@@ -35,14 +31,22 @@ public:
     // TrayWindow
     void mnuExit_Click() override;
     void AddTrayIcon() override;
-    void StartAutoUpdate() override;
+    void ApplyAutoUpdateInterval(const QString& label) override;
     void StartRetrieverDelay() override;
-    void RetrieveAlerts(bool showErrors) override;
     void InitTrayMenus() override;
     void RebuildStationMenu() override;
     void RebuildAlertMenu() override;
+    void RemoveTrayIcon() override;
+    void RestoreTrayMenuProc() override;
+    void StopExplorerMonitor() override;
 
-    void ApplyAutoUpdateInterval(const QString& label);
+    // TrayBackendListener
+    QIcon NotificationIcon() const override;
+    void OnTrayMouseEvent(int code) override;
+    void OnTrayHostAppeared() override;
+
+    void StartAutoUpdate();  // AutoUpdateOn, count 0, first minute timer
+    void RetrieveAlerts(bool showErrors);
     // The tray callback: code is the mouse message (513 left down, 515 double, 516 right).
     void Form_MouseMove(qintptr code);
     // The platform's tray host came back: the "TaskbarCreated" broadcast.
@@ -77,7 +81,6 @@ private:
     void OpenLink(const QString& address);
 
     Program& program_;
-    TrayCommands commands_;
     MessageWindow window_;
     QMenu* TrayMenu_ = nullptr;
     SingleInstance* instance_ = nullptr;

@@ -27,6 +27,9 @@ public:
     std::optional<QString> InputBox(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
+    std::optional<QString> OpenFile(const OpenFileQuestion&, QWidget*) override {
+        return std::nullopt;
+    }
 };
 
 QStringList StationsOfRound(int round) {

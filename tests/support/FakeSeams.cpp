@@ -27,6 +27,14 @@ std::optional<QString> FakePrompts::InputBox(const QString& prompt, const QStrin
     return input;
 }
 
+std::optional<QString> FakePrompts::OpenFile(const OpenFileQuestion& question, QWidget*) {
+    fileQuestions << question;
+    if (files.empty()) return std::nullopt;
+    std::optional<QString> path = std::move(files.front());
+    files.pop_front();
+    return path;
+}
+
 bool FakeTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
     calls.append({operation, record});
     if (operation == TrayOperation::Add) iconPresent = true;
@@ -52,12 +60,29 @@ bool FakeRegistry::Remove(const QString& root, const QString& path, const QStrin
     return values.remove(RegistryKey(root, path, name)) > 0;
 }
 
+SecretRead FakeSecretStore::Read(const QString& key) {
+    if (failing) return {};
+    if (!secrets.contains(key)) return {SecretOutcome::NotFound, {}};
+    return {SecretOutcome::Found, secrets.value(key)};
+}
+
+bool FakeSecretStore::Write(const QString& key, const QString& secret) {
+    if (failing) return false;
+    secrets.insert(key, secret);
+    return true;
+}
+
+SecretOutcome FakeSecretStore::Delete(const QString& key) {
+    if (failing) return SecretOutcome::Failed;
+    return secrets.remove(key) > 0 ? SecretOutcome::Found : SecretOutcome::NotFound;
+}
+
 TestProgram::TestProgram() {
     programFolder_ = IsolatedRoot() + "/program-" + QUuid::createUuid().toString(QUuid::Id128);
     QDir().mkpath(programFolder_);
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network};
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
 }
 
 }  // namespace sb::test

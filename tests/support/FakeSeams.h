@@ -16,7 +16,8 @@ struct PromptRecord {
     PromptIcon icon;
 };
 
-// Answers message boxes from a queue (No / Ok when empty) and remembers every text.
+// Answers message boxes from a queue (No / Ok when empty) and remembers every text; the
+// input box and the open-file dialog answer from queues of their own (cancel when empty).
 class FakePrompts final : public UserPrompts {
 public:
     PromptAnswer MessageBox(const QString& text, PromptButtons buttons, PromptIcon icon,
@@ -24,12 +25,17 @@ public:
     std::optional<QString> InputBox(const QString& prompt, const QString& title,
                                     const QString& defaultText) override;
     void SetNextAnswer(PromptAnswer answer) { answers.push_back(answer); }
+    std::optional<QString> OpenFile(const OpenFileQuestion& question, QWidget* owner) override;
     void SetNextInput(std::optional<QString> input) { inputs.push_back(std::move(input)); }
+    // The next open-file dialog's choice; nullopt (also when none is queued) cancels it.
+    void SetNextFile(std::optional<QString> path) { files.push_back(std::move(path)); }
 
     QList<PromptRecord> shown;
     QStringList inputPrompts;
+    QList<OpenFileQuestion> fileQuestions;
     std::deque<PromptAnswer> answers;
     std::deque<std::optional<QString>> inputs;
+    std::deque<std::optional<QString>> files;
 };
 
 class FakeUrlOpener final : public UrlOpener {
@@ -81,6 +87,16 @@ public:
     bool reachable = true;
 };
 
+// Keeps secrets in memory; with `failing` every call fails as without a secret service.
+class FakeSecretStore final : public SecretStore {
+public:
+    SecretRead Read(const QString& key) override;
+    bool Write(const QString& key, const QString& secret) override;
+    SecretOutcome Delete(const QString& key) override;
+    QMap<QString, QString> secrets;
+    bool failing = false;
+};
+
 // A Program with fakes in every seam, its program folder in a fresh temporary folder.
 class TestProgram {
 public:
@@ -93,6 +109,7 @@ public:
     FakeClock clock;
     FakeRegistry registry;
     FakeNetwork network;
+    FakeSecretStore secrets;
 
 private:
     QString programFolder_;

@@ -1,7 +1,7 @@
 #pragma once
 #include <QByteArray>
 
-// Alert documents that must cost bounded time and memory and store nothing; shared by the
+// Feed documents that must cost bounded time and memory and yield nothing; shared by the
 // tests and the benchmark that measures their peak memory.
 namespace sb::test {
 
@@ -22,6 +22,14 @@ inline QByteArray LaughsDocument() {
            "]><aws:weather><aws:alerts><aws:alert><aws:id>e</aws:id>"
            "<aws:html-msg-body>&l9;&l9;&l9;</aws:html-msg-body></aws:alert></aws:alerts>"
            "</aws:weather>";
+}
+
+// `document` with a harmless internal DTD before its root element: any declared type is
+// refused, harmless or not.
+inline QByteArray WithDocumentType(QByteArray document) {
+    const qsizetype endOfDeclaration =
+        document.startsWith("<?xml") ? document.indexOf("?>") + 2 : 0;
+    return document.insert(endOfDeclaration, "<!DOCTYPE aws:weather [<!ENTITY e \"e\">]>");
 }
 
 }  // namespace sb::test

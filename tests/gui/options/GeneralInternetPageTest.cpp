@@ -7,6 +7,7 @@
 #include "OptionsFixture.h"
 #include "options/GeneralPage.h"
 #include "options/InternetPage.h"
+#include "options/ProxySecret.h"
 #include "options/Scramble.h"
 #include "platform/UserNames.h"
 #include "settings/modRegistry.h"
@@ -174,6 +175,58 @@ TEST_F(InternetPageTest, PasswordBoxShowsAStarPerCharacter) {
     EXPECT_EQ(Page().Text2->echoMode(), QLineEdit::Password);
     EXPECT_EQ(Page().Text2->displayText(), "**");
     EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+}
+
+TEST_F(InternetPageTest, PasswordGoesToTheSecretStoreAndNeverToTheSettings) {
+    t.secrets.secrets.insert(proxysecret::kPasswordKey, "old pw");
+    EXPECT_EQ(Page().Text2->text(), "old pw");
+    Page().Text2->clear();
+    TypeInto(Page().Text2, "s3cret pw");
+    Click(dialog->ApplyButton);
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+    EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "s3cret pw");
+    EXPECT_EQ(p.proxy.password, "s3cret pw");
+    EXPECT_TRUE(IniOptions().contains("PROXYPASSWORD"));
+    EXPECT_EQ(IniValue("ProxyPassword"), "");
+    EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
+
+    Page().Text2->clear();
+    Click(dialog->ApplyButton);
+    EXPECT_FALSE(t.secrets.secrets.contains(proxysecret::kPasswordKey));
+    EXPECT_TRUE(t.prompts.shown.isEmpty()) << "removing an entry is no failure";
+}
+
+TEST_F(InternetPageTest, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
+    t.secrets.failing = true;
+    TypeInto(Page().Text2, "s3cret pw");
+    Click(dialog->ApplyButton);
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
+    EXPECT_FALSE(IniBytes().contains("s3cret"));
+    EXPECT_EQ(proxysecret::ReadProxyPassword(&t.secrets), std::nullopt);
+}
+
+// An older version kept the password scrambled in the settings: the next Apply moves it.
+TEST_F(InternetPageTest, AScrambledPasswordMovesIntoTheSecretStore) {
+    Store("ProxyPassword", *scramble::ScrambleText("legacy"));
+    EXPECT_EQ(Page().Text2->text(), "legacy");
+    Click(Page().Check17);  // any change enables Apply
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "legacy");
+    EXPECT_EQ(IniValue("ProxyPassword"), "");
+}
+
+TEST_F(InternetPageTest, StartUpLoadsTheSavedLoginAndNoPasswordWithoutAService) {
+    Store("ProxyUsername", "bdf");
+    t.secrets.secrets.insert(proxysecret::kPasswordKey, "pw");
+    proxysecret::LoadProxyCredentials(p);
+    EXPECT_EQ(p.proxy.userName, "abc");
+    EXPECT_EQ(p.proxy.password, "pw");
+    t.secrets.failing = true;
+    proxysecret::LoadProxyCredentials(p);
+    EXPECT_EQ(p.proxy.password, "");
+    EXPECT_EQ(proxysecret::ReadProxyPassword(nullptr), std::nullopt);
+    EXPECT_FALSE(proxysecret::StoreProxyPassword(nullptr, "pw"));
 }
 
 struct ScrambleCase {

@@ -3,6 +3,7 @@
 #include "OptionsFixture.h"
 #include "options/InternetPage.h"
 #include "options/ProxySecret.h"
+#include "platform/KeychainSecretStore.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -12,14 +13,18 @@ namespace {
 // run-with-keyring.sh sets SB_SECRET_SERVICE=running; the plain run has no session bus.
 bool SecretServiceExpected() { return qEnvironmentVariable("SB_SECRET_SERVICE") == "running"; }
 
+// The one path through the real secret service; every other test uses the fake.
 class SecretService : public OptionsFixture {
 protected:
+    SecretService() { p.seams.secrets = &keyring; }
     void TypePasswordAndApply(const QString& password) {
         Store("LastOption", "Internet");
         Open();
         TypeInto(dialog->InternetFrame->Text2, password);
         Click(dialog->ApplyButton);
     }
+    std::optional<QString> Saved() { return proxysecret::ReadProxyPassword(&keyring); }
+    platform::KeychainSecretStore keyring{proxysecret::kService};
 };
 
 TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
@@ -30,13 +35,13 @@ TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
     EXPECT_EQ(IniValue("ProxyPassword"), "");
     EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
     EXPECT_EQ(p.proxy.password, "s3cret pw");
-    EXPECT_EQ(proxysecret::ReadProxyPassword(), QString("s3cret pw"));
+    EXPECT_EQ(Saved(), QString("s3cret pw"));
     Open();
     EXPECT_EQ(dialog->InternetFrame->Text2->text(), "s3cret pw");
 
     dialog->InternetFrame->Text2->clear();
     Click(dialog->ApplyButton);
-    EXPECT_EQ(proxysecret::ReadProxyPassword(), QString());
+    EXPECT_EQ(Saved(), QString());
 }
 
 TEST_F(SecretService, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
@@ -46,7 +51,7 @@ TEST_F(SecretService, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
     EXPECT_EQ(IniValue("ProxyPassword"), "");
     EXPECT_FALSE(IniBytes().contains("s3cret"));
-    EXPECT_EQ(proxysecret::ReadProxyPassword(), std::nullopt);
+    EXPECT_EQ(Saved(), std::nullopt);
 }
 
 }  // namespace

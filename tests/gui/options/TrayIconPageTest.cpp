@@ -9,6 +9,7 @@
 
 #include "OptionsFixture.h"
 #include "options/TrayIconPage.h"
+#include "platform/QtUserPrompts.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -34,7 +35,10 @@ protected:
     static QImage Shown(QLabel* preview) { return preview->pixmap().toImage(); }
     static QImage Picture(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
 
-    // What the file dialog looked like when it came up.
+    // The file dialogs the page asked for, through the fake.
+    const QList<OpenFileQuestion>& Asked() const { return t.prompts.fileQuestions; }
+
+    // What the real file dialog looked like when it came up.
     struct DialogSeen {
         QString title;
         QString fileName;
@@ -42,7 +46,7 @@ protected:
         QPoint centreOffset;
         QString directory;
     };
-    // Answers the next file dialog: puts the path into its name box and presses Enter,
+    // Answers the next real file dialog: puts the path into its name box and presses Enter,
     // or presses Escape when path is empty.
     void AnswerFileDialog(const QString& path) {
         QTimer::singleShot(0, [this, path] { AnswerWhenShown(path, 100); });
@@ -98,6 +102,33 @@ TEST_F(TrayIconPageTest, AnUnknownActionLeavesTheListWithoutSelection) {
 
 TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
     const QString path = MakeIcon("storm.ico", Qt::blue);
+    t.prompts.SetNextFile(path);
+    Click(Page().Command3);
+    ASSERT_EQ(Asked().size(), 1);
+    EXPECT_EQ(Asked()[0].title, "Select Icon");
+    EXPECT_EQ(Asked()[0].fileName, "");
+    EXPECT_EQ(QDir(Asked()[0].folder).absolutePath(), QDir(p.programFolder).absolutePath());
+    EXPECT_EQ(Asked()[0].filter, "Icon Files (*.ico) (*.ico *.ICO)");
+    EXPECT_EQ(Shown(Page().Image4), Picture(QIcon(path)));
+    EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray changes only on Apply";
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("Icon"), path);
+    EXPECT_EQ(IniValue("Icon2"), "");
+    ASSERT_FALSE(t.tray.calls.isEmpty());
+    EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Modify);
+    EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(QIcon(path)));
+
+    // The next showing offers the path chosen last, for either button.
+    Click(Page().Command12);
+    ASSERT_EQ(Asked().size(), 2);
+    EXPECT_EQ(Asked()[1].fileName, path);
+}
+
+// The one path through Qt's own dialog: placed, captioned and answered as a person would.
+TEST_F(TrayIconPageTest, TheRealFileDialogIsCentredAndTakesATypedPath) {
+    platform::QtUserPrompts realPrompts;
+    p.seams.prompts = &realPrompts;
+    const QString path = MakeIcon("storm.ico", Qt::blue);
     Page();
     AnswerFileDialog(path);
     Click(Page().Command3);
@@ -108,34 +139,25 @@ TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
     EXPECT_TRUE(seen.nameFilters.join(' ').contains("*.ICO"));
     EXPECT_LE(seen.centreOffset.manhattanLength(), 2) << "not centred on the screen";
     EXPECT_EQ(Shown(Page().Image4), Picture(QIcon(path)));
-    EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray changes only on Apply";
-    Click(dialog->ApplyButton);
-    EXPECT_EQ(IniValue("Icon"), path);
-    EXPECT_EQ(IniValue("Icon2"), "");
-    ASSERT_FALSE(t.tray.calls.isEmpty());
-    EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Modify);
-    EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(QIcon(path)));
 
-    // The next showing offers the path chosen last, for either button: its folder open,
-    // its name in the box.
+    // The path chosen last comes back as its folder open and its name in the box.
     AnswerFileDialog(QString());
     Click(Page().Command12);
+    ASSERT_EQ(recorded, 2);
     EXPECT_EQ(seen.directory + "/" + seen.fileName, path);
+    EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.ImageIcon2)) << "cancelled: no change";
 }
 
 TEST_F(TrayIconPageTest, CancelledFileDialogRecordsNoChange) {
-    Page();
-    AnswerFileDialog(QString());
-    Click(Page().Command3);
-    ASSERT_EQ(recorded, 1);
+    Click(Page().Command3);  // the fake cancels when no file is queued
+    ASSERT_EQ(Asked().size(), 1);
     EXPECT_FALSE(dialog->ApplyButton->isEnabled());
     EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.ImageIcon));
 }
 
 TEST_F(TrayIconPageTest, AFileThatIsNoPictureKeepsThePreviewButIsStored) {
     const QString path = root + "/missing.ico";
-    Page();
-    AnswerFileDialog(path);
+    t.prompts.SetNextFile(path);
     Click(Page().Command12);
     EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.ImageIcon2));
     Click(dialog->ApplyButton);
@@ -175,8 +197,7 @@ TEST_F(TrayIconPageTest, ChangingOnlyTheDoubleClickWritesBothActionsAndNoIcon) {
 TEST_F(TrayIconPageTest, CancelAfterChoosingLeavesTrayAndStoreAlone) {
     const QString path = MakeIcon("storm.ico", Qt::blue);
     const QIcon before = p.trayIcon.ImageIcon;
-    Page();
-    AnswerFileDialog(path);
+    t.prompts.SetNextFile(path);
     Click(Page().Command3);
     Click(dialog->Command2);
     EXPECT_FALSE(IniOptions().contains("ICON"));

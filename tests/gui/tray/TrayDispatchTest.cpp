@@ -37,7 +37,7 @@ protected:
         p.trayIcon.ImageIcon = QIcon(QPixmap(16, 16));
         p.trayIcon.ImageIcon2 = QIcon(QPixmap(24, 24));
         p.hooks.showOptions = [this] { ++optionsShown; };
-        form = std::make_unique<frmTray>(p, TrayCommands{});
+        form = std::make_unique<frmTray>(p);
         form->InitTrayMenus();
     }
     void Mouse(qintptr code) { form->window().Send(msg::kTrayCallback, 0, code); }
@@ -197,14 +197,11 @@ TEST_F(TrayDispatch, DesignedItemsReachTheirHandlersThroughTheChain) {
 
 TEST_F(TrayDispatch, CheckForNewVersionIsDisabledWhileItRuns) {
     int checks = 0;
-    TrayCommands commands;
-    commands.checkForNewVersion = [&] {
+    p.hooks.checkForNewVersion = [&] {
         ++checks;
         EXPECT_FALSE(p.trayMenu.mnuCheckForNewVersion->isEnabled());
         p.trayMenu.mnuCheckForNewVersion->trigger();  // a second choice during the wait
     };
-    form = std::make_unique<frmTray>(p, commands);
-    form->InitTrayMenus();
     p.trayMenu.mnuCheckForNewVersion->trigger();
     EXPECT_EQ(checks, 1);
     EXPECT_TRUE(p.trayMenu.mnuCheckForNewVersion->isEnabled());

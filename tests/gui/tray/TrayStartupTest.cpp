@@ -23,9 +23,8 @@ struct Start {
         p.programFolder = programFolder;
         p.arguments = {"-id"};
         p.hooks.showOptions = [this] { ++optionsShown; };
-        TrayCommands commands;
-        commands.retrieveAlerts = [this](bool showErrors) { retrievals << showErrors; };
-        form = std::make_unique<frmTray>(p, commands);
+        p.hooks.retrieveAlerts = [this](bool showErrors) { retrievals << showErrors; };
+        form = std::make_unique<frmTray>(p);
     }
     void Main() { modMain::Main(p, *form, instance); }
     QString Read(const QString& section, const QString& key) {

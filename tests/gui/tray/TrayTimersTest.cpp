@@ -24,12 +24,11 @@ protected:
     std::unique_ptr<frmTray> form;
 
     void SetUp() override {
-        TrayCommands commands;
-        commands.retrieveAlerts = [this](bool showErrors) {
+        p.hooks.retrieveAlerts = [this](bool showErrors) {
             passesAtTick << p.trayActions.UpdateMinuteCount;
             passShowErrors << showErrors;
         };
-        form = std::make_unique<frmTray>(p, commands, TimerIntervals{kMinuteMs, 5, 1, 1});
+        form = std::make_unique<frmTray>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
         for (QTimer* timer : {&form->TimerUpdate1, &form->TimerUpdate2})
             QObject::connect(timer, &QTimer::timeout, [this] { ++ticks; });
     }
@@ -123,13 +122,10 @@ TEST_F(TrayTimers, DelayedStartUpRetrievalRunsOnce) {
 TEST_F(TrayTimers, RequestedRetrievalRunsAfterTheHandlerWithTheItemDisabled) {
     QAction* item = p.trayMenu.mnuRetrieveSevereAlerts;
     QList<bool> enabledDuringPass;
-    TrayCommands commands;
-    commands.retrieveAlerts = [&](bool showErrors) {
+    p.hooks.retrieveAlerts = [&](bool showErrors) {
         passShowErrors << showErrors;
         enabledDuringPass << item->isEnabled();
     };
-    form = std::make_unique<frmTray>(p, commands, TimerIntervals{kMinuteMs, 5, 1, 1});
-    item = p.trayMenu.mnuRetrieveSevereAlerts;
     item->trigger();
     EXPECT_TRUE(passShowErrors.isEmpty()) << "the pass must wait for the message loop";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !passShowErrors.isEmpty(); }, 2000));

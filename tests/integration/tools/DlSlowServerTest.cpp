@@ -69,13 +69,13 @@ TEST(DlSlowServerTest, StallAndDripEndInATimeoutStatusWithinTheirLimits) {
 TEST(DlSlowServerTest, TheWaitGivesUpAtItsLimitAndEndsDl) {
     QTemporaryDir dir;
     test::FeedSim sim(dir.path(), {"--mode", "stall"});
-    Program program;
-    program.programFolder = QString::fromLocal8Bit(qgetenv("SB_PROGRAM_DIR"));
-    program.addresses.downloadTimeoutSeconds = 2;
+    downloader::DownloadSetup setup;
+    setup.programFolder = QString::fromLocal8Bit(qgetenv("SB_PROGRAM_DIR"));
+    setup.timeoutSeconds = 2;
     const QString status = dir.filePath(QStringLiteral("give-up.status"));
 
     const downloader::DownloadOutcome outcome =
-        downloader::Download(program, sim.baseUrl() + QStringLiteral("/GetXml.aspx"),
+        downloader::Download(setup, sim.baseUrl() + QStringLiteral("/GetXml.aspx"),
                              dir.filePath(QStringLiteral("give-up.data")), status);
 
     EXPECT_FALSE(outcome.statusWritten);
@@ -86,13 +86,13 @@ TEST(DlSlowServerTest, TheWaitGivesUpAtItsLimitAndEndsDl) {
 
 TEST(DlSlowServerTest, ADownloaderThatCannotStartFailsAtOnce) {
     QTemporaryDir dir;
-    Program program;
-    program.programFolder = dir.filePath(QStringLiteral("no dl here"));
-    program.addresses.downloadTimeoutSeconds = 60;
+    downloader::DownloadSetup setup;
+    setup.programFolder = dir.filePath(QStringLiteral("no dl here"));
+    setup.timeoutSeconds = 60;
     QElapsedTimer clock;
     clock.start();
     const downloader::DownloadOutcome outcome = downloader::Download(
-        program, QStringLiteral("http://127.0.0.1:9/"), dir.filePath("d"), dir.filePath("s"));
+        setup, QStringLiteral("http://127.0.0.1:9/"), dir.filePath("d"), dir.filePath("s"));
     EXPECT_FALSE(outcome.statusWritten);
     EXPECT_LT(clock.elapsed(), 30000);  // well before the 60 s limit
 }

@@ -34,14 +34,12 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         dataFile = folder + QStringLiteral("/data file.tmp");
         statusFile = folder + QStringLiteral("/status file.tmp");
-        program.programFolder = QString::fromLocal8Bit(qgetenv("SB_PROGRAM_DIR"));
-        program.addresses.feedPartnerId = QString::fromLatin1(kPartnerId);
-        program.addresses.downloadTimeoutSeconds = 90;
+        setup.programFolder = QString::fromLocal8Bit(qgetenv("SB_PROGRAM_DIR"));
+        addresses.feedPartnerId = QString::fromLatin1(kPartnerId);
+        setup.timeoutSeconds = 90;
     }
 
-    DownloadOutcome Fetch(const QString& url) {
-        return Download(program, url, dataFile, statusFile);
-    }
+    DownloadOutcome Fetch(const QString& url) { return Download(setup, url, dataFile, statusFile); }
     QByteArray Fixture(const QString& name) {
         return ReadAll(test::FeedFixtureFolder() + u'/' + name);
     }
@@ -49,7 +47,8 @@ protected:
     test::NoProxyEnvironment noProxy;
     QTemporaryDir dir;
     QString folder, dataFile, statusFile;
-    Program program;
+    downloader::DownloadSetup setup;
+    AddressSettings addresses;
 };
 
 struct ServerCase {
@@ -124,8 +123,8 @@ TEST_F(DownloadTest, HttpsToAServerWithoutTlsIsATlsFailure) {
 
 TEST_F(DownloadTest, SendsTheBuiltUrlExactlyWithOurUserAgent) {
     test::FeedSim sim(dir.path(), {"--log-headers"});
-    program.addresses.feedBaseUrl = sim.baseUrl() + u'/';
-    ASSERT_TRUE(Fetch(feedurl::AlertsUrl(program.addresses, QStringLiteral("75201"))).succeeded);
+    addresses.feedBaseUrl = sim.baseUrl() + u'/';
+    ASSERT_TRUE(Fetch(feedurl::AlertsUrl(addresses, QStringLiteral("75201"))).succeeded);
     EXPECT_EQ(sim.requestLines(),
               QStringList{QStringLiteral("GET %1 HTTP/1.1").arg(QString::fromLatin1(kAlertsPath))});
     EXPECT_TRUE(sim.headerLines().contains(QStringLiteral("User-Agent: StormbellAlerts-dl/%1")
@@ -134,9 +133,9 @@ TEST_F(DownloadTest, SendsTheBuiltUrlExactlyWithOurUserAgent) {
 
 TEST_F(DownloadTest, HostileSearchTextStaysOneQueryValue) {
     test::FeedSim sim(dir.path());
-    program.addresses.feedBaseUrl = sim.baseUrl();
+    addresses.feedBaseUrl = sim.baseUrl();
     const QString text = QStringLiteral("Dallas, TX&requesttype=6|/tmp/elsewhere#x");
-    const DownloadOutcome outcome = Fetch(feedurl::LocationSearchUrl(program.addresses, text));
+    const DownloadOutcome outcome = Fetch(feedurl::LocationSearchUrl(addresses, text));
     ASSERT_TRUE(outcome.succeeded);
     EXPECT_EQ(sim.requestLines(),
               QStringList{
@@ -147,11 +146,10 @@ TEST_F(DownloadTest, HostileSearchTextStaysOneQueryValue) {
 
 TEST_F(DownloadTest, StationListingByZipAndByCityCode) {
     test::FeedSim sim(dir.path());
-    program.addresses.feedBaseUrl = sim.baseUrl();
-    ASSERT_TRUE(
-        Fetch(feedurl::StationListUrl(program.addresses, QStringLiteral("75201"))).succeeded);
+    addresses.feedBaseUrl = sim.baseUrl();
+    ASSERT_TRUE(Fetch(feedurl::StationListUrl(addresses, QStringLiteral("75201"))).succeeded);
     EXPECT_EQ(ReadAll(dataFile), Fixture(QStringLiteral("stations-75201.xml")));
-    ASSERT_TRUE(Fetch(feedurl::StationListUrl(program.addresses, QStringLiteral("65432"),
+    ASSERT_TRUE(Fetch(feedurl::StationListUrl(addresses, QStringLiteral("65432"),
                                               feedurl::StationKey::CityCode))
                     .succeeded);
     EXPECT_EQ(ReadAll(dataFile), Fixture(QStringLiteral("stations-065432.xml")));
@@ -177,12 +175,11 @@ TEST_F(DownloadTest, EventsAreProcessedWhileWaiting) {
 
 TEST_F(DownloadTest, AlertFetchParsesOnSuccessAndRemovesItsFiles) {
     test::FeedSim sim(dir.path());
-    program.addresses.feedBaseUrl = sim.baseUrl();
+    addresses.feedBaseUrl = sim.baseUrl();
     QByteArray parsed;
     QString parsedPath;
     const bool ok = downloader::FetchAlertFile(
-        program, feedurl::AlertsUrl(program.addresses, QStringLiteral("75201")),
-        [&](const QString& data) {
+        setup, feedurl::AlertsUrl(addresses, QStringLiteral("75201")), [&](const QString& data) {
             parsedPath = data;
             parsed = ReadAll(data);
         });
@@ -196,11 +193,11 @@ TEST_F(DownloadTest, AlertFetchParsesOnSuccessAndRemovesItsFiles) {
 
 TEST_F(DownloadTest, AlertFetchFailureSkipsTheParser) {
     test::FeedSim sim(dir.path(), {"--mode", "status"});
-    program.addresses.feedBaseUrl = sim.baseUrl();
+    addresses.feedBaseUrl = sim.baseUrl();
     bool parserCalled = false;
-    EXPECT_FALSE(downloader::FetchAlertFile(
-        program, feedurl::AlertsUrl(program.addresses, QStringLiteral("75201")),
-        [&](const QString&) { parserCalled = true; }));
+    EXPECT_FALSE(downloader::FetchAlertFile(setup,
+                                            feedurl::AlertsUrl(addresses, QStringLiteral("75201")),
+                                            [&](const QString&) { parserCalled = true; }));
     EXPECT_FALSE(parserCalled);
     EXPECT_TRUE(
         QDir(QDir::tempPath()).entryList({QStringLiteral("SBL*.tmp")}, QDir::Files).isEmpty());
@@ -214,7 +211,8 @@ TEST_F(DownloadTest, ProxyLoginReachesTheProxyThroughStandardInput) {
 
     EXPECT_EQ(Fetch(url).status, 407);  // no saved login
 
-    program.proxy = {QStringLiteral("weather user"), QStringLiteral("s3cr:et")};
+    setup.proxyUserName = QStringLiteral("weather user");
+    setup.proxyPassword = QStringLiteral("s3cr:et");
     ASSERT_TRUE(Fetch(url).succeeded);
     EXPECT_EQ(ReadAll(dataFile), Fixture(QStringLiteral("alerts-75201.xml")));
     const QString basic = QString::fromLatin1(QByteArray("weather user:s3cr:et").toBase64());

@@ -61,18 +61,18 @@ TEST(DeleteFileQuietly, DeletesAndIgnoresWhatIsNotThere) {
 // A "|" in any part would split the downloader's argument elsewhere: nothing is started.
 TEST(Download, RefusesPartsThatHoldABar) {
     QTemporaryDir dir;
-    Program program;
-    program.programFolder = dir.path();
+    DownloadSetup setup;
+    setup.programFolder = dir.path();
     const QString status = dir.filePath(QStringLiteral("status"));
     QFile statusFile(status);
     ASSERT_TRUE(statusFile.open(QIODevice::WriteOnly));
     statusFile.write("0");
     statusFile.close();
     EXPECT_FALSE(
-        Download(program, QStringLiteral("http://x/?a|b"), dir.filePath("data"), status).succeeded);
+        Download(setup, QStringLiteral("http://x/?a|b"), dir.filePath("data"), status).succeeded);
     EXPECT_FALSE(
-        Download(program, QStringLiteral("http://x/"), dir.filePath("da|ta"), status).succeeded);
-    EXPECT_FALSE(Download(program, QString(), dir.filePath("data"), status).succeeded);
+        Download(setup, QStringLiteral("http://x/"), dir.filePath("da|ta"), status).succeeded);
+    EXPECT_FALSE(Download(setup, QString(), dir.filePath("data"), status).succeeded);
 }
 
 }  // namespace

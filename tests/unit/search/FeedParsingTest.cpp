@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "search/FeedDocument.h"
+#include "alerts/FeedDocument.h"
 #include "search/LocationSearch.h"
 #include "search/StationListing.h"
+#include "support/HostileDocuments.h"
 
 namespace sb::search {
 namespace {
@@ -68,7 +69,9 @@ TEST_F(FeedFileTest, UnreadableLocationAnswersSelectNothing) {
          {QByteArray("<html><body>Not Found</body></html>"), QByteArray("<aws:weather><aws:loc"),
           QByteArray("\xff\xfe garbage"), QByteArray(),
           QByteArray("<aws:weather><aws:locations/></aws:weather>"),
-          QByteArray("<weather><locations><location cityname=\"X\"/></locations></weather>")}) {
+          QByteArray("<weather><locations><location cityname=\"X\"/></locations></weather>"),
+          test::WithDocumentType(
+              Locations("<aws:location cityname=\"A\" zipcode=\"1\" citytype=\"0\"/>"))}) {
         EXPECT_FALSE(ReadLocationMatches(Write(content))) << content.constData();
     }
     EXPECT_FALSE(ReadLocationMatches(dir.filePath(QStringLiteral("missing.xml"))));
@@ -115,6 +118,7 @@ TEST_F(FeedFileTest, ListingWithoutAnyIdHasNoStations) {
     EXPECT_FALSE(List(Stations("<aws:error message=\"bad partner\"/>")));
     EXPECT_FALSE(List(Stations("")));
     EXPECT_FALSE(List("not xml at all"));
+    EXPECT_FALSE(List(test::WithDocumentType(Stations("<aws:station id=\"A\"/>"))));
 }
 
 TEST_F(FeedFileTest, StationEntryOfTheDallasExample) {

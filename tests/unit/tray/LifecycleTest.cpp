@@ -8,6 +8,7 @@
 
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
+#include "core/TrayWindow.h"
 #include "platform/modRandomFile.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
@@ -41,6 +42,29 @@ void WriteDeadOwnersLock(const QString& path) {
     file.write(QByteArray::number(deadPid) + "\nSBAlerts\n" + QSysInfo::machineHostName().toUtf8() +
                "\n");
 }
+
+// Records the exit sequence's window steps; the start-up steps are not asked for here.
+class ExitRecordingTray final : public TrayWindow {
+public:
+    ExitRecordingTray(Program& program, QStringList& order) : program_(program), order_(order) {}
+    void mnuExit_Click() override { order_ << "exit requested"; }
+    void AddTrayIcon() override { order_ << "add icon"; }
+    void ApplyAutoUpdateInterval(const QString&) override { order_ << "interval"; }
+    void StartRetrieverDelay() override { order_ << "delay"; }
+    void InitTrayMenus() override { order_ << "init menus"; }
+    void RebuildStationMenu() override { order_ << "station menu"; }
+    void RebuildAlertMenu() override { order_ << "alert menu"; }
+    void RemoveTrayIcon() override {
+        order_ << "icon";
+        modTrayIcon::RemoveTrayIcon(program_);
+    }
+    void RestoreTrayMenuProc() override { order_ << "menu"; }
+    void StopExplorerMonitor() override { order_ << "monitor"; }
+
+private:
+    Program& program_;
+    QStringList& order_;
+};
 
 }  // namespace
 
@@ -87,19 +111,12 @@ protected:
     QString temp = modRandomFile::GetTempFolder();
     QStringList order;
     int endedWith = -1;
-    ExitSteps Steps() {
-        ExitSteps steps;
-        steps.removeTrayIcon = [this] {
-            order << "icon";
-            modTrayIcon::RemoveTrayIcon(t.program);
-        };
-        steps.restoreTrayMenuProc = [this] { order << "menu"; };
-        steps.stopExplorerMonitor = [this] { order << "monitor"; };
-        steps.endProcess = [this](int code) {
+    ExitRecordingTray tray{t.program, order};
+    void Run(SingleInstance* instance) {
+        exitsequence::Run(t.program, instance, tray, [this](int code) {
             order << "end";
             endedWith = code;
-        };
-        return steps;
+        });
     }
     void SetUp() override {
         ASSERT_FALSE(temp.isEmpty());
@@ -114,7 +131,7 @@ TEST_F(ExitSequenceTest, RemovesTheIconSweepsOnlySbaFilesClosesTheMarkerAndEndsW
     ASSERT_FALSE(instance.IsAnotherInstanceRunning());
     instance.CreateMutex();
     t.program.trayIcon.added = true;
-    exitsequence::Run(t.program, &instance, Steps());
+    Run(&instance);
     ASSERT_FALSE(t.tray.calls.isEmpty());
     EXPECT_EQ(t.tray.calls.first().operation, TrayOperation::Delete);
     EXPECT_EQ(order, (QStringList{"icon", "menu", "monitor", "end"}));
@@ -134,8 +151,9 @@ TEST_F(ExitSequenceTest, ASecondStartLeavesTheIconAndTheRunningInstancesFilesAlo
     ASSERT_FALSE(running.IsAnotherInstanceRunning());
     SingleInstance second(folder);
     ASSERT_TRUE(second.IsAnotherInstanceRunning());
-    exitsequence::Run(t.program, &second, Steps());
+    Run(&second);
     EXPECT_TRUE(t.tray.calls.isEmpty());
+    EXPECT_EQ(order, (QStringList{"menu", "monitor", "end"}));
     EXPECT_EQ(endedWith, 0);
     EXPECT_TRUE(QFile::exists(temp + "SBA1A2.tmp"));
     EXPECT_TRUE(running.ownsInstance());

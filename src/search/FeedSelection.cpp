@@ -1,32 +1,9 @@
-#include "search/FeedDocument.h"
+#include "search/FeedSelection.h"
 
-#include <QFile>
 #include <cstring>
-#include <sstream>
-
-#include "platform/ReadAtMost.h"
+#include <string>
 
 namespace sb::search {
-
-FeedDocument FeedDocument::Load(const QString& path) {
-    FeedDocument feed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFeedDocumentBytes) return feed;
-    const QByteArray bytes = platform::ReadAtMost(file, kMaxFeedDocumentBytes + 1);
-    if (bytes.isEmpty() || bytes.size() > kMaxFeedDocumentBytes) return feed;
-    const pugi::xml_parse_result result =
-        feed.document_->load_buffer(bytes.constData(), static_cast<size_t>(bytes.size()));
-    feed.loaded_ = static_cast<bool>(result) && feed.document_->document_element();
-    if (!feed.loaded_) feed.document_->reset();
-    return feed;
-}
-
-QString FeedDocument::XmlText() const {
-    if (!loaded_) return {};
-    std::ostringstream out;
-    document_->save(out, "\t", pugi::format_default, pugi::encoding_utf8);
-    return QString::fromStdString(out.str());
-}
 
 NodeList ChildElements(const NodeList& parents, const char* name) {
     NodeList children;

@@ -1,29 +1,12 @@
 #pragma once
 #include <QString>
-#include <memory>
 #include <pugixml.hpp>
 #include <vector>
 
+#include "alerts/FeedDocument.h"
+
+// The selections the search's answers are read with, over a loaded feed document.
 namespace sb::search {
-
-// Feed answers larger than this are treated as unreadable rather than parsed.
-inline constexpr qint64 kMaxFeedDocumentBytes = 16LL * 1024 * 1024;
-
-// One feed answer loaded from a file. A missing, oversized or malformed file gives a
-// document that is not loaded and selects nothing.
-class FeedDocument {
-public:
-    static FeedDocument Load(const QString& path);
-
-    bool loaded() const { return loaded_; }
-    const pugi::xml_document& document() const { return *document_; }
-    // The whole document as the XML library writes it; "" when nothing was loaded.
-    QString XmlText() const;
-
-private:
-    std::unique_ptr<pugi::xml_document> document_ = std::make_unique<pugi::xml_document>();
-    bool loaded_ = false;
-};
 
 using NodeList = std::vector<pugi::xml_node>;
 

@@ -1,0 +1,18 @@
+#pragma once
+#include <QIcon>
+
+namespace sb::platform {
+
+// What the Qt tray backend hands up to the tray window that listens to it.
+class TrayBackendListener {
+public:
+    virtual ~TrayBackendListener() = default;
+    // The picture that goes with notifications: the alert icon in use.
+    virtual QIcon NotificationIcon() const = 0;
+    // A mouse event on the icon as the tray callback's code (513, 515, 516).
+    virtual void OnTrayMouseEvent(int code) = 0;
+    // A tray host appeared again after the icon was added: the icon must be added anew.
+    virtual void OnTrayHostAppeared() = 0;
+};
+
+}  // namespace sb::platform
