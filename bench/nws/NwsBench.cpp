@@ -27,6 +27,8 @@
 #include "NwsSim.h"
 #include "alerts/AlertFeed.h"
 #include "alerts/Retrieval.h"
+#include "platform/Clock.h"
+#include "platform/NetworkMonitor.h"
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
 
@@ -158,8 +160,16 @@ LookupFigures MeasureLookup(Bench& bench) {
     return figures;
 }
 
-sb::Program PassProgram(const QString& settingsFolder) {
+// The services a retrieval pass reaches: the time it stamps and the connection check.
+struct PassServices {
+    sb::SystemClock clock;
+    sb::AlwaysReachable network;
+};
+
+sb::Program PassProgram(const QString& settingsFolder, PassServices& services) {
     sb::Program program;
+    program.seams.clock = &services.clock;
+    program.seams.network = &services.network;
     program.programFolder = qEnvironmentVariable("SB_PROGRAM_DIR");
     program.addresses.feedBaseUrl = QStringLiteral("nws:");
     program.addresses.feedPartnerId = QStringLiteral("5b3c9e1a");
@@ -199,7 +209,8 @@ PassFigures MeasurePasses(Bench& bench) {
     PassFigures figures;
     const QString settings = bench.Path(QStringLiteral("settings"));
     QDir().mkpath(settings);
-    sb::Program program = PassProgram(settings);
+    PassServices services;
+    sb::Program program = PassProgram(settings, services);
     for (int round = 0; round < kPassRounds; ++round) {
         UseCacheFolder(bench.Path(QStringLiteral("cache-pass%1").arg(round)));
         const qsizetype start = bench.Requests();

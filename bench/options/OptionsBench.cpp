@@ -13,6 +13,12 @@
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
 #include "options/frmOptions.h"
+#include "platform/Clock.h"
+#include "platform/DesktopUrlOpener.h"
+#include "platform/LinuxRegistry.h"
+#include "platform/NetworkMonitor.h"
+#include "platform/QtUserPrompts.h"
+#include "platform/SecretStore.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -33,8 +39,21 @@ protected:
 struct BenchProgram {
     QTemporaryDir folder;
     sb::Program program;
+    // The services opening the dialog reaches; none of them is asked anything here.
+    sb::platform::QtUserPrompts prompts;
+    sb::platform::DesktopUrlOpener urls;
+    sb::SystemClock clock;
+    sb::platform::LinuxRegistry registry;
+    sb::AlwaysReachable network;
+    sb::NoSecretService secrets;
 
     explicit BenchProgram(int stations) {
+        program.seams.prompts = &prompts;
+        program.seams.urls = &urls;
+        program.seams.clock = &clock;
+        program.seams.registry = &registry;
+        program.seams.network = &network;
+        program.seams.secrets = &secrets;
         program.programFolder = folder.path();
         program.arguments = {"-id"};
         sb::IniOpenSave::ChooseStorageMode(program.settings, program.arguments,

@@ -44,7 +44,6 @@ QString ReadOption(Program& program, const QString& key) {
 }
 
 void OfferToAddStation(Program& program) {
-    if (!program.seams.prompts) return;
     const PromptAnswer answer = program.seams.prompts->MessageBox(
         kNoStationQuestion, PromptButtons::YesNo, PromptIcon::Information);
     if (answer != PromptAnswer::Yes) return;
@@ -69,9 +68,7 @@ bool FetchAllStations(Program& program, int& total) {
     return true;
 }
 
-QDateTime Now(const Program& program) {
-    return program.seams.clock ? program.seams.clock->Now() : QDateTime::currentDateTime();
-}
+QDateTime Now(const Program& program) { return program.seams.clock->Now(); }
 
 QString StampLastUpdated(Program& program) {
     const QString now = generaldate::Format(Now(program));
@@ -96,7 +93,7 @@ void DecideAnnouncement(Program& program, RetrievalOutcome& outcome) {
 }
 
 void ReportFailure(Program& program, bool showErrors) {
-    if (showErrors && program.seams.prompts)
+    if (showErrors)
         program.seams.prompts->MessageBox(FailureMessage(program.addresses), PromptButtons::Ok,
                                           PromptIcon::Information);
 }
@@ -110,7 +107,7 @@ void SaveKnownAlerts(Program& program) {
 // "Only attempt to download data when an Internet connection is found".
 bool HeldBackWhileOffline(Program& program) {
     return ReadOption(program, "OnlyDownloadWhenConnected") == QLatin1String("True") &&
-           program.seams.network && !program.seams.network->Reachable();
+           !program.seams.network->Reachable();
 }
 
 RetrievalOutcome DecidePass(Program& program, bool showErrors) {

@@ -3,10 +3,9 @@
 namespace sb::modPlaySound {
 
 void PlayWaveFile(Program& program, const QString& path) {
-    SoundPlayer* player = program.seams.sound;
-    if (!player) return;
-    player->Stop();
-    player->Play(path);
+    SoundPlayer& player = *program.seams.sound;
+    player.Stop();
+    player.Play(path);
 }
 
 }  // namespace sb::modPlaySound

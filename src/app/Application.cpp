@@ -70,6 +70,7 @@ int Run(QApplication& app) {
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
     program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
+    if (!SeamsComplete(program.seams)) qFatal("a platform seam is not set");
     SetBuiltInIcons(program);
 
     frmTray form(program);

@@ -104,7 +104,6 @@ void WriteVersion(Program& program) {
 }
 
 void ReadDoubleClickTime(Program& program) {
-    if (!program.seams.registry) return;
     const QString speed =
         modRegistry::ReadRegistryValue(*program.seams.registry, modRegistry::kCurrentUser,
                                        modRegistry::kMouseKey, "DoubleClickSpeed");
@@ -144,7 +143,6 @@ bool CountRun(Program& program) {
 }
 
 void AskFirstRunQuestion(Program& program) {
-    if (!program.seams.prompts) return;
     const PromptAnswer answer = program.seams.prompts->MessageBox(
         kFirstRunQuestion, PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer == PromptAnswer::Yes) Call(program.hooks.showOptions);

@@ -105,12 +105,10 @@ int CompareNumbers(QString a, QString b) {
 }
 
 void Tell(Program& program, const QString& text, PromptIcon icon) {
-    if (program.seams.prompts)
-        program.seams.prompts->MessageBox(text, PromptButtons::Ok, icon, true);
+    program.seams.prompts->MessageBox(text, PromptButtons::Ok, icon, true);
 }
 
 void OfferDownload(Program& program, const QString& version) {
-    if (!program.seams.prompts) return;
     const PromptAnswer answer = program.seams.prompts->MessageBox(
         OfferMessage(version), PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer == PromptAnswer::Yes)

@@ -17,9 +17,7 @@ QString CodeBetweenFirstSeparators(const QString& entry) {
 
 }  // namespace
 
-void OpenUrl(Program& program, const QString& address) {
-    if (program.seams.urls) program.seams.urls->Open(address);
-}
+void OpenUrl(Program& program, const QString& address) { program.seams.urls->Open(address); }
 
 QString NationalAlertMapUrl(const Program& program) {
     const AddressSettings& a = program.addresses;

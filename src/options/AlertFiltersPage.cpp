@@ -106,8 +106,7 @@ void AlertFiltersPage::Command9_Click() {
 }
 
 void AlertFiltersPage::Command10_Click() {
-    if (!program_.seams.prompts ||
-        program_.seams.prompts->MessageBox(kRemoveWordsQuestion, PromptButtons::YesNo,
+    if (program_.seams.prompts->MessageBox(kRemoveWordsQuestion, PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
         return;
     emit Changed();

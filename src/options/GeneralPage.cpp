@@ -66,7 +66,6 @@ void GeneralPage::Load() {
     Check4->setChecked(read("RetrieveAlertsOnStartup") == "True");
     Check5->setChecked(read("Pause30SecondsOnStartup") == "True");
     const bool runEntryPresent =
-        program_.seams.registry &&
         !modRegistry::ReadRegistryValue(*program_.seams.registry, modRegistry::kCurrentUser,
                                         modRegistry::kRunKey, modRegistry::kRunValueName)
              .isEmpty();
@@ -99,7 +98,6 @@ void GeneralPage::Save() {
 void GeneralPage::SaveStartWithWindows() {
     const bool on = Check3->isChecked();
     IniOpenSave::WriteSetting(program_.settings, "Options", "StartWithWindows", Flag(on));
-    if (!program_.seams.registry) return;
     RegistryBackend& registry = *program_.seams.registry;
     if (on)
         modRegistry::SetRegistryValue(registry, modRegistry::kCurrentUser, modRegistry::kRunKey,

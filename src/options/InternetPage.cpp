@@ -64,7 +64,7 @@ void InternetPage::Load() {
     Text1->setText(scramble::UnscrambleText(read("ProxyUsername")).value_or(QString()));
     // A password left scrambled in the store by an older version is offered once more,
     // so the next Apply moves it into the secret service.
-    QString password = proxysecret::ReadProxyPassword(program_.seams.secrets).value_or(QString());
+    QString password = proxysecret::ReadProxyPassword(*program_.seams.secrets).value_or(QString());
     if (password.isEmpty())
         password = scramble::UnscrambleText(read("ProxyPassword")).value_or(QString());
     Text2->setText(password);
@@ -90,7 +90,7 @@ void InternetPage::SaveUserName() {
 void InternetPage::SavePassword() {
     IniOpenSave::WriteSetting(program_.settings, "Options", "ProxyPassword", QString());
     program_.proxy.password = Text2->text();
-    if (!proxysecret::StoreProxyPassword(program_.seams.secrets, Text2->text()) &&
+    if (!proxysecret::StoreProxyPassword(*program_.seams.secrets, Text2->text()) &&
         !Text2->text().isEmpty())
         state_.notices << proxysecret::kNoSecretServiceMessage;
 }

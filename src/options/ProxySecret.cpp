@@ -5,24 +5,22 @@
 
 namespace sb::proxysecret {
 
-std::optional<QString> ReadProxyPassword(SecretStore* secrets) {
-    if (!secrets) return std::nullopt;
-    const SecretRead read = secrets->Read(kPasswordKey);
+std::optional<QString> ReadProxyPassword(SecretStore& secrets) {
+    const SecretRead read = secrets.Read(kPasswordKey);
     if (read.outcome == SecretOutcome::Found) return read.secret;
     if (read.outcome == SecretOutcome::NotFound) return QString();
     return std::nullopt;
 }
 
-bool StoreProxyPassword(SecretStore* secrets, const QString& password) {
-    if (!secrets) return false;
-    if (!password.isEmpty()) return secrets->Write(kPasswordKey, password);
-    return secrets->Delete(kPasswordKey) != SecretOutcome::Failed;
+bool StoreProxyPassword(SecretStore& secrets, const QString& password) {
+    if (!password.isEmpty()) return secrets.Write(kPasswordKey, password);
+    return secrets.Delete(kPasswordKey) != SecretOutcome::Failed;
 }
 
 void LoadProxyCredentials(Program& program) {
     const QString stored = IniOpenSave::ReadSetting(program.settings, "Options", "ProxyUsername");
     program.proxy.userName = scramble::UnscrambleText(stored).value_or(QString());
-    program.proxy.password = ReadProxyPassword(program.seams.secrets).value_or(QString());
+    program.proxy.password = ReadProxyPassword(*program.seams.secrets).value_or(QString());
 }
 
 }  // namespace sb::proxysecret

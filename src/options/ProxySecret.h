@@ -15,9 +15,9 @@ inline const QString kNoSecretServiceMessage = QStringLiteral(
     "available on this desktop.\r\n\r\nThe password has not been stored anywhere.");
 
 // The saved password, "" when none is saved; nullopt when no secret service answers.
-std::optional<QString> ReadProxyPassword(SecretStore* secrets);
+std::optional<QString> ReadProxyPassword(SecretStore& secrets);
 // Saves the password (an empty one removes it); false when no secret service took it.
-bool StoreProxyPassword(SecretStore* secrets, const QString& password);
+bool StoreProxyPassword(SecretStore& secrets, const QString& password);
 
 // Start-up: the user name from the settings store, the password from program.seams.secrets.
 void LoadProxyCredentials(Program& program);

@@ -84,7 +84,7 @@ void StationsPage::Command6_Click() {
 
 void StationsPage::Command23_Click() {
     const int row = Combo1->currentIndex();
-    if (row < 0 || !program_.seams.prompts) return;
+    if (row < 0) return;
     const QString entry = Combo1->itemText(row);
     const qsizetype separator = entry.indexOf(stationlist::kSeparator);
     if (separator < 0) return;
@@ -101,7 +101,7 @@ void StationsPage::Command23_Click() {
 
 void StationsPage::Command7_Click() {
     const int row = Combo1->currentIndex();
-    if (row < 0 || !program_.seams.prompts) return;
+    if (row < 0) return;
     const QString name = DisplayPartOf(Combo1->itemText(row));
     if (program_.seams.prompts->MessageBox(RemoveStationQuestion(name), PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
@@ -115,8 +115,7 @@ void StationsPage::Command7_Click() {
 }
 
 void StationsPage::Command5_Click() {
-    if (!program_.seams.prompts ||
-        program_.seams.prompts->MessageBox(kRemoveAllStationsQuestion, PromptButtons::YesNo,
+    if (program_.seams.prompts->MessageBox(kRemoveAllStationsQuestion, PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
         return;
     Combo1->clear();

@@ -160,7 +160,7 @@ void frmOptions::ApplyButton_Click() {
     applying_ = true;
     SaveChangedPages();
     ShowNotices();
-    if (state.storeLocationChanged && program_.seams.prompts)
+    if (state.storeLocationChanged)
         program_.seams.prompts->MessageBox(program_.userFiles.StoreFilesInProgramFolder
                                                ? kRestartForProgramFolder
                                                : kRestartForUserProfile,
@@ -187,7 +187,6 @@ void frmOptions::SaveChangedPages() {
 
 void frmOptions::ShowNotices() {
     const QStringList notices = std::exchange(state.notices, {});
-    if (!program_.seams.prompts) return;
     for (const QString& notice : notices)
         program_.seams.prompts->MessageBox(notice, PromptButtons::Ok, PromptIcon::Warning);
 }

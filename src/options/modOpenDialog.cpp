@@ -34,7 +34,6 @@ OpenDialogResult ResultFor(const QString& path) {
 }  // namespace
 
 OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner) {
-    if (!program.seams.prompts) return {};
     OpenDialogRequest& request = program.openDialog;
     const std::optional<QString> chosen =
         program.seams.prompts->OpenFile(QuestionFor(request), owner);

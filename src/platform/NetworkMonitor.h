@@ -9,4 +9,10 @@ public:
     virtual bool Reachable() = 0;
 };
 
+// For a run that never holds downloads back.
+class AlwaysReachable final : public NetworkMonitor {
+public:
+    bool Reachable() override { return true; }
+};
+
 }  // namespace sb

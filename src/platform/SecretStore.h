@@ -23,4 +23,12 @@ public:
     virtual SecretOutcome Delete(const QString& key) = 0;
 };
 
+// A desktop without a secret service: every call fails, so nothing is kept anywhere.
+class NoSecretService final : public SecretStore {
+public:
+    SecretRead Read(const QString&) override { return {}; }
+    bool Write(const QString&, const QString&) override { return false; }
+    SecretOutcome Delete(const QString&) override { return SecretOutcome::Failed; }
+};
+
 }  // namespace sb

@@ -23,7 +23,8 @@
 
 namespace sb {
 
-// The platform services the logic talks to. Not owned; start-up or a test supplies them.
+// The platform services the logic talks to. Not owned; start-up or a test supplies every
+// one of them (SeamsComplete), so the logic never tests a seam for null.
 struct Seams {
     UserPrompts* prompts = nullptr;
     UrlOpener* urls = nullptr;
@@ -31,9 +32,15 @@ struct Seams {
     TrayBackend* tray = nullptr;
     Clock* clock = nullptr;
     RegistryBackend* registry = nullptr;
-    NetworkMonitor* network = nullptr;  // none: downloads are never held back
-    SecretStore* secrets = nullptr;     // none: no secret service
+    NetworkMonitor* network = nullptr;
+    SecretStore* secrets = nullptr;
 };
+
+// True when every seam is set; whoever wires a Program checks it once.
+inline bool SeamsComplete(const Seams& seams) {
+    return seams.prompts && seams.urls && seams.sound && seams.tray && seams.clock &&
+           seams.registry && seams.network && seams.secrets;
+}
 
 // Calls from the logic up into the subsystems that own them, wired by the program;
 // unset hooks do nothing.

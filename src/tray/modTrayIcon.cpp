@@ -12,7 +12,7 @@ constexpr int kFlagsIconTip = 7;
 constexpr int kFlagsWithBalloon = 23;
 
 void Send(Program& program, TrayOperation operation) {
-    if (program.seams.tray) program.seams.tray->Notify(operation, program.trayIcon.TrayIconData);
+    program.seams.tray->Notify(operation, program.trayIcon.TrayIconData);
 }
 
 void SetHeader(TrayRecord& record) {
@@ -26,9 +26,7 @@ void SetHeader(TrayRecord& record) {
 // The fixed character fields hold their length minus the terminating NUL.
 QString Cut(const QString& text, int fieldLength) { return text.left(fieldLength - 1); }
 
-QDate Today(const Program& program) {
-    return program.seams.clock ? program.seams.clock->Now().date() : QDate::currentDate();
-}
+QDate Today(const Program& program) { return program.seams.clock->Now().date(); }
 
 }  // namespace
 
@@ -52,7 +50,7 @@ void ShowTrayBalloon(Program& program, const QString& text) {
     record.szInfo = Cut(text, 256);
     record.uTimeout = 10000;
     Send(program, TrayOperation::Modify);
-    if (program.seams.tray) program.seams.tray->ShowBalloon(record);
+    program.seams.tray->ShowBalloon(record);
 }
 
 void RemoveTrayIcon(Program& program) {

@@ -14,6 +14,7 @@
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
+#include "support/FakeSeams.h"
 
 using namespace sb;
 
@@ -51,8 +52,13 @@ int main(int argc, char** argv) {
     Program program;
     program.programFolder = qEnvironmentVariable("SB_SOAK_PROGRAM_DIR");
     program.arguments = app.arguments().mid(1);
-    program.seams.prompts = &prompts;
-    program.seams.registry = &registry;
+    test::FakeUrlOpener urls;
+    test::FakeSoundPlayer sound;
+    test::FakeTrayBackend tray;
+    test::FakeClock clock;
+    test::FakeNetwork network;
+    test::FakeSecretStore secrets;
+    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
     IniOpenSave::ChooseStorageMode(program.settings, program.arguments, program.programFolder,
                                    IniOpenSave::DefaultUserStorePath());
     userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);

@@ -83,6 +83,7 @@ TestProgram::TestProgram() {
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
     program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
+    if (!SeamsComplete(program.seams)) qFatal("a fake seam is not set");
 }
 
 }  // namespace sb::test

@@ -203,7 +203,7 @@ TEST_F(InternetPageTest, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
     EXPECT_FALSE(IniBytes().contains("s3cret"));
-    EXPECT_EQ(proxysecret::ReadProxyPassword(&t.secrets), std::nullopt);
+    EXPECT_EQ(proxysecret::ReadProxyPassword(t.secrets), std::nullopt);
 }
 
 // An older version kept the password scrambled in the settings: the next Apply moves it.
@@ -225,8 +225,9 @@ TEST_F(InternetPageTest, StartUpLoadsTheSavedLoginAndNoPasswordWithoutAService) 
     t.secrets.failing = true;
     proxysecret::LoadProxyCredentials(p);
     EXPECT_EQ(p.proxy.password, "");
-    EXPECT_EQ(proxysecret::ReadProxyPassword(nullptr), std::nullopt);
-    EXPECT_FALSE(proxysecret::StoreProxyPassword(nullptr, "pw"));
+    NoSecretService none;
+    EXPECT_EQ(proxysecret::ReadProxyPassword(none), std::nullopt);
+    EXPECT_FALSE(proxysecret::StoreProxyPassword(none, "pw"));
 }
 
 struct ScrambleCase {

@@ -23,7 +23,7 @@ protected:
         TypeInto(dialog->InternetFrame->Text2, password);
         Click(dialog->ApplyButton);
     }
-    std::optional<QString> Saved() { return proxysecret::ReadProxyPassword(&keyring); }
+    std::optional<QString> Saved() { return proxysecret::ReadProxyPassword(keyring); }
     platform::KeychainSecretStore keyring{proxysecret::kService};
 };
 
