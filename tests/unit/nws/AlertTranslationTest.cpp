@@ -40,7 +40,7 @@ std::string At(int minutes) {
 
 std::string Year() { return std::to_string(nws::YearOf(Now())); }
 
-struct AlertSpec {
+struct AlertProduct {
     std::string id;
     std::string event = "Tornado Warning";
     std::vector<std::string> vtec;  // none: the product has no VTEC
@@ -56,36 +56,36 @@ struct AlertSpec {
 
 std::string Urn(const std::string& id) { return "urn:oid:2.49.0.1.840.0." + id + ".001.1"; }
 
-json Feature(const AlertSpec& spec) {
+json Feature(const AlertProduct& product) {
     json references = json::array();
-    for (const std::string& ref : spec.references)
+    for (const std::string& ref : product.references)
         references.push_back({{"@id", "https://api.weather.gov/alerts/" + Urn(ref)},
                               {"identifier", Urn(ref)},
                               {"sender", "w-nws.webmaster@noaa.gov"},
-                              {"sent", spec.referenceSent.empty() ? At(spec.sentMinutes - 30)
-                                                                  : spec.referenceSent}});
-    json parameters = {{"AWIPSidentifier", {"TORFWD"}}, {"NWSheadline", {spec.headline}}};
-    if (!spec.vtec.empty()) parameters["VTEC"] = spec.vtec;
+                              {"sent", product.referenceSent.empty() ? At(product.sentMinutes - 30)
+                                                                     : product.referenceSent}});
+    json parameters = {{"AWIPSidentifier", {"TORFWD"}}, {"NWSheadline", {product.headline}}};
+    if (!product.vtec.empty()) parameters["VTEC"] = product.vtec;
     json properties = {
-        {"@id", "https://api.weather.gov/alerts/" + Urn(spec.id)},
+        {"@id", "https://api.weather.gov/alerts/" + Urn(product.id)},
         {"@type", "wx:Alert"},
-        {"id", Urn(spec.id)},
+        {"id", Urn(product.id)},
         {"areaDesc", "Dallas, TX; Tarrant, TX"},
         {"references", references},
-        {"sent", At(spec.sentMinutes)},
-        {"effective", At(spec.sentMinutes)},
-        {"onset", At(spec.sentMinutes)},
-        {"expires", At(spec.expiresMinutes)},
-        {"ends", spec.endsMinutes ? json(At(*spec.endsMinutes)) : json(nullptr)},
-        {"status", spec.status},
-        {"messageType", spec.messageType},
+        {"sent", At(product.sentMinutes)},
+        {"effective", At(product.sentMinutes)},
+        {"onset", At(product.sentMinutes)},
+        {"expires", At(product.expiresMinutes)},
+        {"ends", product.endsMinutes ? json(At(*product.endsMinutes)) : json(nullptr)},
+        {"status", product.status},
+        {"messageType", product.messageType},
         {"category", "Met"},
         {"severity", "Extreme"},
         {"certainty", "Observed"},
         {"urgency", "Immediate"},
-        {"event", spec.event},
+        {"event", product.event},
         {"senderName", "NWS Fort Worth TX"},
-        {"headline", spec.headline},
+        {"headline", product.headline},
         {"description",
          "At 702 PM CDT, a severe thunderstorm capable of producing a tornado\n"
          "was located near Irving, moving east at 30 mph."},
@@ -98,9 +98,9 @@ json Feature(const AlertSpec& spec) {
             {"properties", properties}};
 }
 
-std::string Collection(const std::vector<AlertSpec>& specs) {
+std::string Collection(const std::vector<AlertProduct>& products) {
     json features = json::array();
-    for (const AlertSpec& spec : specs) features.push_back(Feature(spec));
+    for (const AlertProduct& product : products) features.push_back(Feature(product));
     return json{{"type", "FeatureCollection"}, {"features", features}, {"title", "Alerts"}}.dump();
 }
 
@@ -134,7 +134,7 @@ std::vector<ReadAlert> ReadFeed(const std::string& document) {
 
 struct TranslationCase {
     const char* name;
-    std::vector<AlertSpec> alerts;
+    std::vector<AlertProduct> alerts;
     std::vector<std::string> expectedKeys;  // see Expected()
     std::vector<std::string> expectedNwsIds;
     nws::AlertKeys known;
@@ -147,7 +147,7 @@ std::string Expected(std::string key) {
     return key;
 }
 
-TranslationCase Case(const char* name, std::vector<AlertSpec> alerts,
+TranslationCase Case(const char* name, std::vector<AlertProduct> alerts,
                      std::vector<std::string> expectedKeys, std::vector<std::string> expectedNwsIds,
                      nws::AlertKeys known = {}) {
     return {name, std::move(alerts), std::move(expectedKeys), std::move(expectedNwsIds),
@@ -175,50 +175,52 @@ TEST_P(AlertTranslationTable, WritesOneEntryPerLiveEvent) {
     }
 }
 
-AlertSpec Products(std::string id, std::vector<std::string> vtecs) {
-    AlertSpec spec;
-    spec.id = std::move(id);
-    spec.vtec = std::move(vtecs);
-    return spec;
+AlertProduct Products(std::string id, std::vector<std::string> vtecs) {
+    AlertProduct product;
+    product.id = std::move(id);
+    product.vtec = std::move(vtecs);
+    return product;
 }
 
-AlertSpec Spec(std::string id, std::string vtec = {}) {
+AlertProduct Product(std::string id, std::string vtec = {}) {
     return Products(std::move(id), vtec.empty() ? std::vector<std::string>{}
                                                 : std::vector<std::string>{std::move(vtec)});
 }
 
-AlertSpec With(AlertSpec spec, void (*change)(AlertSpec&)) {
-    change(spec);
-    return spec;
+AlertProduct With(AlertProduct product, void (*change)(AlertProduct&)) {
+    change(product);
+    return product;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lifecycle, AlertTranslationTable,
     ::testing::Values(
-        Case("NewWarning", {Spec("a1", Tornado("NEW"))}, {"KFWD.TO.W.0012.2026"}, {"a1"}),
+        Case("NewWarning", {Product("a1", Tornado("NEW"))}, {"KFWD.TO.W.0012.2026"}, {"a1"}),
         Case("UpdateKeepsTheEventKeyAndTheLatestProduct",
-             {Spec("a1", Tornado("NEW")), With(Spec("a2", Tornado("CON")),
-                                               [](AlertSpec& s) {
-                                                   s.references = {"a1"};
-                                                   s.sentMinutes = -2;
-                                               })},
+             {Product("a1", Tornado("NEW")), With(Product("a2", Tornado("CON")),
+                                                  [](AlertProduct& s) {
+                                                      s.references = {"a1"};
+                                                      s.sentMinutes = -2;
+                                                  })},
              {"KFWD.TO.W.0012.2026"}, {"a2"}),
         Case("CancelMessageLeftOut",
-             {With(Spec("a3", Tornado("CAN")), [](AlertSpec& s) { s.messageType = "Cancel"; })}, {},
-             {}),
+             {With(Product("a3", Tornado("CAN")),
+                   [](AlertProduct& s) { s.messageType = "Cancel"; })},
+             {}, {}),
         Case("CancellingVtecLeftOut",
-             {With(Spec("a3", Tornado("CAN")), [](AlertSpec& s) { s.messageType = "Update"; }),
-              Spec("a4", "/O.EXP.KFWD.SV.W.0100.260412T2355Z-260413T0045Z/")},
+             {With(Product("a3", Tornado("CAN")),
+                   [](AlertProduct& s) { s.messageType = "Update"; }),
+              Product("a4", "/O.EXP.KFWD.SV.W.0100.260412T2355Z-260413T0045Z/")},
              {}, {}),
         Case("TestAndExerciseLeftOut",
-             {With(Spec("t1"), [](AlertSpec& s) { s.status = "Test"; }),
-              With(Spec("t2"), [](AlertSpec& s) { s.status = "Exercise"; }),
-              Spec("t3", "/T.NEW.KFWD.TO.W.0999.260412T2355Z-260413T0045Z/")},
+             {With(Product("t1"), [](AlertProduct& s) { s.status = "Test"; }),
+              With(Product("t2"), [](AlertProduct& s) { s.status = "Exercise"; }),
+              Product("t3", "/T.NEW.KFWD.TO.W.0999.260412T2355Z-260413T0045Z/")},
              {}, {}),
         Case("EndedLeftOut",
-             {With(Spec("e1", Tornado("NEW")), [](AlertSpec& s) { s.endsMinutes = -1; }),
-              With(Spec("e2"),
-                   [](AlertSpec& s) {
+             {With(Product("e1", Tornado("NEW")), [](AlertProduct& s) { s.endsMinutes = -1; }),
+              With(Product("e2"),
+                   [](AlertProduct& s) {
                        s.endsMinutes = std::nullopt;
                        s.expiresMinutes = -5;
                    })},
@@ -235,31 +237,31 @@ INSTANTIATE_TEST_SUITE_P(
              {"KBOU.WS.W.0005.{year}", "KBOU.WI.Y.0012.2026"}, {"c1", "c1"}),
         Case("OngoingEventTakesTheYearItsFirstProductWasSent",
              {With(Products("y1", {"/O.CON.KFWD.FL.W.0007.000000T0000Z-260413T0300Z/"}),
-                   [](AlertSpec& s) {
+                   [](AlertProduct& s) {
                        s.references = {"y0"};
                        s.referenceSent = "2025-12-31T23:40:00-00:00";
                    })},
              {"KFWD.FL.W.0007.2025"}, {"y1"}),
         Case("OngoingEventTakesTheYearSent",
-             {Spec("o1", "/O.CON.KFWD.FA.Y.0033.000000T0000Z-260413T0300Z/")},
+             {Product("o1", "/O.CON.KFWD.FA.Y.0033.000000T0000Z-260413T0300Z/")},
              {"KFWD.FA.Y.0033.{year}"}, {"o1"}),
-        Case("NoVtecNoReferenceHashesTheId", {Spec("n1")}, {"{hash:n1}"}, {"n1"}),
+        Case("NoVtecNoReferenceHashesTheId", {Product("n1")}, {"{hash:n1}"}, {"n1"}),
         Case("NoVtecTakesTheKeyOfAKnownReference",
-             {With(Spec("n2"), [](AlertSpec& s) { s.references = {"n1"}; })}, {"earlier-key"},
+             {With(Product("n2"), [](AlertProduct& s) { s.references = {"n1"}; })}, {"earlier-key"},
              {"n2"}, {{Urn("n1"), "earlier-key"}}),
         Case("NoVtecTakesTheKeyOfAReferenceInTheSameAnswer",
-             {Spec("n1"), With(Spec("n2"),
-                               [](AlertSpec& s) {
-                                   s.references = {"n1"};
-                                   s.sentMinutes = -1;
-                               })},
+             {Product("n1"), With(Product("n2"),
+                                  [](AlertProduct& s) {
+                                      s.references = {"n1"};
+                                      s.sentMinutes = -1;
+                                  })},
              {"{hash:n1}"}, {"n2"}),
         Case("SeveralEventsInDocumentOrder",
-             {Spec("s1", Tornado("NEW", 12)),
-              With(Spec("s2", "/O.NEW.KFWD.SV.A.0101.260412T2200Z-260413T0400Z/"),
-                   [](AlertSpec& s) { s.event = "Severe Thunderstorm Watch"; }),
-              With(Spec("s3", "/O.NEW.KFWD.FA.Y.0033.260412T2000Z-260413T0100Z/"),
-                   [](AlertSpec& s) { s.event = "Flood Advisory"; })},
+             {Product("s1", Tornado("NEW", 12)),
+              With(Product("s2", "/O.NEW.KFWD.SV.A.0101.260412T2200Z-260413T0400Z/"),
+                   [](AlertProduct& s) { s.event = "Severe Thunderstorm Watch"; }),
+              With(Product("s3", "/O.NEW.KFWD.FA.Y.0033.260412T2000Z-260413T0100Z/"),
+                   [](AlertProduct& s) { s.event = "Flood Advisory"; })},
              {"KFWD.TO.W.0012.2026", "KFWD.SV.A.0101.2026", "KFWD.FA.Y.0033.2026"},
              {"s1", "s2", "s3"})),
     [](const auto& row) { return std::string(row.param.name); });
@@ -288,35 +290,38 @@ TEST(AlertTranslation, LongReferenceChainsAreFollowedOnlySoFar) {
 }
 
 TEST(AlertTranslation, HashedKeyIsTwelveHexCharactersOfTheId) {
-    const auto result = nws::TranslateAlerts(Collection({Spec("n1")}), Now(), {});
+    const auto result = nws::TranslateAlerts(Collection({Product("n1")}), Now(), {});
     const auto alerts = ReadFeed(result.document);
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(alerts[0].id.size(), 12u);
     EXPECT_EQ(alerts[0].id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    const auto other = ReadFeed(nws::TranslateAlerts(Collection({Spec("n9")}), Now(), {}).document);
+    const auto other =
+        ReadFeed(nws::TranslateAlerts(Collection({Product("n9")}), Now(), {}).document);
     ASSERT_EQ(other.size(), 1u);
     EXPECT_NE(other[0].id, alerts[0].id);
 }
 
 TEST(AlertTranslation, TitleBodyAndEndAreReadableAsThePlainTextSent) {
-    AlertSpec spec = Spec("m1", Tornado("NEW"));
-    spec.event = "Heat & Wind <Advisory>";
-    spec.headline = "Heat \"&\" wind ]]> <b>until</b> 9 PM";
-    spec.endsMinutes = std::nullopt;  // the end is then when the product expires
-    const auto result = nws::TranslateAlerts(Collection({spec}), Now(), {});
+    AlertProduct product = Product("m1", Tornado("NEW"));
+    product.event = "Heat & Wind <Advisory>";
+    product.headline = "Heat \"&\" wind ]]> <b>until</b> 9 PM";
+    product.endsMinutes = std::nullopt;  // the end is then when the product expires
+    const auto result = nws::TranslateAlerts(Collection({product}), Now(), {});
     const auto alerts = ReadFeed(result.document);
     ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].title, spec.event);
-    EXPECT_EQ(alerts[0].body.rfind(spec.event + "\n\n" + spec.headline + "\n\nAt 702 PM CDT", 0),
-              0u)
+    EXPECT_EQ(alerts[0].title, product.event);
+    EXPECT_EQ(
+        alerts[0].body.rfind(product.event + "\n\n" + product.headline + "\n\nAt 702 PM CDT", 0),
+        0u)
         << alerts[0].body;
     EXPECT_NE(alerts[0].body.find("\n\nTAKE COVER NOW!"), std::string::npos);
-    EXPECT_EQ(alerts[0].ends, At(spec.expiresMinutes));
+    EXPECT_EQ(alerts[0].ends, At(product.expiresMinutes));
     EXPECT_EQ(result.document.find("<b>"), std::string::npos);
 }
 
 TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
-    const auto result = nws::TranslateAlerts(Collection({Spec("x1", Tornado("NEW"))}), Now(), {});
+    const auto result =
+        nws::TranslateAlerts(Collection({Product("x1", Tornado("NEW"))}), Now(), {});
     pugi::xml_document xml;
     ASSERT_TRUE(xml.load_string(result.document.c_str()));
     std::vector<std::string> names;
