@@ -7,8 +7,8 @@ namespace sb {
 AlertFilter LoadAlertFilter(SettingsState& settings) {
     AlertFilter filter;
     filter.ShowMode =
-        IniOpenSave::ReadSetting(settings, "Options", "ShowFilteredWords") == QLatin1String("True");
-    const QString words = IniOpenSave::ReadSetting(settings, "Options", "AlertFilters").toLower();
+        IniOpenSave::ReadSetting(settings, keys::kShowFilteredWords) == QLatin1String("True");
+    const QString words = IniOpenSave::ReadSetting(settings, keys::kAlertFilters).toLower();
     // An empty list has no words at all; split() would give one empty word, which matches all.
     if (!words.isEmpty()) filter.Words = words.split(QStringLiteral("|||||"));
     return filter;

@@ -39,15 +39,15 @@ QString FailureMessage(const AddressSettings& addresses) {
            addresses.weatherSiteUrl + u'.';
 }
 
-QString ReadOption(Program& program, const QString& key) {
-    return IniOpenSave::ReadSetting(program.settings, "Options", key);
+QString ReadOption(Program& program, const SettingKey& key) {
+    return IniOpenSave::ReadSetting(program.settings, key);
 }
 
 void OfferToAddStation(Program& program) {
     const PromptAnswer answer = program.seams.prompts->MessageBox(
         kNoStationQuestion, PromptButtons::YesNo, PromptIcon::Information);
     if (answer != PromptAnswer::Yes) return;
-    IniOpenSave::WriteSetting(program.settings, "Options", "LastOption", "Stations");
+    IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
     Call(program.hooks.showOptions);
 }
 
@@ -72,7 +72,7 @@ QDateTime Now(const Program& program) { return program.seams.clock->Now(); }
 
 QString StampLastUpdated(Program& program) {
     const QString now = generaldate::Format(Now(program));
-    IniOpenSave::WriteSetting(program.settings, "Misc", "LastUpdated", now);
+    IniOpenSave::WriteSetting(program.settings, keys::kLastUpdated, now);
     return now;
 }
 
@@ -87,9 +87,9 @@ QString SoundFilePath(const Program& program, const QString& name) {
 
 void DecideAnnouncement(Program& program, RetrievalOutcome& outcome) {
     outcome.announce = true;
-    if (ReadOption(program, "DisplayTrayAlert") == QLatin1String("True"))
+    if (ReadOption(program, keys::kDisplayTrayAlert) == QLatin1String("True"))
         outcome.balloonText = kNewAlertsBalloon;
-    outcome.soundPath = SoundFilePath(program, ReadOption(program, "TrayAlertSound"));
+    outcome.soundPath = SoundFilePath(program, ReadOption(program, keys::kTrayAlertSound));
 }
 
 void ReportFailure(Program& program, bool showErrors) {
@@ -101,12 +101,12 @@ void ReportFailure(Program& program, bool showErrors) {
 void SaveKnownAlerts(Program& program) {
     AlertState& state = program.alerts;
     knownalerts::Shorten(state.OldAlerts, state.passReportedIds);
-    IniOpenSave::WriteSetting(program.settings, "Misc", "OldAlerts", state.OldAlerts);
+    IniOpenSave::WriteSetting(program.settings, keys::kOldAlerts, state.OldAlerts);
 }
 
 // "Only attempt to download data when an Internet connection is found".
 bool HeldBackWhileOffline(Program& program) {
-    return ReadOption(program, "OnlyDownloadWhenConnected") == QLatin1String("True") &&
+    return ReadOption(program, keys::kOnlyDownloadWhenConnected) == QLatin1String("True") &&
            !program.seams.network->Reachable();
 }
 

@@ -48,7 +48,7 @@ void SetHooks(Program& program, frmTray& form) {
     program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };
     program.hooks.loadProxyCredentials = [&program] {
         // Only a user who saved a proxy login makes the program ask the secret service.
-        if (!IniOpenSave::ReadSetting(program.settings, "Options", "ProxyUsername").isEmpty())
+        if (!IniOpenSave::ReadSetting(program.settings, keys::kProxyUsername).isEmpty())
             proxysecret::LoadProxyCredentials(program);
     };
 }

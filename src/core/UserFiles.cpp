@@ -52,7 +52,7 @@ void ApplyUserFolderLayout(UserFilesState& files, const SettingsState& settings,
 void ChooseUserFolder(UserFilesState& files, SettingsState& settings,
                       const QString& programFolder) {
     const bool inProgramFolder =
-        IniOpenSave::ReadSetting(settings, "Options", "StoreFilesInProgramFolder") == "True";
+        IniOpenSave::ReadSetting(settings, keys::kStoreFilesInProgramFolder) == "True";
     ApplyUserFolderLayout(files, settings, programFolder, inProgramFolder);
 }
 

@@ -13,22 +13,16 @@
 namespace sb::modMain {
 namespace {
 
-QString ReadOr(Program& program, const QString& section, const QString& key,
-               const QString& fallback) {
-    const QString value = IniOpenSave::ReadSetting(program.settings, section, key);
-    return value.isEmpty() ? fallback : value;
-}
-
 // An icon file that exists and gives a picture; otherwise the current one stays.
-void LoadIconFile(Program& program, const QString& key, QIcon& slot) {
-    const QString path = IniOpenSave::ReadSetting(program.settings, "Options", key);
+void LoadIconFile(Program& program, const SettingKey& key, QIcon& slot) {
+    const QString path = IniOpenSave::ReadSetting(program.settings, key);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     const QIcon icon(path);
     if (!icon.pixmap(32).isNull()) slot = icon;
 }
 
-bool IsTrue(Program& program, const QString& key) {
-    return IniOpenSave::ReadSetting(program.settings, "Options", key) == "True";
+bool IsTrue(Program& program, const SettingKey& key) {
+    return IniOpenSave::ReadSetting(program.settings, key) == "True";
 }
 
 // The steps between the storage mode and the icon, their writes saved once at the end.
@@ -85,22 +79,22 @@ void SettleUserFiles(Program& program) {
 
 void ReadClickActions(Program& program) {
     program.trayActions.SingleClickAction =
-        ReadOr(program, "Options", "SingleClickAction", "View National Severe Weather Alerts");
+        IniOpenSave::ReadSetting(program.settings, keys::kSingleClickAction);
     program.trayActions.DoubleClickAction =
-        ReadOr(program, "Options", "DoubleClickAction", "No Action");
+        IniOpenSave::ReadSetting(program.settings, keys::kDoubleClickAction);
 }
 
 void ReadAutoUpdateInterval(Program& program) {
     program.trayActions.AutoUpdateInterval =
-        ReadOr(program, "Options", "AutoUpdateInterval", "Every 15 minutes");
+        IniOpenSave::ReadSetting(program.settings, keys::kAutoUpdateInterval);
 }
 
 void LoadKnownAlerts(Program& program) {
-    program.alerts.OldAlerts = IniOpenSave::ReadSetting(program.settings, "Misc", "OldAlerts");
+    program.alerts.OldAlerts = IniOpenSave::ReadSetting(program.settings, keys::kOldAlerts);
 }
 
 void WriteVersion(Program& program) {
-    IniOpenSave::WriteSetting(program.settings, "Misc", "Version", RunningVersion());
+    IniOpenSave::WriteSetting(program.settings, keys::kVersion, RunningVersion());
 }
 
 void ReadDoubleClickTime(Program& program) {
@@ -113,8 +107,8 @@ void ReadDoubleClickTime(Program& program) {
 }
 
 void LoadIconFiles(Program& program) {
-    LoadIconFile(program, "Icon", program.trayIcon.ImageIcon);
-    LoadIconFile(program, "Icon2", program.trayIcon.ImageIcon2);
+    LoadIconFile(program, keys::kIcon, program.trayIcon.ImageIcon);
+    LoadIconFile(program, keys::kAlertIcon, program.trayIcon.ImageIcon2);
 }
 
 void LoadStations(Program& program) {
@@ -122,23 +116,23 @@ void LoadStations(Program& program) {
 }
 
 void StartUpRetrieval(Program& program, TrayWindow& tray) {
-    if (!IsTrue(program, "RetrieveAlertsOnStartup")) return;
-    if (IsTrue(program, "Pause30SecondsOnStartup"))
+    if (!IsTrue(program, keys::kRetrieveAlertsOnStartup)) return;
+    if (IsTrue(program, keys::kPause30SecondsOnStartup))
         tray.StartRetrieverDelay();
     else
         Call(program.hooks.retrieveAlerts, false);
 }
 
 bool CountRun(Program& program) {
-    const QString runs = IniOpenSave::ReadSetting(program.settings, "Misc", "Runs");
+    const QString runs = IniOpenSave::ReadSetting(program.settings, keys::kRuns);
     if (runs.isEmpty()) {
-        IniOpenSave::WriteSetting(program.settings, "Misc", "Runs", "1");
+        IniOpenSave::WriteSetting(program.settings, keys::kRuns, "1");
         return true;
     }
     bool ok = false;
     const short count = runs.trimmed().toShort(&ok);
     if (ok && count < 32767)
-        IniOpenSave::WriteSetting(program.settings, "Misc", "Runs", QString::number(count + 1));
+        IniOpenSave::WriteSetting(program.settings, keys::kRuns, QString::number(count + 1));
     return false;
 }
 

@@ -85,7 +85,7 @@ std::optional<QString> FetchOfferedVersion(const Program& program, const Transfe
 }
 
 QString OwnVersion(Program& program) {
-    const QString stored = IniOpenSave::ReadSetting(program.settings, "Misc", "Version").trimmed();
+    const QString stored = IniOpenSave::ReadSetting(program.settings, keys::kVersion).trimmed();
     return stored.isEmpty() ? QString::fromLatin1(build::kVersion) : stored;
 }
 

@@ -83,7 +83,7 @@ AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidge
 }
 
 void AlertFiltersPage::Load() {
-    const QString words = IniOpenSave::ReadSetting(program_.settings, "Options", "AlertFilters");
+    const QString words = IniOpenSave::ReadSetting(program_.settings, keys::kAlertFilters);
     if (!words.isEmpty()) {
         List2->setUpdatesEnabled(false);
         for (const QString& word : words.split(kWordSeparator)) List2->addItem(Quoted(word));
@@ -92,7 +92,7 @@ void AlertFiltersPage::Load() {
         List2->setUpdatesEnabled(true);
     }
     const bool show =
-        IniOpenSave::ReadSetting(program_.settings, "Options", "ShowFilteredWords") == "True";
+        IniOpenSave::ReadSetting(program_.settings, keys::kShowFilteredWords) == "True";
     Option6[show ? 1 : 0]->setChecked(true);
 }
 
@@ -124,9 +124,8 @@ void AlertFiltersPage::Command10_Click() {
 void AlertFiltersPage::Save() {
     QStringList words;
     for (int i = 0; i < List2->count(); ++i) words << Unquoted(List2->item(i)->text());
-    IniOpenSave::WriteSetting(program_.settings, "Options", "AlertFilters",
-                              words.join(kWordSeparator));
-    IniOpenSave::WriteSetting(program_.settings, "Options", "ShowFilteredWords",
+    IniOpenSave::WriteSetting(program_.settings, keys::kAlertFilters, words.join(kWordSeparator));
+    IniOpenSave::WriteSetting(program_.settings, keys::kShowFilteredWords,
                               Option6[0]->isChecked() ? "False" : "True");
 }
 

@@ -60,16 +60,16 @@ GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
 }
 
 void GeneralPage::Load() {
-    auto read = [&](const char* key) {
-        return IniOpenSave::ReadSetting(program_.settings, "Options", key);
+    auto read = [&](const SettingKey& key) {
+        return IniOpenSave::ReadSetting(program_.settings, key);
     };
-    Check4->setChecked(read("RetrieveAlertsOnStartup") == "True");
-    Check5->setChecked(read("Pause30SecondsOnStartup") == "True");
+    Check4->setChecked(read(keys::kRetrieveAlertsOnStartup) == "True");
+    Check5->setChecked(read(keys::kPause30SecondsOnStartup) == "True");
     const bool runEntryPresent =
         !modRegistry::ReadRegistryValue(*program_.seams.registry, modRegistry::kCurrentUser,
                                         modRegistry::kRunKey, modRegistry::kRunValueName)
              .isEmpty();
-    Check3->setChecked(read("StartWithWindows") == "True" && runEntryPresent);
+    Check3->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
     Check28->setChecked(program_.userFiles.StoreFilesInProgramFolder);
     Combo2->addItems(clickactions::IntervalLabels());
     Combo2->setCurrentIndex(Combo2->findText(program_.trayActions.AutoUpdateInterval,
@@ -84,9 +84,9 @@ void GeneralPage::Check28_Click() {
 }
 
 void GeneralPage::Save() {
-    IniOpenSave::WriteSetting(program_.settings, "Options", "RetrieveAlertsOnStartup",
+    IniOpenSave::WriteSetting(program_.settings, keys::kRetrieveAlertsOnStartup,
                               Flag(Check4->isChecked()));
-    IniOpenSave::WriteSetting(program_.settings, "Options", "Pause30SecondsOnStartup",
+    IniOpenSave::WriteSetting(program_.settings, keys::kPause30SecondsOnStartup,
                               Flag(Check5->isChecked()));
     SaveStartWithWindows();
     SaveUserFilesLayout();
@@ -97,7 +97,7 @@ void GeneralPage::Save() {
 
 void GeneralPage::SaveStartWithWindows() {
     const bool on = Check3->isChecked();
-    IniOpenSave::WriteSetting(program_.settings, "Options", "StartWithWindows", Flag(on));
+    IniOpenSave::WriteSetting(program_.settings, keys::kStartWithWindows, Flag(on));
     RegistryBackend& registry = *program_.seams.registry;
     if (on)
         modRegistry::SetRegistryValue(registry, modRegistry::kCurrentUser, modRegistry::kRunKey,
@@ -110,7 +110,7 @@ void GeneralPage::SaveStartWithWindows() {
 
 void GeneralPage::SaveUserFilesLayout() {
     const bool inProgramFolder = Check28->isChecked();
-    IniOpenSave::WriteSetting(program_.settings, "Options", "StoreFilesInProgramFolder",
+    IniOpenSave::WriteSetting(program_.settings, keys::kStoreFilesInProgramFolder,
                               Flag(inProgramFolder));
     const QString previousFolder = program_.userFiles.UserFolder;
     userfiles::ApplyUserFolderLayout(program_.userFiles, program_.settings, program_.programFolder,
@@ -122,7 +122,7 @@ void GeneralPage::SaveUserFilesLayout() {
 
 void GeneralPage::SaveAutoUpdateInterval() {
     const QString label = Combo2->currentText();
-    IniOpenSave::WriteSetting(program_.settings, "Options", "AutoUpdateInterval", label);
+    IniOpenSave::WriteSetting(program_.settings, keys::kAutoUpdateInterval, label);
     if (program_.hooks.applyAutoUpdateInterval)
         program_.hooks.applyAutoUpdateInterval(label);
     else

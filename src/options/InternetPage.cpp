@@ -57,21 +57,21 @@ InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* paren
 }
 
 void InternetPage::Load() {
-    auto read = [&](const char* key) {
-        return IniOpenSave::ReadSetting(program_.settings, "Options", key);
+    auto read = [&](const SettingKey& key) {
+        return IniOpenSave::ReadSetting(program_.settings, key);
     };
-    Check17->setChecked(read("OnlyDownloadWhenConnected") == "True");
-    Text1->setText(scramble::UnscrambleText(read("ProxyUsername")).value_or(QString()));
+    Check17->setChecked(read(keys::kOnlyDownloadWhenConnected) == "True");
+    Text1->setText(scramble::UnscrambleText(read(keys::kProxyUsername)).value_or(QString()));
     // A password left scrambled in the store by an older version is offered once more,
     // so the next Apply moves it into the secret service.
     QString password = proxysecret::ReadProxyPassword(*program_.seams.secrets).value_or(QString());
     if (password.isEmpty())
-        password = scramble::UnscrambleText(read("ProxyPassword")).value_or(QString());
+        password = scramble::UnscrambleText(read(keys::kProxyPassword)).value_or(QString());
     Text2->setText(password);
 }
 
 void InternetPage::Save() {
-    IniOpenSave::WriteSetting(program_.settings, "Options", "OnlyDownloadWhenConnected",
+    IniOpenSave::WriteSetting(program_.settings, keys::kOnlyDownloadWhenConnected,
                               Check17->isChecked() ? "True" : "False");
     SaveUserName();
     SavePassword();
@@ -83,12 +83,12 @@ void InternetPage::SaveUserName() {
         state_.notices << kUserNameNotStorableMessage;
         return;
     }
-    IniOpenSave::WriteSetting(program_.settings, "Options", "ProxyUsername", *scrambled);
+    IniOpenSave::WriteSetting(program_.settings, keys::kProxyUsername, *scrambled);
     program_.proxy.userName = Text1->text();
 }
 
 void InternetPage::SavePassword() {
-    IniOpenSave::WriteSetting(program_.settings, "Options", "ProxyPassword", QString());
+    IniOpenSave::WriteSetting(program_.settings, keys::kProxyPassword, QString());
     program_.proxy.password = Text2->text();
     if (!proxysecret::StoreProxyPassword(*program_.seams.secrets, Text2->text()) &&
         !Text2->text().isEmpty())

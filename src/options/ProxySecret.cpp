@@ -18,7 +18,7 @@ bool StoreProxyPassword(SecretStore& secrets, const QString& password) {
 }
 
 void LoadProxyCredentials(Program& program) {
-    const QString stored = IniOpenSave::ReadSetting(program.settings, "Options", "ProxyUsername");
+    const QString stored = IniOpenSave::ReadSetting(program.settings, keys::kProxyUsername);
     program.proxy.userName = scramble::UnscrambleText(stored).value_or(QString());
     program.proxy.password = ReadProxyPassword(*program.seams.secrets).value_or(QString());
 }

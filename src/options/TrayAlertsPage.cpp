@@ -49,13 +49,13 @@ TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* p
 QString TrayAlertsPage::SoundsFolder() const { return program_.programFolder + "/Sounds/"; }
 
 void TrayAlertsPage::Load() {
-    auto read = [&](const char* key) {
-        return IniOpenSave::ReadSetting(program_.settings, "Options", key);
+    auto read = [&](const SettingKey& key) {
+        return IniOpenSave::ReadSetting(program_.settings, key);
     };
-    Check1->setChecked(read("DisplayTrayAlert") != "False");
+    Check1->setChecked(read(keys::kDisplayTrayAlert) != "False");
     Combo11->addItem(kNoSound);
     Combo11->addItems(QDir(SoundsFolder()).entryList({"*.wav"}, QDir::Files, QDir::Unsorted));
-    const QString stored = read("TrayAlertSound");
+    const QString stored = read(keys::kTrayAlertSound);
     if (!stored.isEmpty() && QFileInfo(SoundsFolder() + stored).isFile())
         Combo11->setCurrentIndex(
             Combo11->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive));
@@ -75,10 +75,9 @@ void TrayAlertsPage::cmdTest_Click() {
 }
 
 void TrayAlertsPage::Save() {
-    IniOpenSave::WriteSetting(program_.settings, "Options", "DisplayTrayAlert",
+    IniOpenSave::WriteSetting(program_.settings, keys::kDisplayTrayAlert,
                               Check1->isChecked() ? "True" : "False");
-    IniOpenSave::WriteSetting(program_.settings, "Options", "TrayAlertSound",
-                              Combo11->currentText());
+    IniOpenSave::WriteSetting(program_.settings, keys::kTrayAlertSound, Combo11->currentText());
 }
 
 }  // namespace sb

@@ -153,21 +153,21 @@ void TrayIconPage::Command11_Click() {
 }
 
 void TrayIconPage::Save() {
-    auto write = [&](const char* key, const QString& value) {
-        IniOpenSave::WriteSetting(program_.settings, "Options", key, value);
+    auto write = [&](const SettingKey& key, const QString& value) {
+        IniOpenSave::WriteSetting(program_.settings, key, value);
     };
     if (state_.iconChanged) {
-        write("Icon", state_.newIcon);
+        write(keys::kIcon, state_.newIcon);
         program_.trayIcon.ImageIcon = image4Picture_;
         modTrayIcon::RefreshTrayIcon(program_);
     }
     if (state_.alertIconChanged) {
-        write("Icon2", state_.newAlertIcon);
+        write(keys::kAlertIcon, state_.newAlertIcon);
         program_.trayIcon.ImageIcon2 = image8Picture_;
     }
-    write("SingleClickAction", SingleClickCombo->currentText());
+    write(keys::kSingleClickAction, SingleClickCombo->currentText());
     program_.trayActions.SingleClickAction = SingleClickCombo->currentText();
-    write("DoubleClickAction", DoubleClickCombo->currentText());
+    write(keys::kDoubleClickAction, DoubleClickCombo->currentText());
     program_.trayActions.DoubleClickAction = DoubleClickCombo->currentText();
 }
 

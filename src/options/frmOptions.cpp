@@ -110,7 +110,7 @@ const frmOptions::Page* frmOptions::FindPage(const QString& pageName) const {
 }
 
 void frmOptions::Form_Initialize() {
-    QString page = IniOpenSave::ReadSetting(program_.settings, "Options", "LastOption");
+    QString page = IniOpenSave::ReadSetting(program_.settings, keys::kLastOption);
     const Page* opening = FindPage(page);
     if (!opening) {
         opening = &pages_.front();
@@ -141,7 +141,7 @@ void frmOptions::ShowFrame(const QString& frameName) {
     const QString name = PageName(frameName);
     HideAllFrames();
     if (const Page* page = FindPage(name)) page->frame->setVisible(true);
-    IniOpenSave::WriteSetting(program_.settings, "Options", "LastOption", name);
+    IniOpenSave::WriteSetting(program_.settings, keys::kLastOption, name);
 }
 
 void frmOptions::Tabs_Click(int index) {

@@ -46,6 +46,15 @@ void WriteSetting(SettingsState& settings, const QString& section, const QString
     if (ProfileFile* store = ActiveStore(settings)) store->Write(section, key, value);
 }
 
+QString ReadSetting(SettingsState& settings, const SettingKey& key) {
+    const QString value = ReadSetting(settings, key.section, key.name);
+    return value.isEmpty() ? QString::fromUtf8(key.fallback) : value;
+}
+
+void WriteSetting(SettingsState& settings, const SettingKey& key, const QString& value) {
+    WriteSetting(settings, key.section, key.name, value);
+}
+
 void DeleteSettingSection(SettingsState& settings, const QString& section) {
     if (ProfileFile* store = ActiveStore(settings)) store->RemoveSection(section);
 }
@@ -81,14 +90,14 @@ void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
         return;
     }
     // The probe's write must reach the disk, so it is never part of a batch.
-    WriteSetting(settings, "Misc", "RegTest", "Test");
-    if (ReadSetting(settings, "Misc", "RegTest") != QLatin1String("Test"))
+    WriteSetting(settings, keys::kRegTest, "Test");
+    if (ReadSetting(settings, keys::kRegTest) != QLatin1String("Test"))
         UseIniFile(settings, programFolder, IniNameFromEnvironment());
 }
 
 void RecordStorageMode(SettingsState& settings) {
-    if (!settings.UseINI) WriteSetting(settings, "Misc", "RegTest", "");
-    WriteSetting(settings, "Misc", "UseINI",
+    if (!settings.UseINI) WriteSetting(settings, keys::kRegTest, "");
+    WriteSetting(settings, keys::kUseINI,
                  settings.UseINI ? QStringLiteral("True") : QStringLiteral("False"));
 }
 

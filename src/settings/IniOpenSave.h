@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "settings/SettingKeys.h"
 #include "settings/SettingsState.h"
 
 namespace sb::IniOpenSave {
@@ -10,6 +11,10 @@ QString ReadSetting(SettingsState& settings, const QString& section, const QStri
 void WriteSetting(SettingsState& settings, const QString& section, const QString& key,
                   const QString& value);
 void DeleteSettingSection(SettingsState& settings, const QString& section);
+
+// The stored value, or the key's fallback when it is absent or empty.
+QString ReadSetting(SettingsState& settings, const SettingKey& key);
+void WriteSetting(SettingsState& settings, const SettingKey& key, const QString& value);
 
 // file "" means the INI file of the running program.
 QString ReadIniValue(SettingsState& settings, const QString& section, const QString& key,

@@ -37,7 +37,7 @@ void AddTrayIcon(Program& program) {
     record.hIcon = program.trayIcon.ImageIcon;
     record.szTip = Cut(kProgramTip, 128);
     record.uTimeout = 30000;
-    ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, "Misc", "LastUpdated"));
+    ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
     Send(program, TrayOperation::Add);
     program.trayIcon.added = true;
 }

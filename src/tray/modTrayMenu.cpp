@@ -49,7 +49,7 @@ void DispatchCommand(MessageWindow& window, qintptr id) {
         if (!code.isEmpty()) weblinks::OpenUrl(program, AlertPageUrl(program.addresses, code));
     }
     if (id == kAddNewStationId) {
-        IniOpenSave::WriteSetting(program.settings, "Options", "LastOption", "Stations");
+        IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
         Call(program.hooks.showOptions);
     } else if (id > kAddNewStationId) {
         OpenStationPage(program, id);
