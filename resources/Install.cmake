@@ -32,3 +32,8 @@ set(hicolor_install ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${SB_PROGRAM_SVG} DESTINATION ${hicolor_install}/scalable/apps
         RENAME ${SB_APP_ID}.svg)
 install(DIRECTORY ${hicolor_dir}/ DESTINATION ${hicolor_install})
+
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${SB_LAUNCHER_NAME})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/man/${SB_LAUNCHER_NAME}.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

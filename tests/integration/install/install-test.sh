@@ -74,6 +74,20 @@ for size in 16 22 24 32 48 64 128 256; do
     fi
 done
 
+doc=$prefix/share/doc/stormbell-alerts
+expect_file "$doc/LICENSE"
+expect_file "$doc/THIRD-PARTY.md"
+grep -q "GNU GENERAL PUBLIC LICENSE" "$doc/LICENSE" 2>/dev/null || fail "LICENSE is not the GPL"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "the metainfo does not name the project's licence"
+man_page=$prefix/share/man/man1/stormbell-alerts.1
+expect_file "$man_page"
+if [ -f "$man_page" ] && command -v groff >/dev/null; then
+    warnings=$(groff -man -Tutf8 -ww -z "$man_page" 2>&1)
+    [ -z "$warnings" ] || fail "the man page has groff warnings: $warnings"
+fi
+"$launcher" --version | grep -q "^Stormbell Alerts " || fail "the installed launcher does not answer --version"
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures install check(s) failed"
     exit 1
