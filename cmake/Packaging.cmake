@@ -1,0 +1,27 @@
+# `cpack -G DEB` (scripts/package): a Debian package from the install rules. Library
+# dependencies come from dpkg-shlibdeps; what the program loads at run time without
+# linking it is named here. The tray, notification and secret services are the desktop's
+# and stay recommendations.
+set(CPACK_PACKAGE_NAME stormbell-alerts)
+set(CPACK_PACKAGE_VENDOR "Brightfold")
+set(CPACK_PACKAGE_CONTACT "Stormbell Alerts developers <${SB_MAKER_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "severe-weather alerts in the notification area")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Stormbell Alerts watches the severe-weather alerts of the US National Weather Service
+for the weather stations you save, announces new ones with an alert icon, a desktop
+notification and a sound, and lists them in the tray menu.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SB_MAKER_SITE_URL}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# xdg-open opens the web pages (QtWebEngineProcess comes in through the map plugin).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "notification-daemon, gnome-keyring | keepassxc | kwalletmanager")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator")
+
+include(CPack)
