@@ -8,6 +8,8 @@ set(SB_SITE_REFERRAL_CODE "z4721" CACHE STRING "Weather site referral code (z an
 set(SB_MAKER_SITE_URL "https://www.brightfold.example" CACHE STRING "Maker's web site")
 set(SB_MAKER_EMAIL "support@brightfold.example" CACHE STRING "Maker's contact e-mail")
 set(SB_COPYRIGHT "Copyright (C) 2026 Brightfold" CACHE STRING "Copyright line")
+set(SB_MAP_TILE_URL "https://tile.openstreetmap.org/{z}/{x}/{y}.png" CACHE STRING
+    "Map tile address template of the station search map ({z}, {x}, {y})")
 set(SB_DOWNLOAD_TIMEOUT_SECONDS "90" CACHE STRING "Longest wait for one download")
 set(SB_NWS_API_BASE "https://api.weather.gov" CACHE STRING "National Weather Service API base address")
 set(SB_NWS_CONTACT "${SB_MAKER_EMAIL}" CACHE STRING "Contact named in the User-Agent sent to the NWS API")

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -37,6 +38,13 @@ QPixmap Render(const QString& name, QSize size) {
     return QPixmap::fromImage(image);
 }
 
+QString ReadText(const QString& name) {
+    InitArtworkResources();
+    QFile file(QStringLiteral(":/licences/") + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 QIcon RenderIcon(const QString& name) {
     QIcon icon;
     for (const int size : kIconSizes) {
@@ -61,5 +69,8 @@ QCursor LinkPointer() {
     const QPixmap hand = Render(QStringLiteral("link-pointer.svg"), {kPointerSize, kPointerSize});
     return QCursor(hand, kPointerHotspot.x(), kPointerHotspot.y());
 }
+
+QString LicenceText() { return ReadText(QStringLiteral("LICENSE")); }
+QString ThirdPartyNotices() { return ReadText(QStringLiteral("THIRD-PARTY.md")); }
 
 }  // namespace sb::artwork

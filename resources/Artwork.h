@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
 namespace sb::artwork {
 
@@ -23,5 +24,10 @@ QPixmap CreditPicture();
 
 // A pointing hand for link labels, 32 x 32 px with its hotspot at the fingertip.
 QCursor LinkPointer();
+
+// The program's licence (LICENSE) and the third-party notices (THIRD-PARTY.md), as shipped;
+// empty when the resource is missing.
+QString LicenceText();
+QString ThirdPartyNotices();
 
 }  // namespace sb::artwork

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "alerts/AlertExpiry.h"
 #include "alerts/AlertFeed.h"
 #include "settings/IniOpenSave.h"
 #include "settings/ProfileFile.h"
@@ -83,6 +84,46 @@ void ParseAndStore(benchmark::State& state) {
 
 BENCHMARK(ParseAndStore)
     ->ArgsProduct({{1, 0}, {10000, 20000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
+
+// --- the end times of stored alerts -----------------------------------------------------
+
+// n stored alerts ending a second apart after `now`, the first one `firstEndsIn` from it.
+void StoreEndingAlerts(SettingsState& settings, int n, const QDateTime& now, int firstEndsIn) {
+    QList<StoredAlert> alerts;
+    for (int i = 0; i < n; ++i) {
+        StoredAlert alert{"body", "Tornado Warning", "75201", QString::number(i), {}};
+        alert.extras[size_t(AlertExtra::Ends)] =
+            now.addSecs(firstEndsIn + i).toString(Qt::ISODateWithMs);
+        alerts << alert;
+    }
+    ReplaceStoredAlerts(settings, alerts);
+}
+
+// What the tray does after each pass and at each end: find the next end (arg 1: 0) or also
+// remove the one alert that ended and rewrite the list (arg 1: 1).
+void SweepEnds(benchmark::State& state) {
+    const int alerts = int(state.range(0));
+    const bool oneEnded = state.range(1) == 1;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QTemporaryDir dir;
+    SettingsState settings = MakeStore(dir.path(), true);
+    StoreEndingAlerts(settings, alerts, now, oneEnded ? 0 : 1);
+    for (auto _ : state) {
+        const alertexpiry::Sweep sweep = alertexpiry::RemoveEndedAlerts(settings, now);
+        if (sweep.removed != int(oneEnded) || !sweep.nextEnd)
+            state.SkipWithError("the sweep missed an end");
+        if (!oneEnded) continue;
+        state.PauseTiming();
+        StoreEndingAlerts(settings, alerts, now, 0);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * alerts);
+}
+
+BENCHMARK(SweepEnds)
+    ->ArgsProduct({{10000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 

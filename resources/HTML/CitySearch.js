@@ -4,7 +4,6 @@
 (function () {
     'use strict';
 
-    var TILE_URL = 'https://tile.openstreetmap.org/{z}/{x}/{y}.png';
     var TILE_CREDIT = '&copy; OpenStreetMap contributors';
     var STATION_ZOOM = 11;
     var NORMAL = { radius: 8, color: '#1f4e79', weight: 2, fillColor: '#4f9fd8', fillOpacity: 0.9 };
@@ -12,14 +11,17 @@
 
     function byId(id) { return document.getElementById(id); }
 
-    function stationDocumentText() {
+    // A string the program wrote into the page as JSON; '' when it is missing or garbled.
+    function pageString(id) {
         try {
-            var text = JSON.parse(byId('StationXml').textContent);
+            var text = JSON.parse(byId(id).textContent);
             return typeof text === 'string' ? text : '';
         } catch (e) {
             return '';
         }
     }
+
+    function stationDocumentText() { return pageString('StationXml'); }
 
     // The elements under the root that share the first child's name, as the program reads them.
     function stationElements(text) {
@@ -98,7 +100,8 @@
 
     // Tiles come after the page has loaded, so a machine without a network still finishes
     // loading at once and shows the markers on the plain background.
+    var tileUrl = pageString('TileUrl');
     window.addEventListener('load', function () {
-        L.tileLayer(TILE_URL, { maxZoom: 18, attribution: TILE_CREDIT }).addTo(map);
+        if (tileUrl) L.tileLayer(tileUrl, { maxZoom: 18, attribution: TILE_CREDIT }).addTo(map);
     });
 })();

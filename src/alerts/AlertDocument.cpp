@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include "alerts/FeedDocument.h"
+#include "alerts/StoredAlerts.h"
 
 namespace sb::alertdocument {
 namespace {
@@ -24,22 +25,30 @@ const char* LocalName(const pugi::xml_node& element) {
     return colon ? colon + 1 : name;
 }
 
-std::optional<FieldKind> KindOf(const pugi::xml_node& element) {
+// The field the element holds, its text not read yet; nullopt for any other element.
+std::optional<AlertField> FieldOf(const pugi::xml_node& element, int alert) {
     const char* name = LocalName(element);
-    if (std::strcmp(name, "id") == 0) return FieldKind::Id;
-    if (std::strcmp(name, "title") == 0) return FieldKind::Title;
-    if (std::strcmp(name, "html-msg-body") == 0) return FieldKind::Body;
+    if (std::strcmp(name, "id") == 0) return AlertField{FieldKind::Id, {}, alert};
+    if (std::strcmp(name, "title") == 0) return AlertField{FieldKind::Title, {}, alert};
+    if (std::strcmp(name, "html-msg-body") == 0) return AlertField{FieldKind::Body, {}, alert};
+    for (int i = 0; i < kAlertExtraCount; ++i)
+        if (std::strcmp(name, kAlertExtraNames[size_t(i)]) == 0)
+            return AlertField{FieldKind::Extra, {}, alert, i};
     return std::nullopt;
 }
 
 QList<AlertField> CollectFields(const pugi::xml_node& weather, KeepAliveTicker& keepAlive) {
     QList<AlertField> fields;
+    int alertNumber = 0;
     for (const pugi::xml_node& alerts : weather.children("aws:alerts")) {
         for (const pugi::xml_node& alert : alerts.children("aws:alert")) {
+            ++alertNumber;
             for (const pugi::xml_node& element : alert.children()) {
                 if (element.type() != pugi::node_element) continue;
-                if (const auto kind = KindOf(element))
-                    fields.append({*kind, DescendantText(element)});
+                if (auto field = FieldOf(element, alertNumber)) {
+                    field->text = DescendantText(element);
+                    fields.append(std::move(*field));
+                }
                 keepAlive.Tick();
             }
         }

@@ -18,10 +18,13 @@ namespace {
 using alertdocument::AlertField;
 using alertdocument::FieldKind;
 
+using AlertExtras = std::array<QString, kAlertExtraCount>;
+
 struct FeedAlert {
     QString id;
     QString title;
     QString body;  // blank runs collapsed, not yet trimmed
+    AlertExtras extras;
 };
 
 QString CollapseBlankRuns(const QString& text) {
@@ -41,18 +44,46 @@ QString TrimBlanks(const QString& text) {
     return text.mid(start, end - start);
 }
 
+// The extras of one aws:alert element go to the alerts its bodies made; the NWS source
+// writes them after the body, and they never carry over to the next element.
+class ElementExtras {
+public:
+    void Enter(int element, const QList<FeedAlert>& alerts) {
+        element_ = element;
+        firstAlert_ = alerts.size();
+        extras_ = {};
+    }
+    int element() const { return element_; }
+    void Note(const AlertField& field) { extras_[size_t(field.extra)] = field.text; }
+    void HandTo(QList<FeedAlert>& alerts) const {
+        for (qsizetype i = firstAlert_; i < alerts.size(); ++i) alerts[i].extras = extras_;
+    }
+
+private:
+    int element_ = 0;
+    qsizetype firstAlert_ = 0;
+    AlertExtras extras_;
+};
+
 // The feed writes id, title, then body; id and title carry over until replaced, and only a
 // non-empty body that the filter keeps makes an alert.
 QList<FeedAlert> KeptAlerts(const QList<AlertField>& fields, const AlertFilter& filter) {
     QList<FeedAlert> alerts;
     FeedAlert current;
+    ElementExtras element;
     for (const AlertField& field : fields) {
+        if (field.alert != element.element()) {
+            element.HandTo(alerts);
+            element.Enter(field.alert, alerts);
+        }
         if (field.kind == FieldKind::Id) current.id = field.text;
         if (field.kind == FieldKind::Title) current.title = field.text;
+        if (field.kind == FieldKind::Extra) element.Note(field);
         if (field.text.isEmpty() || field.kind != FieldKind::Body) continue;
         current.body = CollapseBlankRuns(field.text);
         if (AlertFilterKeeps(filter, current.body)) alerts.append(current);
     }
+    element.HandTo(alerts);
     return alerts;
 }
 
@@ -68,40 +99,57 @@ bool NoteAlertId(AlertState& state, QSet<QString>& known, const QString& id) {
     return true;
 }
 
-// One batch: the document's writes reach the store in one save, and no event is
-// processed while they are pending.
-int StoreAlerts(Program& program, const QList<FeedAlert>& alerts, const QString& code) {
+QList<StoredAlert> ForStation(const QList<FeedAlert>& alerts, const QString& code) {
+    QList<StoredAlert> stored;
+    stored.reserve(alerts.size());
+    for (const FeedAlert& alert : alerts)
+        stored.append({TrimBlanks(alert.body), alert.title, code, alert.id, alert.extras});
+    return stored;
+}
+
+void KeepInterfaceLive() { QCoreApplication::processEvents(); }
+
+// The alerts of one downloaded document that the filter keeps; nullopt when it is unreadable.
+std::optional<QList<StoredAlert>> ReadAlertFile(Program& program, const QString& path,
+                                                const QString& code) {
+    const AlertFilter filter = LoadAlertFilter(program.settings);
+    const auto fields = alertdocument::ReadAlertFields(path, KeepInterfaceLive);
+    if (!fields) return std::nullopt;
+    return ForStation(KeptAlerts(*fields, filter), code);
+}
+
+}  // namespace
+
+// One batch: the writes reach the store in one save, and no event is processed while they
+// are pending.
+qint16 StoreFetchedAlerts(Program& program, const QList<StoredAlert>& alerts,
+                          QList<StoredAlert>* fresh) {
     IniOpenSave::SettingsBatch batch(program.settings);
     int n = StoredAlertCount(program.settings);
-    int newCount = 0;
+    qint16 newCount = 0;
     QSet<QString> known = knownalerts::Items(program.alerts.OldAlerts);
-    for (const FeedAlert& alert : alerts) {
+    for (const StoredAlert& alert : alerts) {
         if (n >= kMaxStoredAlerts) break;
-        WriteStoredAlert(program.settings, ++n,
-                         {TrimBlanks(alert.body), alert.title, code, alert.id});
-        if (NoteAlertId(program.alerts, known, alert.id)) ++newCount;
+        WriteStoredAlert(program.settings, ++n, alert);
+        if (!NoteAlertId(program.alerts, known, alert.id)) continue;
+        ++newCount;
+        if (fresh) fresh->append(alert);
     }
     WriteStoredAlertCount(program.settings, n);
     return newCount;
 }
 
-void KeepInterfaceLive() { QCoreApplication::processEvents(); }
-
-}  // namespace
-
 qint16 ParseAlertFile(Program& program, const QString& path, const QString& code) {
-    const AlertFilter filter = LoadAlertFilter(program.settings);
-    const auto fields = alertdocument::ReadAlertFields(path, KeepInterfaceLive);
-    if (!fields) return 0;
-    return qint16(StoreAlerts(program, KeptAlerts(*fields, filter), code));
+    const std::optional<QList<StoredAlert>> alerts = ReadAlertFile(program, path, code);
+    return alerts ? StoreFetchedAlerts(program, *alerts) : qint16(0);
 }
 
-qint16 FetchStationAlerts(Program& program, const QString& code) {
-    qint16 newCount = 0;
-    const bool fetched = downloader::FetchAlertFile(
+StationFetch FetchStationAlerts(Program& program, const QString& code) {
+    StationFetch result;
+    result.downloaded = downloader::FetchAlertFile(
         downloader::SetupFor(program), feedurl::AlertsUrl(program.addresses, code),
-        [&](const QString& dataFile) { newCount = ParseAlertFile(program, dataFile, code); });
-    return fetched ? newCount : qint16(-1);
+        [&](const QString& dataFile) { result.alerts = ReadAlertFile(program, dataFile, code); });
+    return result;
 }
 
 }  // namespace sb

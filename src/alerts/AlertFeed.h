@@ -1,14 +1,23 @@
 #pragma once
+#include <QList>
 #include <QString>
+#include <optional>
 
 #include "alerts/StoredAlerts.h"
 #include "program/Program.h"
 
 namespace sb {
 
-// Fetches and stores the alerts of one location code: -1 when the download failed,
-// otherwise the number of alerts not announced before.
-qint16 FetchStationAlerts(Program& program, const QString& code);
+// What the download of one location code gave, with nothing stored yet.
+struct StationFetch {
+    bool downloaded = false;                   // false: the download failed
+    std::optional<QList<StoredAlert>> alerts;  // those the filter keeps; nullopt: unreadable
+};
+StationFetch FetchStationAlerts(Program& program, const QString& code);
+// Stores `alerts` after the "Count" already stored and adds their ids to the known list:
+// the number not announced before, those alerts appended to `fresh` when it is given.
+qint16 StoreFetchedAlerts(Program& program, const QList<StoredAlert>& alerts,
+                          QList<StoredAlert>* fresh = nullptr);
 // Stores the alerts of one downloaded document after the "Count" already stored.
 qint16 ParseAlertFile(Program& program, const QString& path, const QString& code);
 

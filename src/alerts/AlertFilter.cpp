@@ -1,16 +1,23 @@
 #include "alerts/AlertFilter.h"
 
+#include <algorithm>
+
 #include "settings/IniOpenSave.h"
 
 namespace sb {
+
+bool IsUsableFilterWord(const QString& word) {
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
 
 AlertFilter LoadAlertFilter(SettingsState& settings) {
     AlertFilter filter;
     filter.ShowMode =
         IniOpenSave::ReadSetting(settings, keys::kShowFilteredWords) == QLatin1String("True");
     const QString words = IniOpenSave::ReadSetting(settings, keys::kAlertFilters).toLower();
-    // An empty list has no words at all; split() would give one empty word, which matches all.
-    if (!words.isEmpty()) filter.Words = words.split(QStringLiteral("|||||"));
+    // A stored list may hold empty or blank words: a trailing separator, a hand edit.
+    filter.Words = words.split(QStringLiteral("|||||"));
+    filter.Words.removeIf([](const QString& word) { return !IsUsableFilterWord(word); });
     return filter;
 }
 

@@ -12,6 +12,10 @@ struct AlertFilter {
     QStringList Words;      // lower-cased
 };
 
+// Only a word holding a letter or digit filters: an empty or blank one occurs in nearly
+// every body, so in Ignore mode it would drop every alert.
+bool IsUsableFilterWord(const QString& word);
+
 AlertFilter LoadAlertFilter(SettingsState& settings);
 bool AlertFilterKeeps(const AlertFilter& filter, const QString& body);
 

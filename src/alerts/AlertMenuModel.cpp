@@ -1,5 +1,6 @@
 #include "alerts/AlertMenuModel.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "alerts/AlertFeed.h"
@@ -41,22 +42,32 @@ QString AlertCaption(const QString& place, const QString& title) {
     return caption.left(kCaptionLimit) + "...)";
 }
 
-// The listed captions joined by U+00A6; a new caption is left out when it occurs anywhere
-// in that text. The set only answers the common exact repeat without a scan.
-class ListedCaptions {
+// Two stored alerts are one entry when they came for the same location code with the same
+// whole id; an alert without an id is known by its whole title instead. Captions are cut,
+// so comparing them would drop distinct alerts that share their first characters.
+QString EntryKey(const StoredAlert& alert) {
+    const QString identity = alert.id.isEmpty() ? u't' + alert.title : u'i' + alert.id;
+    return alert.code + QChar(0) + identity;  // NUL occurs in no XML text
+}
+
+// Station places by location code, each looked up once per menu build.
+class PlaceNames {
 public:
-    bool Covers(const QString& caption) const {
-        return exact_.contains(caption) || text_.contains(caption);
-    }
-    void Add(const QString& caption) {
-        exact_.insert(caption);
-        text_ += QChar(0x00A6) + caption;
+    explicit PlaceNames(const Program& program) : program_(program) {}
+    QString For(const QString& code) {
+        auto it = places_.constFind(code);
+        if (it == places_.cend()) it = places_.insert(code, StationPlaceForCode(program_, code));
+        return *it;
     }
 
 private:
-    QSet<QString> exact_;
-    QString text_;
+    const Program& program_;
+    QHash<QString, QString> places_;
 };
+
+QString GroupCaption(const QString& station, qsizetype count) {
+    return station + " (" + QString::number(count) + (count == 1 ? " alert)" : " alerts)");
+}
 
 QString StationPageQuery(const AddressSettings& a, const QString& code) {
     return "/Common/SearchResults.html?loc=" + feedurl::EncodeQueryValue(code) +
@@ -87,20 +98,47 @@ QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
     const int count = StoredAlertCount(program.settings);
     if (count <= 0) return entries;  // the old map stays; it is not consulted without entries
     QString map;
-    ListedCaptions listed;
+    QHash<int, QString> alertIds;
+    QSet<QString> listed;
+    PlaceNames places(program);
     for (int n = 1; n <= count && entries.size() < kMaxAlertEntries; ++n) {
-        const StoredAlert stored = ReadStoredAlert(program.settings, n);
+        const StoredAlert stored = ReadStoredAlertHeading(program.settings, n);
+        const QString key = EntryKey(stored);
+        if (listed.contains(key)) continue;
+        listed.insert(key);
         const QString& code = stored.code;
-        const QString caption = AlertCaption(StationPlaceForCode(program, code), stored.title);
-        if (listed.Covers(caption)) continue;
         const int id = kFirstAlertId + int(entries.size());
-        entries.append({caption, id, code});
+        entries.append({AlertCaption(places.For(code), stored.title), id, code, stored.title,
+                        stored.Extra(AlertExtra::Severity)});
         if (!map.isEmpty()) map += u',';
         map += QString::number(id) + u'(' + MapFormOfCode(code) + u')';
-        listed.Add(caption);
+        alertIds.insert(id, stored.id);
     }
     program.alerts.AlertMenuMap = map;
+    program.alerts.alertIdsOfEntries = alertIds;
     return entries;
+}
+
+bool ListsAlertsByStation(qsizetype entryCount) { return entryCount > kMaxAlertRows; }
+
+QList<AlertMenuGroup> GroupAlertsByStation(const Program& program,
+                                           const QList<AlertMenuEntry>& entries) {
+    QList<AlertMenuGroup> groups;
+    QHash<QString, qsizetype> groupOfCode;
+    for (const AlertMenuEntry& entry : entries) {
+        auto it = groupOfCode.constFind(entry.code);
+        if (it == groupOfCode.cend()) {
+            it = groupOfCode.insert(entry.code, groups.size());
+            groups.append(AlertMenuGroup{});
+        }
+        groups[*it].entries.append(entry);
+    }
+    for (AlertMenuGroup& group : groups) {
+        const QString& code = group.entries.front().code;
+        const QString place = StationPlaceForCode(program, code);
+        group.caption = GroupCaption(place.isEmpty() ? code : place, group.entries.size());
+    }
+    return groups;
 }
 
 QList<StationMenuEntry> BuildStationEntries(Program& program) {
@@ -126,6 +164,10 @@ QString AlertCodeForId(const Program& program, const QString& idText) {
     const qsizetype close = open < 0 ? -1 : map.indexOf(u')', open + 1);
     if (close < 0) return {};
     return CodeFromMapForm(map.mid(open + 1, close - open - 1));
+}
+
+QString AlertIdForEntry(const Program& program, int menuId) {
+    return program.alerts.alertIdsOfEntries.value(menuId);
 }
 
 QString StationPageUrl(const AddressSettings& addresses, const QString& code) {

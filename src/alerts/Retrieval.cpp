@@ -2,8 +2,11 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <optional>
 
 #include "alerts/AlertFeed.h"
+#include "alerts/AlertMenuModel.h"
+#include "alerts/AlertNotice.h"
 #include "alerts/KnownAlerts.h"
 #include "alerts/StoredAlerts.h"
 #include "settings/GeneralDate.h"
@@ -18,10 +21,6 @@ const QString kNoStationQuestion = QStringLiteral(
     "select a station to watch in the \"Stations\" section of the Stormbell Alerts Options.\r\n"
     "\r\n"
     "Would you like to select a station now?");
-
-const QString kNewAlertsBalloon = QStringLiteral(
-    "New severe weather alerts have been discovered.\r\n\r\n"
-    "Note: Right-click the Stormbell Alerts system tray icon for more information.");
 
 QString FailureMessage(const AddressSettings& addresses) {
     return QStringLiteral(
@@ -51,8 +50,14 @@ void OfferToAddStation(Program& program) {
     Call(program.hooks.showOptions);
 }
 
-// Fetches every distinct location code once; false as soon as one download fails.
-bool FetchAllStations(Program& program, int& total) {
+// The alerts of each station whose document could be read, in the order fetched.
+using PassAlerts = QList<QList<StoredAlert>>;
+
+// Downloads every distinct location code once and stores nothing, so a pass that fails
+// leaves the stored alerts and the known list as they were: nullopt as soon as one
+// download fails or gives a document that cannot be read (an error page is no answer).
+std::optional<PassAlerts> FetchAllStations(Program& program) {
+    PassAlerts alerts;
     QSet<QString> fetched;
     const StationListState& stations = program.stations;
     for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
@@ -60,12 +65,22 @@ bool FetchAllStations(Program& program, int& total) {
         const QString code = parts.LocationCode();
         // An empty code is never fetched: it is always "in" the list of fetched codes.
         if (!parts.hasHiddenFields || code.isEmpty() || fetched.contains(code)) continue;
-        const qint16 result = FetchStationAlerts(program, code);
-        if (result == -1) return false;
+        StationFetch station = FetchStationAlerts(program, code);
+        if (!station.downloaded || !station.alerts) return std::nullopt;
         fetched.insert(code);
-        total += result;
+        alerts.append(std::move(*station.alerts));
     }
-    return true;
+    return alerts;
+}
+
+// The stored list becomes the pass's alerts, station by station as the feed gave them:
+// the ones not announced before, in that order.
+QList<StoredAlert> KeepPassAlerts(Program& program, const PassAlerts& alerts) {
+    ClearStoredAlerts(program.settings);
+    program.alerts.passReportedIds.clear();
+    QList<StoredAlert> fresh;
+    for (const QList<StoredAlert>& station : alerts) StoreFetchedAlerts(program, station, &fresh);
+    return fresh;
 }
 
 QDateTime Now(const Program& program) { return program.seams.clock->Now(); }
@@ -85,11 +100,20 @@ QString SoundFilePath(const Program& program, const QString& name) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-void DecideAnnouncement(Program& program, RetrievalOutcome& outcome) {
+void DecideAnnouncement(Program& program, const QList<StoredAlert>& fresh,
+                        RetrievalOutcome& outcome) {
     outcome.announce = true;
-    if (ReadOption(program, keys::kDisplayTrayAlert) == QLatin1String("True"))
-        outcome.balloonText = kNewAlertsBalloon;
-    outcome.soundPath = SoundFilePath(program, ReadOption(program, keys::kTrayAlertSound));
+    if (ReadOption(program, keys::kDisplayTrayAlert) == QLatin1String("True")) {
+        const alertnotice::Notice notice = alertnotice::DecideNotice(
+            fresh, [&program](const QString& code) { return StationPlaceForCode(program, code); });
+        outcome.balloonTitle = notice.title;
+        outcome.balloonText = notice.text;
+        outcome.balloonExtras = notice.extras;
+    }
+    const auto level =
+        alertnotice::SoundLevelFromLabel(ReadOption(program, keys::kAlertSoundLevel));
+    if (alertnotice::ReachesSoundLevel(fresh, level))
+        outcome.soundPath = SoundFilePath(program, ReadOption(program, keys::kTrayAlertSound));
 }
 
 void ReportFailure(Program& program, bool showErrors) {
@@ -113,27 +137,30 @@ bool HeldBackWhileOffline(Program& program) {
 RetrievalOutcome DecidePass(Program& program, bool showErrors) {
     RetrievalOutcome outcome;
     if (program.stations.StationCount == 0) OfferToAddStation(program);
-    int total = 0;
+    QList<StoredAlert> fresh;
     if (program.stations.StationCount > 0 && HeldBackWhileOffline(program)) {
         // An automatic pass is skipped quietly; one the user asked for says why.
         ReportFailure(program, showErrors);
         return outcome;
     }
+    std::optional<PassAlerts> fetched;
     if (program.stations.StationCount > 0) {
-        ClearStoredAlerts(program.settings);
-        program.alerts.passReportedIds.clear();
-        if (!FetchAllStations(program, total)) {
+        fetched = FetchAllStations(program);
+        if (!fetched) {
             ReportFailure(program, showErrors);
             return outcome;
         }
     }
     {
         IniOpenSave::SettingsBatch batch(program.settings);
-        if (program.stations.StationCount > 0) SaveKnownAlerts(program);
+        if (fetched) {
+            fresh = KeepPassAlerts(program, *fetched);
+            SaveKnownAlerts(program);
+        }
         outcome.lastUpdated = StampLastUpdated(program);
     }
     outcome.finished = true;
-    if (total > 0) DecideAnnouncement(program, outcome);
+    if (!fresh.isEmpty()) DecideAnnouncement(program, fresh, outcome);
     return outcome;
 }
 

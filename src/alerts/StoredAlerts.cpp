@@ -23,6 +23,8 @@ void Write(SettingsState& settings, const QString& key, int n, const QString& va
     IniOpenSave::WriteSetting(settings, kSection, key + QString::number(n), value);
 }
 
+QString ExtraKey(int index) { return QString::fromLatin1(kAlertExtraNames[size_t(index)]); }
+
 }  // namespace
 
 int StoredAlertCount(SettingsState& settings) {
@@ -35,8 +37,29 @@ int StoredAlertCount(SettingsState& settings) {
 }
 
 StoredAlert ReadStoredAlert(SettingsState& settings, int n) {
-    return {Read(settings, kBodyKey, n), Read(settings, kTitleKey, n), Read(settings, kCodeKey, n),
-            Read(settings, kIdKey, n)};
+    StoredAlert alert{Read(settings, kBodyKey, n),
+                      Read(settings, kTitleKey, n),
+                      Read(settings, kCodeKey, n),
+                      Read(settings, kIdKey, n),
+                      {}};
+    for (int i = 0; i < kAlertExtraCount; ++i)
+        alert.extras[size_t(i)] = Read(settings, ExtraKey(i), n);
+    return alert;
+}
+
+QString ReadStoredAlertExtra(SettingsState& settings, int n, AlertExtra which) {
+    return Read(settings, ExtraKey(int(which)), n);
+}
+
+StoredAlert ReadStoredAlertHeading(SettingsState& settings, int n) {
+    StoredAlert alert{{},
+                      Read(settings, kTitleKey, n),
+                      Read(settings, kCodeKey, n),
+                      Read(settings, kIdKey, n),
+                      {}};
+    alert.extras[size_t(AlertExtra::Severity)] =
+        ReadStoredAlertExtra(settings, n, AlertExtra::Severity);
+    return alert;
 }
 
 void WriteStoredAlert(SettingsState& settings, int n, const StoredAlert& alert) {
@@ -44,6 +67,10 @@ void WriteStoredAlert(SettingsState& settings, int n, const StoredAlert& alert) 
     Write(settings, kTitleKey, n, alert.title);
     Write(settings, kCodeKey, n, alert.code);
     Write(settings, kIdKey, n, alert.id);
+    // A document without extras leaves the section as it was before they existed.
+    for (int i = 0; i < kAlertExtraCount; ++i)
+        if (!alert.extras[size_t(i)].isEmpty())
+            Write(settings, ExtraKey(i), n, alert.extras[size_t(i)]);
 }
 
 void WriteStoredAlertCount(SettingsState& settings, int count) {
@@ -52,6 +79,14 @@ void WriteStoredAlertCount(SettingsState& settings, int count) {
 
 void ClearStoredAlerts(SettingsState& settings) {
     IniOpenSave::DeleteSettingSection(settings, kSection);
+}
+
+void ReplaceStoredAlerts(SettingsState& settings, const QList<StoredAlert>& alerts) {
+    IniOpenSave::SettingsBatch batch(settings);
+    ClearStoredAlerts(settings);
+    int n = 0;
+    for (const StoredAlert& alert : alerts) WriteStoredAlert(settings, ++n, alert);
+    WriteStoredAlertCount(settings, n);
 }
 
 }  // namespace sb

@@ -11,6 +11,7 @@
 #include "links/VersionCheck.h"
 #include "options/ProxySecret.h"
 #include "options/ShowOptions.h"
+#include "platform/DBusSystemEvents.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/KeychainSecretStore.h"
 #include "platform/LinuxRegistry.h"
@@ -64,12 +65,14 @@ int Run(QApplication& app) {
     SystemClock clock;
     platform::SystemNetworkMonitor network;
     platform::KeychainSecretStore secrets(proxysecret::kService);
+    platform::DBusSystemEvents systemEvents;
 
     Program program;
     program.programFolder = QCoreApplication::applicationDirPath();
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
+    program.seams = {&prompts,  &urls,    &sound,   &tray,        &clock,
+                     &registry, &network, &secrets, &systemEvents};
     if (!SeamsComplete(program.seams)) qFatal("a platform seam is not set");
     SetBuiltInIcons(program);
 

@@ -52,10 +52,19 @@ void AddOptions(QCommandLineParser& parser) {
     }
 }
 
+bool TakesQtValue(const QString& word) {
+    if (!word.startsWith(u'-')) return false;
+    QString name = word.mid(word.startsWith(QLatin1String("--")) ? 2 : 1);
+    return !name.contains(u'=') && kQtValueOptions.contains(name);
+}
+
+// The program's own path and the value of a Qt option stay, whatever text they hold.
 QStringList WithoutStorageWords(const QStringList& arguments) {
-    QStringList kept;
-    for (const QString& argument : arguments)
-        if (!argument.contains(QLatin1String("-i"))) kept << argument;
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const bool isValue = TakesQtValue(arguments[i - 1]);
+        if (isValue || !arguments[i].contains(QLatin1String("-i"))) kept << arguments[i];
+    }
     return kept;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Translations.h"
 
 int main(int argc, char** argv) {
     // Answered before QApplication, so --help and --version need no display.
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Stormbell Alerts");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication app(argc, argv);
+    sb::app::InstallTranslations(app);
     return sb::app::Run(app);
 }

@@ -16,6 +16,8 @@ public:
     virtual void InitTrayMenus() = 0;
     virtual void RebuildStationMenu() = 0;
     virtual void RebuildAlertMenu() = 0;
+    // Opens the window of the stored alert with this id, as choosing it in the menu does.
+    virtual void ShowAlert(const QString& alertId) = 0;
 
     // Window-level steps of the exit sequence.
     virtual void RemoveTrayIcon() = 0;

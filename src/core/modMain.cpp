@@ -1,5 +1,6 @@
 #include "core/modMain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "config/BuildConfig.h"
@@ -138,7 +139,8 @@ bool CountRun(Program& program) {
 
 void AskFirstRunQuestion(Program& program) {
     const PromptAnswer answer = program.seams.prompts->MessageBox(
-        kFirstRunQuestion, PromptButtons::YesNo, PromptIcon::Information, true);
+        QCoreApplication::translate("sb::modMain", qUtf8Printable(kFirstRunQuestion)),
+        PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer == PromptAnswer::Yes) Call(program.hooks.showOptions);
 }
 

@@ -34,7 +34,8 @@ bool CountRun(Program& program);
 void AskFirstRunQuestion(Program& program);
 
 inline const QString kFirstRunQuestion = QStringLiteral(
-    "It looks like this is your first time using Stormbell Alerts.\r\n\r\n"
-    "Would you like to set up the Options now?");
+    QT_TRANSLATE_NOOP("sb::modMain",
+                      "It looks like this is your first time using Stormbell Alerts.\r\n\r\n"
+                      "Would you like to set up the Options now?"));
 
 }  // namespace sb::modMain

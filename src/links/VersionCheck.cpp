@@ -1,5 +1,6 @@
 #include "links/VersionCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -26,14 +27,19 @@ constexpr qint64 kMaxAnswerBytes = 64 * 1024;
 // "SBA" leftovers are swept by the exit sequence should the program die mid-check.
 constexpr const char* kTempPrefix = "SBA";
 
-const QString kUpToDateMessage =
-    QStringLiteral("You are using the latest version of Stormbell Alerts.");
-const QString kFailureMessage = QStringLiteral(
+constexpr const char* kContext = "sb::VersionCheck";
+constexpr const char* kUpToDateMessage =
+    QT_TRANSLATE_NOOP("sb::VersionCheck", "You are using the latest version of Stormbell Alerts.");
+constexpr const char* kFailureMessage = QT_TRANSLATE_NOOP(
+    "sb::VersionCheck",
     "The attempt to check for an updated version of Stormbell Alerts failed!\r\n\r\n"
     "Please visit Brightfold to check for a new version.");
 
 QString OfferMessage(const QString& version) {
-    return "Stormbell Alerts v" + version + " is available!  Would you like to download it now?";
+    return QCoreApplication::translate(
+               "sb::VersionCheck",
+               "Stormbell Alerts v%1 is available!  Would you like to download it now?")
+        .arg(version);
 }
 
 struct TransferFiles {
@@ -104,8 +110,9 @@ int CompareNumbers(QString a, QString b) {
     return a.compare(b);
 }
 
-void Tell(Program& program, const QString& text, PromptIcon icon) {
-    program.seams.prompts->MessageBox(text, PromptButtons::Ok, icon, true);
+void Tell(Program& program, const char* text, PromptIcon icon) {
+    program.seams.prompts->MessageBox(QCoreApplication::translate(kContext, text),
+                                      PromptButtons::Ok, icon, true);
 }
 
 void OfferDownload(Program& program, const QString& version) {

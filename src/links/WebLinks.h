@@ -2,13 +2,26 @@
 #include <QString>
 
 #include "program/Program.h"
+#include "settings/StationList.h"
 
 namespace sb::weblinks {
 
-// Hands an address to the desktop's default browser or mail program; errors are ignored.
+// Hands an address to the desktop's default browser or mail program; when that fails the
+// user is told which address did not open.
 void OpenUrl(Program& program, const QString& address);
 
+// True when the feed address names the NWS source: "nws:" in any case, as dl reads it.
+bool UsesNwsSource(const AddressSettings& addresses);
+
+// The weather site's pages mean nothing to the NWS source, which has its own: the national
+// page, and a point forecast at a station's latitude and longitude.
 QString NationalAlertMapUrl(const Program& program);
+// A saved station's forecast page; with the NWS source, an entry without readable
+// coordinates gets the national page.
+QString StationPageUrl(const AddressSettings& addresses, const StationEntryParts& station);
+// The page of the saved station with this location code; with the original feed the code
+// alone names the page, so it need not be saved.
+QString StationPageUrlForCode(const Program& program, const QString& code);
 QString BugReportUrl(const AddressSettings& addresses);
 QString SupportForumsUrl(const AddressSettings& addresses);
 QString MakerHomeUrl(const AddressSettings& addresses);

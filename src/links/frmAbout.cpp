@@ -11,6 +11,8 @@
 #include "config/BuildConfig.h"
 #include "links/ClickableLabel.h"
 #include "links/WebLinks.h"
+#include "links/frmLicences.h"
+#include "platform/WindowPlacement.h"
 
 namespace sb {
 namespace {
@@ -47,11 +49,12 @@ QFrame* MakeFrame(QWidget* parent, const QString& objectName, QFrame::Shape shap
 
 frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Stormbell Alerts"));
+    setWindowTitle(tr("About Stormbell Alerts"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
     CreateControls();
     LayOut();
     Connect();
+    Describe();
 }
 
 void frmAbout::CreateControls() {
@@ -66,22 +69,26 @@ void frmAbout::CreateControls() {
     StyleAsLink(Label3);
     StyleAsLink(Label4);
     Line1 = MakeFrame(this, QStringLiteral("Line1"), QFrame::HLine);
-    Label5 =
-        MakeLabel(this, QStringLiteral("Label5"),
-                  QStringLiteral("Stormbell Alerts is powered by real-time WeatherBug weather"));
+    Label5 = MakeLabel(this, QStringLiteral("Label5"),
+                       tr("Stormbell Alerts is powered by real-time WeatherBug weather"));
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
-                       QStringLiteral("stations -- delivering live neighborhood weather reports "
-                                      "to you every second of the day."));
+                       tr("stations -- delivering live neighborhood weather reports "
+                          "to you every second of the day."));
     Label6->setWordWrap(true);
     Shape1 = MakeFrame(this, QStringLiteral("Shape1"), QFrame::Box);
     Image2 = MakeLabel<ClickableLabel>(Shape1, QStringLiteral("Image2"));
     Image2->setPixmap(artwork::CreditPicture());
     Image2->setCursor(artwork::LinkPointer());
     Label7 = MakeLabel(this, QStringLiteral("Label7"),
-                       QStringLiteral("Place data: GeoNames (geonames.org), CC BY 4.0"));
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+                       tr("Place data: GeoNames (geonames.org), CC BY 4.0"));
+    lblLicences = MakeLabel<ClickableLabel>(this, QStringLiteral("lblLicences"), tr("Licences"));
+    StyleAsLink(lblLicences);
+    Command1 = new QPushButton(tr("OK"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
+    // The links come first in the Tab order; the box still opens with OK focused, so Enter
+    // closes it as it always did.
+    Command1->setFocus();
 }
 
 void frmAbout::LayOut() {
@@ -89,6 +96,8 @@ void frmAbout::LayOut() {
     for (QLabel* label :
          {Label1, Label2, static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)})
         names->addWidget(label);
+    // The links keep room for their focus frame; the lines above them line up with their text.
+    for (QLabel* label : {Label1, Label2}) label->setContentsMargins(Label3->margin(), 0, 0, 0);
     auto* heading = new QHBoxLayout;
     heading->addWidget(Image1, 0, Qt::AlignTop);
     heading->addSpacing(8);
@@ -98,6 +107,7 @@ void frmAbout::LayOut() {
     credit->addWidget(Image2, 0, Qt::AlignHCenter);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblLicences, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
     buttons->addWidget(Command1);
 
@@ -118,6 +128,17 @@ void frmAbout::Connect() {
     connect(Label3, &ClickableLabel::clicked, this, &frmAbout::Label3_Click);
     connect(Label4, &ClickableLabel::clicked, this, &frmAbout::Label4_Click);
     connect(Image2, &ClickableLabel::clicked, this, &frmAbout::Image2_Click);
+    connect(lblLicences, &ClickableLabel::clicked, this, &frmAbout::lblLicences_Click);
+}
+
+// The links' texts name them, but not what they do; the credit picture has no text at all.
+void frmAbout::Describe() {
+    Label3->setAccessibleDescription(tr("Opens the maker's web site"));
+    Label4->setAccessibleDescription(tr("Writes an e-mail to the maker"));
+    Image2->setAccessibleName(tr("Weather data service"));
+    Image2->setAccessibleDescription(tr("Opens the weather data service's web site"));
+    lblLicences->setAccessibleDescription(
+        tr("Shows the program's licence and the third-party notices"));
 }
 
 void frmAbout::Command1_Click() { accept(); }
@@ -127,6 +148,12 @@ void frmAbout::Label3_Click() { weblinks::OpenUrl(program_, Label3->text()); }
 void frmAbout::Label4_Click() { weblinks::OpenUrl(program_, "mailto:" + Label4->text()); }
 void frmAbout::Image2_Click() {
     weblinks::OpenUrl(program_, weblinks::WeatherServiceLogoUrl(program_.addresses));
+}
+
+void frmAbout::lblLicences_Click() {
+    frmLicences licences(this);
+    platform::PlaceOnPointerScreen(licences);
+    licences.exec();
 }
 
 void frmAbout::done(int result) {

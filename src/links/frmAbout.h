@@ -28,13 +28,15 @@ public:
     QLabel* Label6 = nullptr;
     ClickableLabel* Image2 = nullptr;  // the data service's credit picture
     QFrame* Shape1 = nullptr;
-    QLabel* Label7 = nullptr;  // the place data's credit, as its licence asks
+    QLabel* Label7 = nullptr;               // the place data's credit, as its licence asks
+    ClickableLabel* lblLicences = nullptr;  // opens frmLicences
     QPushButton* Command1 = nullptr;
 
     void Command1_Click();
     void Label3_Click();
     void Label4_Click();
     void Image2_Click();
+    void lblLicences_Click();
     void Form_Unload();
 
 protected:
@@ -44,6 +46,7 @@ private:
     void CreateControls();
     void LayOut();
     void Connect();
+    void Describe();
 
     Program& program_;
 };

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "alerts/AlertFilter.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "program/Program.h"
@@ -49,18 +50,21 @@ int RowToSelectAfterRemoval(const QList<bool>& selected) {
 
 AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidget* parent)
     : OptionsPage(program, state, parent) {
-    auto* layout = pagelayout::MakePageLayout(this, "Alert Filters");
-    Option6[0] = new QRadioButton("&Ignore alerts that include the following words/phrases", this);
-    Option6[1] = new QRadioButton("&Show alerts that include the following words/phrases", this);
+    auto* layout = pagelayout::MakePageLayout(this, tr("Alert Filters"));
+    Option6[0] =
+        new QRadioButton(tr("&Ignore alerts that include the following words/phrases"), this);
+    Option6[1] =
+        new QRadioButton(tr("&Show alerts that include the following words/phrases"), this);
     Option6[0]->setObjectName("Option6(0)");
     Option6[1]->setObjectName("Option6(1)");
     layout->addWidget(Option6[0]);
     layout->addWidget(Option6[1]);
-    pagelayout::AddNote(layout, "Type a word or phrase, and click Add.");
+    QLabel* wordLabel = pagelayout::AddNote(layout, tr("&Type a word or phrase, and click Add."));
     auto* addRow = new QHBoxLayout;
     Text3 = new QLineEdit(this);
     Text3->setObjectName("Text3");
-    Command9 = new QPushButton("&Add", this);
+    wordLabel->setBuddy(Text3);
+    Command9 = new QPushButton(tr("&Add"), this);
     Command9->setObjectName("Command9");
     addRow->addWidget(Text3, 1);
     addRow->addWidget(Command9);
@@ -69,7 +73,10 @@ AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidge
     List2 = new QListWidget(this);
     List2->setObjectName("List2");
     List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Command10 = new QPushButton("&Remove", this);
+    // Nothing on the page names the list; its items are the words themselves.
+    List2->setAccessibleName(tr("Words and phrases"));
+    List2->setAccessibleDescription(tr("The words and phrases the alerts are filtered by"));
+    Command10 = new QPushButton(tr("&Remove"), this);
     Command10->setObjectName("Command10");
     Command10->setEnabled(false);
     listRow->addWidget(List2, 1);
@@ -79,6 +86,7 @@ AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidge
     for (QRadioButton* option : Option6)
         connect(option, &QRadioButton::clicked, this, &AlertFiltersPage::Changed);
     connect(Command9, &QPushButton::clicked, this, &AlertFiltersPage::Command9_Click);
+    connect(Text3, &QLineEdit::returnPressed, this, &AlertFiltersPage::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &AlertFiltersPage::Command10_Click);
 }
 
@@ -99,14 +107,21 @@ void AlertFiltersPage::Load() {
 void AlertFiltersPage::Command9_Click() {
     Text3->setText(Text3->text().trimmed());
     if (Text3->text().isEmpty()) return;
+    const QString word = Unquoted(Text3->text());
+    if (!IsUsableFilterWord(word)) {
+        program_.seams.prompts->MessageBox(tr(qUtf8Printable(kFilterWordNeedsLetterOrDigit)),
+                                           PromptButtons::Ok, PromptIcon::Warning);
+        return;
+    }
     emit Changed();
-    AddListItemIfNew(List2, Quoted(Unquoted(Text3->text())));
+    AddListItemIfNew(List2, Quoted(word));
     Text3->clear();
     if (List2->count() > 0) Command10->setEnabled(true);
 }
 
 void AlertFiltersPage::Command10_Click() {
-    if (program_.seams.prompts->MessageBox(kRemoveWordsQuestion, PromptButtons::YesNo,
+    if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveWordsQuestion)),
+                                           PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
         return;
     emit Changed();

@@ -29,8 +29,10 @@ private:
     void Command10_Click();
 };
 
-inline const QString kRemoveWordsQuestion =
-    QStringLiteral("Are you sure you want to remove the selected word(s)/phrase(s)?");
+inline const QString kRemoveWordsQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::AlertFiltersPage", "Are you sure you want to remove the selected word(s)/phrase(s)?"));
+inline const QString kFilterWordNeedsLetterOrDigit = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::AlertFiltersPage", "A filter word must contain at least one letter or digit."));
 
 // Adds text at the end unless an item of exactly that text is there already.
 void AddListItemIfNew(QListWidget* list, const QString& text);

@@ -30,25 +30,28 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) 
 
 GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
     : OptionsPage(program, state, parent) {
-    auto* layout = pagelayout::MakePageLayout(this, "General");
-    pagelayout::AddGroupHeader(layout, "Startup");
-    Check4 = MakeCheck(this, "Check4", "&Retrieve severe alerts");
+    auto* layout = pagelayout::MakePageLayout(this, tr("General"));
+    pagelayout::AddGroupHeader(layout, tr("Startup"));
+    Check4 = MakeCheck(this, "Check4", tr("&Retrieve severe alerts"));
     layout->addWidget(Check4);
-    Check5 = MakeCheck(this, "Check5", "&Pause 30 seconds before retrieving alerts");
+    Check5 = MakeCheck(this, "Check5", tr("&Pause 30 seconds before retrieving alerts"));
     pagelayout::Indent(layout, Check5);
 
-    pagelayout::AddGroupHeader(layout, "Miscellaneous");
-    Check3 = MakeCheck(this, "Check3", "&Start Stormbell Alerts when Windows starts");
+    pagelayout::AddGroupHeader(layout, tr("Miscellaneous"));
+    Check3 = MakeCheck(this, "Check3", tr("&Start Stormbell Alerts when Windows starts"));
     layout->addWidget(Check3);
-    Check28 = MakeCheck(this, "Check28", "Store user &files in the Stormbell Alerts program");
+    Check28 = MakeCheck(this, "Check28", tr("Store user &files in the Stormbell Alerts program"));
     layout->addWidget(Check28);
     pagelayout::AddContinuationLine(
-        layout, "folder (files are normally stored in the current user's Windows profile)");
+        layout, tr("folder (files are normally stored in the current user's Windows profile)"));
 
-    pagelayout::AddGroupHeader(layout, "Auto Update");
-    layout->addWidget(new QLabel("Automatically check for new severe weather alerts:", this));
+    pagelayout::AddGroupHeader(layout, tr("Auto Update"));
+    auto* intervalLabel =
+        new QLabel(tr("Automatically &check for new severe weather alerts:"), this);
+    layout->addWidget(intervalLabel);
     Combo2 = new QComboBox(this);
     Combo2->setObjectName("Combo2");
+    intervalLabel->setBuddy(Combo2);
     Combo2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pagelayout::Indent(layout, Combo2, 0);
     layout->addStretch(1);
@@ -71,9 +74,8 @@ void GeneralPage::Load() {
              .isEmpty();
     Check3->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
     Check28->setChecked(program_.userFiles.StoreFilesInProgramFolder);
-    Combo2->addItems(clickactions::IntervalLabels());
-    Combo2->setCurrentIndex(Combo2->findText(program_.trayActions.AutoUpdateInterval,
-                                             Qt::MatchExactly | Qt::MatchCaseSensitive));
+    pagelayout::AddLabels(Combo2, clickactions::IntervalLabels(), clickactions::Caption);
+    pagelayout::SelectLabel(Combo2, program_.trayActions.AutoUpdateInterval);
 }
 
 void GeneralPage::Check28_Click() {
@@ -121,7 +123,7 @@ void GeneralPage::SaveUserFilesLayout() {
 }
 
 void GeneralPage::SaveAutoUpdateInterval() {
-    const QString label = Combo2->currentText();
+    const QString label = pagelayout::CurrentLabel(Combo2);
     IniOpenSave::WriteSetting(program_.settings, keys::kAutoUpdateInterval, label);
     if (program_.hooks.applyAutoUpdateInterval)
         program_.hooks.applyAutoUpdateInterval(label);

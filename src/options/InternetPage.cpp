@@ -26,29 +26,31 @@ QLineEdit* MakeText(QWidget* parent, const char* name) {
 
 InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* parent)
     : OptionsPage(program, state, parent) {
-    auto* layout = pagelayout::MakePageLayout(this, "Internet");
-    pagelayout::AddGroupHeader(layout, "Connection");
-    Check17 = new QCheckBox("Only attempt to &download data when an Internet", this);
+    auto* layout = pagelayout::MakePageLayout(this, tr("Internet"));
+    pagelayout::AddGroupHeader(layout, tr("Connection"));
+    Check17 = new QCheckBox(tr("Only attempt to &download data when an Internet"), this);
     Check17->setObjectName("Check17");
     layout->addWidget(Check17);
-    pagelayout::AddContinuationLine(layout, "connection is found.");
+    pagelayout::AddContinuationLine(layout, tr("connection is found."));
     pagelayout::AddNote(layout,
-                        "This option should only be enabled if you are using an Internet "
-                        "connection that is not \"always-on\" (e.g. dial-up).",
+                        tr("This option should only be enabled if you are using an Internet "
+                           "connection that is not \"always-on\" (e.g. dial-up)."),
                         1);
 
-    pagelayout::AddGroupHeader(layout, "Proxy Server");
-    pagelayout::AddNote(layout,
-                        "Enter your proxy server settings below if you connect to the Internet "
-                        "via a proxy server.");
+    pagelayout::AddGroupHeader(layout, tr("Proxy Server"));
+    pagelayout::AddNote(layout, tr("Enter your proxy server settings below if you connect to the "
+                                   "Internet via a proxy server."));
     auto* form = new QFormLayout;
     Text1 = MakeText(this, "Text1");
     Text2 = MakeText(this, "Text2");
     Text2->setEchoMode(QLineEdit::Password);
     Text2->setStyleSheet("lineedit-password-character: 42");  // one "*" per character
-    form->addRow("Username:", Text1);
-    form->addRow("Password:", Text2);
+    form->addRow(tr("&Username:"), Text1);
+    form->addRow(tr("Passw&ord:"), Text2);
     layout->addLayout(form);
+    lblPasswordUnread = pagelayout::AddNote(layout, tr(qUtf8Printable(kPasswordUnreadNote)));
+    lblPasswordUnread->setObjectName("lblPasswordUnread");
+    lblPasswordUnread->setVisible(false);
     layout->addStretch(1);
 
     connect(Check17, &QCheckBox::toggled, this, &InternetPage::Changed);
@@ -62,10 +64,14 @@ void InternetPage::Load() {
     };
     Check17->setChecked(read(keys::kOnlyDownloadWhenConnected) == "True");
     Text1->setText(scramble::UnscrambleText(read(keys::kProxyUsername)).value_or(QString()));
+    const std::optional<QString> saved = proxysecret::ReadProxyPassword(*program_.seams.secrets);
+    passwordUnread_ = !saved;
+    lblPasswordUnread->setVisible(passwordUnread_);
     // A password left scrambled in the store by an older version is offered once more,
-    // so the next Apply moves it into the secret service.
-    QString password = proxysecret::ReadProxyPassword(*program_.seams.secrets).value_or(QString());
-    if (password.isEmpty())
+    // so the next Apply moves it into the secret service. Not when the service could not
+    // be read: the entry there may be newer than the scrambled one.
+    QString password = saved.value_or(QString());
+    if (saved && saved->isEmpty())
         password = scramble::UnscrambleText(read(keys::kProxyPassword)).value_or(QString());
     Text2->setText(password);
 }
@@ -80,7 +86,7 @@ void InternetPage::Save() {
 void InternetPage::SaveUserName() {
     const std::optional<QString> scrambled = scramble::ScrambleText(Text1->text());
     if (!scrambled) {
-        state_.notices << kUserNameNotStorableMessage;
+        state_.notices << tr(qUtf8Printable(kUserNameNotStorableMessage));
         return;
     }
     IniOpenSave::WriteSetting(program_.settings, keys::kProxyUsername, *scrambled);
@@ -88,11 +94,15 @@ void InternetPage::SaveUserName() {
 }
 
 void InternetPage::SavePassword() {
-    IniOpenSave::WriteSetting(program_.settings, keys::kProxyPassword, QString());
+    // Unless the user typed a new one, an unread password stays where it is.
+    if (passwordUnread_ && !Text2->isModified()) return;
     program_.proxy.password = Text2->text();
-    if (!proxysecret::StoreProxyPassword(*program_.seams.secrets, Text2->text()) &&
-        !Text2->text().isEmpty())
-        state_.notices << proxysecret::kNoSecretServiceMessage;
+    const bool stored = proxysecret::StoreProxyPassword(*program_.seams.secrets, Text2->text());
+    // An older scrambled copy goes only once the secret store holds its successor.
+    if (stored || Text2->text().isEmpty())
+        IniOpenSave::WriteSetting(program_.settings, keys::kProxyPassword, QString());
+    if (!stored && !Text2->text().isEmpty())
+        state_.notices << tr(qUtf8Printable(proxysecret::kNoSecretServiceMessage));
 }
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #include "options/PageLayout.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,5 +79,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
+
+void AddLabels(QComboBox* combo, const QStringList& labels,
+               QString (*caption)(const QString& label)) {
+    for (const QString& label : labels) combo->addItem(caption(label), label);
+}
+
+void SelectLabel(QComboBox* combo, const QString& label) {
+    combo->setCurrentIndex(
+        combo->findData(label, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+QString CurrentLabel(const QComboBox* combo) { return combo->currentData().toString(); }
 
 }  // namespace sb::pagelayout

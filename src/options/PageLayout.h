@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -17,5 +18,11 @@ QLabel* AddContinuationLine(QVBoxLayout* layout, const QString& text);
 void Indent(QVBoxLayout* layout, QWidget* widget, int steps = 1);
 // A push button whose object name is its control name.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption);
+// A list of labels the settings keep in English: each item shows caption(label), the user's
+// language, and holds the label itself as its data.
+void AddLabels(QComboBox* combo, const QStringList& labels,
+               QString (*caption)(const QString& label));
+void SelectLabel(QComboBox* combo, const QString& label);
+QString CurrentLabel(const QComboBox* combo);
 
 }  // namespace sb::pagelayout

@@ -10,9 +10,10 @@ namespace sb::proxysecret {
 inline const QString kService = QStringLiteral("Stormbell Alerts");
 inline const QString kPasswordKey = QStringLiteral("ProxyPassword");
 
-inline const QString kNoSecretServiceMessage = QStringLiteral(
+inline const QString kNoSecretServiceMessage = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::InternetPage",
     "The proxy password could not be saved because no secret service (keyring) is "
-    "available on this desktop.\r\n\r\nThe password has not been stored anywhere.");
+    "available on this desktop.\r\n\r\nThe password has not been stored anywhere."));
 
 // The saved password, "" when none is saved; nullopt when no secret service answers.
 std::optional<QString> ReadProxyPassword(SecretStore& secrets);

@@ -4,6 +4,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "settings/StationList.h"
 
@@ -39,34 +41,41 @@ StationComboBox::StationComboBox(QWidget* parent) : QComboBox(parent) {
     setItemDelegate(new DisplayPartDelegate(this));
     // The search dialog adds entries with the plain QComboBox calls; put them in place
     // once it has finished adding.
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this] {
-        if (resortQueued_ || placing_) return;
-        resortQueued_ = true;
-        QMetaObject::invokeMethod(this, &StationComboBox::Resort, Qt::QueuedConnection);
-    });
+    connect(model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& under, int first, int last) {
+                if (placing_) return;
+                if (added_.isEmpty())
+                    QMetaObject::invokeMethod(this, &StationComboBox::PlaceAddedItems,
+                                              Qt::QueuedConnection);
+                for (int row = first; row <= last; ++row)
+                    added_ << QPersistentModelIndex(model()->index(row, modelColumn(), under));
+            });
 }
 
 void StationComboBox::AddSorted(const QString& entry) {
-    int row = 0;
-    while (row < count() && !LessIgnoringCase(entry, itemText(row))) ++row;
+    // After the last item that does not sort after it: in a sorted list that is its
+    // alphabetical place, and an item renamed out of order draws no new ones before it.
+    int row = count();
+    while (row > 0 && LessIgnoringCase(entry, itemText(row - 1))) --row;
     placing_ = true;
     insertItem(row, entry);
     placing_ = false;
 }
 
-void StationComboBox::Resort() {
-    resortQueued_ = false;
-    QStringList entries;
-    for (int i = 0; i < count(); ++i) entries << itemText(i);
-    QStringList sorted = entries;
-    std::stable_sort(sorted.begin(), sorted.end(), LessIgnoringCase);
-    if (sorted == entries) return;
+void StationComboBox::PlaceAddedItems() {
+    QList<int> rows;
+    for (const QPersistentModelIndex& index : std::exchange(added_, {}))
+        if (index.isValid()) rows << index.row();
+    if (rows.isEmpty()) return;
+    std::sort(rows.begin(), rows.end(), std::greater<>());
     const QString current = currentText();
     const QSignalBlocker blocker(this);
-    placing_ = true;
-    clear();
-    addItems(sorted);
-    placing_ = false;
+    QStringList entries;
+    for (int row : rows) {
+        entries << itemText(row);
+        removeItem(row);
+    }
+    for (const QString& entry : entries) AddSorted(entry);
     setCurrentIndex(findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 

@@ -15,21 +15,23 @@
 namespace sb {
 
 QString RemoveStationQuestion(const QString& name) {
-    return "Are you sure you want to remove ''" + name + "''?";
+    return StationsPage::tr("Are you sure you want to remove ''%1''?").arg(name);
 }
 
 StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchHost& host,
                            QWidget* parent)
     : OptionsPage(program, state, parent), host_(host) {
-    auto* layout = pagelayout::MakePageLayout(this, "Stations");
-    layout->addWidget(new QLabel("Weather Stations:", this));
+    auto* layout = pagelayout::MakePageLayout(this, tr("Stations"));
+    auto* stationsLabel = new QLabel(tr("&Weather Stations:"), this);
+    layout->addWidget(stationsLabel);
     Combo1 = new StationComboBox(this);
+    stationsLabel->setBuddy(Combo1);
     layout->addWidget(Combo1);
     auto* buttons = new QGridLayout;
-    Command6 = pagelayout::MakeButton(this, "Command6", "&Add Station...");
-    Command23 = pagelayout::MakeButton(this, "Command23", "&Edit Station...");
-    Command7 = pagelayout::MakeButton(this, "Command7", "&Remove Station");
-    Command5 = pagelayout::MakeButton(this, "Command5", "R&emove All");
+    Command6 = pagelayout::MakeButton(this, "Command6", tr("&Add Station..."));
+    Command23 = pagelayout::MakeButton(this, "Command23", tr("&Edit Station..."));
+    Command7 = pagelayout::MakeButton(this, "Command7", tr("&Remove Station"));
+    Command5 = pagelayout::MakeButton(this, "Command5", tr("R&emove All"));
     buttons->addWidget(Command6, 0, 0);
     buttons->addWidget(Command23, 0, 1);
     buttons->addWidget(Command7, 1, 0);
@@ -55,7 +57,7 @@ void StationsPage::Load() {
 }
 
 void StationsPage::Save() {
-    Combo1->Resort();
+    Combo1->PlaceAddedItems();
     const QStringList entries = Entries();
     stationlist::SaveStations(entries, program_.userFiles.UserFolder);
     program_.stations.Stations = entries.isEmpty() ? QStringList{QString()} : entries;
@@ -89,8 +91,8 @@ void StationsPage::Command23_Click() {
     const qsizetype separator = entry.indexOf(stationlist::kSeparator);
     if (separator < 0) return;
     const QString rest = entry.mid(separator + stationlist::kSeparator.size());
-    const std::optional<QString> answer =
-        program_.seams.prompts->InputBox(kEditStationPrompt, QString(), entry.left(separator));
+    const std::optional<QString> answer = program_.seams.prompts->InputBox(
+        tr(qUtf8Printable(kEditStationPrompt)), QString(), entry.left(separator));
     if (!answer || answer->trimmed().isEmpty()) return;
     // A line break would split the entry into two stations in the file.
     QString name = answer->trimmed();
@@ -115,7 +117,8 @@ void StationsPage::Command7_Click() {
 }
 
 void StationsPage::Command5_Click() {
-    if (program_.seams.prompts->MessageBox(kRemoveAllStationsQuestion, PromptButtons::YesNo,
+    if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveAllStationsQuestion)),
+                                           PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
         return;
     Combo1->clear();

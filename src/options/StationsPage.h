@@ -34,10 +34,10 @@ private:
     StationSearchHost& host_;
 };
 
-inline const QString kEditStationPrompt =
-    QStringLiteral("Edit the weather station below and press \"OK\" to save your changes.");
-inline const QString kRemoveAllStationsQuestion =
-    QStringLiteral("Are you sure you want to remove all saved weather stations?");
+inline const QString kEditStationPrompt = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::StationsPage", "Edit the weather station below and press \"OK\" to save your changes."));
+inline const QString kRemoveAllStationsQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::StationsPage", "Are you sure you want to remove all saved weather stations?"));
 QString RemoveStationQuestion(const QString& name);
 
 }  // namespace sb

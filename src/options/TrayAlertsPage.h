@@ -4,10 +4,11 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+class QVBoxLayout;
 
 namespace sb {
 
-// How new alerts are announced: the balloon and the sound.
+// How new alerts are announced: the balloon, the sound and the alerts it is played for.
 class TrayAlertsPage final : public OptionsPage {
     Q_OBJECT
 public:
@@ -15,16 +16,18 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check1;     // show the balloon
-    QComboBox* Combo11;    // sound
-    QPushButton* cmdTest;  // preview
+    QCheckBox* Check1;         // show the balloon
+    QComboBox* Combo11;        // sound
+    QPushButton* cmdTest;      // preview
+    QComboBox* cboSoundLevel;  // which new alerts the sound is played for
 
 private:
     void Combo11_Click();
     void cmdTest_Click();
+    void AddSoundLevelRow(QVBoxLayout* layout);
     QString SoundsFolder() const;
 };
 
-inline const QString kNoSound = QStringLiteral("(None)");
+inline const QString kNoSound = QStringLiteral(QT_TRANSLATE_NOOP("sb::TrayAlertsPage", "(None)"));
 
 }  // namespace sb

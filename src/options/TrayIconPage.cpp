@@ -42,25 +42,23 @@ QIcon LoadPicture(const QString& path) {
     return QIcon(path);
 }
 
-void Select(QComboBox* combo, const QString& label) {
-    combo->setCurrentIndex(combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
 }  // namespace
 
 TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* parent)
     : OptionsPage(program, state, parent) {
-    auto* layout = pagelayout::MakePageLayout(this, "Tray Icon");
+    auto* layout = pagelayout::MakePageLayout(this, tr("Tray Icon"));
     auto* icons = new QGridLayout;
     Image4 = MakePreview(this, "Image4");
-    Command3 = pagelayout::MakeButton(this, "Command3", "&Select Icon...");
-    Command4 = pagelayout::MakeButton(this, "Command4", "&Reset Icon");
+    Command3 = pagelayout::MakeButton(this, "Command3", tr("&Select Icon..."));
+    Command4 = pagelayout::MakeButton(this, "Command4", tr("&Reset Icon"));
     Image8 = MakePreview(this, "Image8");
-    Command12 = pagelayout::MakeButton(this, "Command12", "Select &Icon...");
-    Command11 = pagelayout::MakeButton(this, "Command11", "R&eset Icon");
-    auto* normalLabel = new QLabel("Icon to display in the Windows system tray:", this);
-    auto* alertLabel = new QLabel("Icon to display when new severe alerts are available:", this);
+    Command12 = pagelayout::MakeButton(this, "Command12", tr("Select &Icon..."));
+    Command11 = pagelayout::MakeButton(this, "Command11", tr("R&eset Icon"));
+    auto* normalLabel = new QLabel(tr("Icon to display in the Windows system tray:"), this);
+    auto* alertLabel =
+        new QLabel(tr("Icon to display when new severe alerts are available:"), this);
     for (QLabel* label : {normalLabel, alertLabel}) label->setWordWrap(true);
+    DescribeIconControls();
     icons->addWidget(normalLabel, 0, 0, 1, 2);
     icons->addWidget(Image4, 1, 0, 2, 1, Qt::AlignTop);
     icons->addWidget(Command3, 1, 1);
@@ -73,13 +71,17 @@ TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* paren
     icons->setColumnStretch(3, 1);
     layout->addLayout(icons);
 
-    pagelayout::AddGroupHeader(layout, "Click Action");
+    pagelayout::AddGroupHeader(layout, tr("Click Action"));
     auto* actions = new QGridLayout;
     SingleClickCombo = MakeActionList(this, "SingleClickCombo");
     DoubleClickCombo = MakeActionList(this, "DoubleClickCombo");
-    actions->addWidget(new QLabel("Left-Single-Click Action:", this), 0, 0);
+    auto* singleLabel = new QLabel(tr("Left-Si&ngle-Click Action:"), this);
+    auto* doubleLabel = new QLabel(tr("Left-Dou&ble-Click Action:"), this);
+    singleLabel->setBuddy(SingleClickCombo);
+    doubleLabel->setBuddy(DoubleClickCombo);
+    actions->addWidget(singleLabel, 0, 0);
     actions->addWidget(SingleClickCombo, 0, 1);
-    actions->addWidget(new QLabel("Left-Double-Click Action:", this), 1, 0);
+    actions->addWidget(doubleLabel, 1, 0);
     actions->addWidget(DoubleClickCombo, 1, 1);
     actions->setColumnStretch(2, 1);
     layout->addLayout(actions);
@@ -93,14 +95,25 @@ TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* paren
     connect(DoubleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
 }
 
+// The two pairs of buttons read alike; only their place says which icon they change.
+void TrayIconPage::DescribeIconControls() {
+    Image4->setAccessibleName(tr("Tray icon"));
+    Image8->setAccessibleName(tr("Alert icon"));
+    Command3->setAccessibleDescription(tr("Chooses the icon shown in the system tray"));
+    Command4->setAccessibleDescription(tr("Puts back the program's own tray icon"));
+    Command12->setAccessibleDescription(
+        tr("Chooses the icon shown when new severe alerts are available"));
+    Command11->setAccessibleDescription(tr("Puts back the program's own alert icon"));
+}
+
 void TrayIconPage::Load() {
     ShowPicture(Image4, image4Picture_, program_.trayIcon.ImageIcon);
     ShowPicture(Image8, image8Picture_, program_.trayIcon.ImageIcon2);
     const QStringList labels = clickactions::ClickActionLabels();
-    SingleClickCombo->addItems(labels);
-    DoubleClickCombo->addItems(labels);
-    Select(SingleClickCombo, program_.trayActions.SingleClickAction);
-    Select(DoubleClickCombo, program_.trayActions.DoubleClickAction);
+    pagelayout::AddLabels(SingleClickCombo, labels, clickactions::Caption);
+    pagelayout::AddLabels(DoubleClickCombo, labels, clickactions::Caption);
+    pagelayout::SelectLabel(SingleClickCombo, program_.trayActions.SingleClickAction);
+    pagelayout::SelectLabel(DoubleClickCombo, program_.trayActions.DoubleClickAction);
 }
 
 void TrayIconPage::ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon) {
@@ -110,9 +123,9 @@ void TrayIconPage::ShowPicture(QLabel* preview, QIcon& picture, const QIcon& ico
 
 std::optional<QString> TrayIconPage::ChooseIconFile() {
     OpenDialogRequest& request = program_.openDialog;
-    request.filterDescription = "Icon Files (*.ico)";
+    request.filterDescription = tr("Icon Files (*.ico)");
     request.filterPattern = "*.ICO";
-    request.title = "Select Icon";
+    request.title = tr("Select Icon");
     request.initialFolder = program_.programFolder + "/";
     if (modOpenDialog::ShowOpenDialog(program_, window()).cancelled) return std::nullopt;
     return request.fileName;
@@ -165,10 +178,10 @@ void TrayIconPage::Save() {
         write(keys::kAlertIcon, state_.newAlertIcon);
         program_.trayIcon.ImageIcon2 = image8Picture_;
     }
-    write(keys::kSingleClickAction, SingleClickCombo->currentText());
-    program_.trayActions.SingleClickAction = SingleClickCombo->currentText();
-    write(keys::kDoubleClickAction, DoubleClickCombo->currentText());
-    program_.trayActions.DoubleClickAction = DoubleClickCombo->currentText();
+    program_.trayActions.SingleClickAction = pagelayout::CurrentLabel(SingleClickCombo);
+    write(keys::kSingleClickAction, program_.trayActions.SingleClickAction);
+    program_.trayActions.DoubleClickAction = pagelayout::CurrentLabel(DoubleClickCombo);
+    write(keys::kDoubleClickAction, program_.trayActions.DoubleClickAction);
 }
 
 }  // namespace sb

@@ -38,6 +38,7 @@ private:
     // Asks for an icon file; the chosen path, or nullopt when cancelled.
     std::optional<QString> ChooseIconFile();
     void ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon);
+    void DescribeIconControls();
 
     QIcon image4Picture_;
     QIcon image8Picture_;

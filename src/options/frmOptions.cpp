@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -39,19 +41,23 @@ QString PageName(const QString& caption) {
 
 frmOptions::frmOptions(Program& program, QWidget* owner) : QDialog(owner), program_(program) {
     setObjectName("frmOptions");
-    setWindowTitle("Options - Stormbell Alerts");
+    setWindowTitle(tr("Options - Stormbell Alerts"));
+    // Made before the pages, so the Tab key goes from the tab strip into the page shown.
+    Tabs = new QTabBar(this);
+    Tabs->setObjectName("Tabs");
     GeneralFrame = Named(new GeneralPage(program, state, this), "GeneralFrame");
     StationsFrame = Named(new StationsPage(program, state, *this, this), "StationsFrame");
     AlertFiltersFrame = Named(new AlertFiltersPage(program, state, this), "AlertFiltersFrame");
     TrayIconFrame = Named(new TrayIconPage(program, state, this), "TrayIconFrame");
     TrayAlertsFrame = Named(new TrayAlertsPage(program, state, this), "TrayAlertsFrame");
     InternetFrame = Named(new InternetPage(program, state, this), "InternetFrame");
-    pages_ = {{{"General", GeneralFrame},
-               {"Stations", StationsFrame},
-               {"Alert Filters", AlertFiltersFrame},
-               {"Tray Icon", TrayIconFrame},
-               {"Tray Alerts", TrayAlertsFrame},
-               {"Internet", InternetFrame}}};
+    // The captions are also the page names the settings keep, so they stay English here.
+    pages_ = {{{QT_TR_NOOP("General"), GeneralFrame},
+               {QT_TR_NOOP("Stations"), StationsFrame},
+               {QT_TR_NOOP("Alert Filters"), AlertFiltersFrame},
+               {QT_TR_NOOP("Tray Icon"), TrayIconFrame},
+               {QT_TR_NOOP("Tray Alerts"), TrayAlertsFrame},
+               {QT_TR_NOOP("Internet"), InternetFrame}}};
     BuildLayout();
 
     connect(GeneralFrame, &OptionsPage::Changed, this, &frmOptions::MarkGeneralChanged);
@@ -72,12 +78,10 @@ frmOptions::frmOptions(Program& program, QWidget* owner) : QDialog(owner), progr
 frmOptions::~frmOptions() = default;
 
 void frmOptions::BuildLayout() {
-    Tabs = new QTabBar(this);
-    Tabs->setObjectName("Tabs");
     Tabs->setExpanding(false);
     auto* frames = new QGridLayout;
     for (const Page& page : pages_) {
-        Tabs->addTab(page.caption);
+        Tabs->addTab(tr(qUtf8Printable(page.caption)));
         // All frames share one place; the hidden ones still reserve their size, so the
         // dialog does not change size from page to page.
         QSizePolicy policy = page.frame->sizePolicy();
@@ -85,10 +89,10 @@ void frmOptions::BuildLayout() {
         page.frame->setSizePolicy(policy);
         frames->addWidget(page.frame, 0, 0);
     }
-    Command1 = pagelayout::MakeButton(this, "Command1", "OK");
-    Command2 = pagelayout::MakeButton(this, "Command2", "Cancel");
-    ApplyButton = pagelayout::MakeButton(this, "ApplyButton", "Apply");
-    Command8 = pagelayout::MakeButton(this, "Command8", "Help");
+    Command1 = pagelayout::MakeButton(this, "Command1", tr("OK"));
+    Command2 = pagelayout::MakeButton(this, "Command2", tr("Cancel"));
+    ApplyButton = pagelayout::MakeButton(this, "ApplyButton", tr("Apply"));
+    Command8 = pagelayout::MakeButton(this, "Command8", tr("Help"));
     Command1->setDefault(true);
     ApplyButton->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -162,8 +166,8 @@ void frmOptions::ApplyButton_Click() {
     ShowNotices();
     if (state.storeLocationChanged)
         program_.seams.prompts->MessageBox(program_.userFiles.StoreFilesInProgramFolder
-                                               ? kRestartForProgramFolder
-                                               : kRestartForUserProfile,
+                                               ? tr(qUtf8Printable(kRestartForProgramFolder))
+                                               : tr(qUtf8Printable(kRestartForUserProfile)),
                                            PromptButtons::Ok, PromptIcon::Information);
     state.optionsChanged = false;
     ApplyButton->setEnabled(false);
@@ -208,6 +212,26 @@ void frmOptions::done(int result) {
     hide();
     QCoreApplication::processEvents();
     QDialog::done(result);
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event) {
+    // A text box hands Enter on to the dialog, whose default button would close it; a box
+    // that acts on Enter does so through its own returnPressed first.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit*>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere, as in any tabbed dialog.
+    const bool next = event->matches(QKeySequence::NextChild);
+    if (next || event->matches(QKeySequence::PreviousChild)) {
+        const int count = Tabs->count();
+        Tabs->setCurrentIndex((Tabs->currentIndex() + (next ? 1 : count - 1)) % count);
+        Tabs->setFocus(Qt::TabFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmOptions::SetCombo1City(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }

@@ -5,6 +5,7 @@
 #include "options/OptionsState.h"
 #include "search/StationSearchHost.h"
 
+class QKeyEvent;
 class QPushButton;
 class QTabBar;
 
@@ -60,6 +61,9 @@ public:
 
     void done(int result) override;  // every way of closing ends here
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Page {
         QString caption;
@@ -85,11 +89,13 @@ private:
 
 QString PageName(const QString& caption);  // the caption without its blanks
 
-inline const QString kRestartForProgramFolder = QStringLiteral(
+inline const QString kRestartForProgramFolder = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::frmOptions",
     "Stormbell Alerts must be restarted in order to make the necessary changes to begin "
-    "storing your Stormbell Alerts user files in the Stormbell Alerts program folder.");
-inline const QString kRestartForUserProfile = QStringLiteral(
+    "storing your Stormbell Alerts user files in the Stormbell Alerts program folder."));
+inline const QString kRestartForUserProfile = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::frmOptions",
     "Stormbell Alerts must be restarted in order to make the necessary changes to begin "
-    "storing your Stormbell Alerts user files in your Windows user profile.");
+    "storing your Stormbell Alerts user files in your Windows user profile."));
 
 }  // namespace sb

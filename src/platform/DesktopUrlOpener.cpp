@@ -5,10 +5,12 @@
 
 namespace sb::platform {
 
-void DesktopUrlOpener::Open(const QString& address) {
-    // Strict parsing: the address is passed on as one URL and never through a shell.
-    const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && !url.scheme().isEmpty()) QDesktopServices::openUrl(url);
+bool DesktopUrlOpener::Open(const QString& address) {
+    // Tolerant parsing encodes what a typed or configured address may hold raw (a blank);
+    // the result is handed on as one encoded URL, never through a shell.
+    const QUrl url(address, QUrl::TolerantMode);
+    if (!url.isValid() || url.scheme().isEmpty()) return false;
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace sb::platform

@@ -6,7 +6,7 @@ namespace sb::platform {
 // Opens web and mailto: addresses with the desktop's default handler.
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    void Open(const QString& address) override;
+    bool Open(const QString& address) override;
 };
 
 }  // namespace sb::platform

@@ -28,8 +28,11 @@ NetworkState CurrentNetworkState() {
         QDBusConnection::systemBus().call(call, QDBus::Block, kAnswerWithinMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return NetworkState::Unknown;
-    const uint state = reply.arguments().first().value<QDBusVariant>().variant().toUInt();
-    switch (state) {
+    return StateFromNm(reply.arguments().first().value<QDBusVariant>().variant().toUInt());
+}
+
+NetworkState StateFromNm(uint nmState) {
+    switch (nmState) {
         case kAsleep:
         case kDisconnected:
             return NetworkState::Offline;

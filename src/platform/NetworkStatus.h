@@ -1,4 +1,6 @@
 #pragma once
+#include <QtGlobal>
+
 #include "platform/NetworkMonitor.h"
 
 namespace sb::platform {
@@ -11,6 +13,8 @@ enum class NetworkState { Unknown, Offline, LocalOnly, Online };
 bool NetworkReachable();
 bool CountsAsReachable(NetworkState state);
 NetworkState CurrentNetworkState();
+// The meaning of one of NetworkManager's NMState values.
+NetworkState StateFromNm(uint nmState);
 
 class SystemNetworkMonitor final : public NetworkMonitor {
 public:

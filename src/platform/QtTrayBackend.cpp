@@ -1,5 +1,6 @@
 #include "platform/QtTrayBackend.h"
 
+#include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -18,6 +19,8 @@ const QString kNotifyService = QStringLiteral("org.freedesktop.Notifications");
 const QString kNotifyPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kAppName = QStringLiteral("Stormbell Alerts");
+const QString kDefaultAction = QStringLiteral("default");
+const QString kShowAlertLabel = QStringLiteral("Show alert");
 const QString kDesktopEntry = QStringLiteral("example.brightfold.StormbellAlerts");
 const QString kNoTrayText = QStringLiteral(
     "Stormbell Alerts needs a system tray to show its menu. New alerts are still announced "
@@ -80,13 +83,16 @@ bool StatusNotifierHostRegistered() { return StatusNotifierHost().value_or(false
 // A desktop still starting: its watcher is there, its tray host not yet.
 bool StatusNotifierWatcherWithoutHost() { return StatusNotifierHost() == false; }
 
-bool ServerReadsMarkup() {
+QStringList ServerCapabilities() {
     const QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath,
                                                              kNotifyService, "GetCapabilities");
     const QDBusReply<QStringList> reply =
         QDBusConnection::sessionBus().call(call, QDBus::Block, 1000);
-    return reply.isValid() && reply.value().contains("body-markup");
+    return reply.isValid() ? reply.value() : QStringList();
 }
+
+// The urgency hint is a byte: 1 normal, 2 critical.
+QVariant UrgencyHint(bool critical) { return QVariant::fromValue(uchar(critical ? 2 : 1)); }
 
 int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
@@ -102,6 +108,22 @@ int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
 }
 
 }  // namespace
+
+namespace dbus {
+
+// The server's signals, connected to member functions rather than to slot names.
+class NotificationServer final : public QDBusAbstractInterface {
+    Q_OBJECT
+public:
+    explicit NotificationServer(const QDBusConnection& bus)
+        : QDBusAbstractInterface(kNotifyService, kNotifyPath, "org.freedesktop.Notifications", bus,
+                                 nullptr) {}
+Q_SIGNALS:
+    void ActionInvoked(uint id, const QString& actionKey);
+    void NotificationClosed(uint id, uint reason);
+};
+
+}  // namespace dbus
 }  // namespace sb::platform
 
 Q_DECLARE_METATYPE(sb::platform::NotificationImage)
@@ -118,6 +140,11 @@ QtTrayBackend::QtTrayBackend() {
     connect(watcher_.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
         if (wanted_ && icon_ && listener_) listener_->OnTrayHostAppeared();
     });
+    server_ = std::make_unique<dbus::NotificationServer>(QDBusConnection::sessionBus());
+    connect(server_.get(), &dbus::NotificationServer::ActionInvoked, this,
+            &QtTrayBackend::OnActionInvoked);
+    connect(server_.get(), &dbus::NotificationServer::NotificationClosed, this,
+            [this](uint id, uint) { actionTargets_.remove(id); });
 }
 
 QtTrayBackend::~QtTrayBackend() = default;
@@ -179,7 +206,7 @@ void QtTrayBackend::TellNoTray() {
     if (toldNoTray_) return;
     toldNoTray_ = true;
     hostPoll_.setInterval(2000);  // keep looking, more slowly, for a tray that comes later
-    SendNotification(kAppName, kNoTrayText, 0);
+    SendNotification(kAppName, kNoTrayText, 0, {});
 }
 
 void QtTrayBackend::CreateIcon() {
@@ -200,28 +227,51 @@ void QtTrayBackend::OnActivated(int reason) {
     if (code != 0 && listener_) listener_->OnTrayMouseEvent(code);
 }
 
-void QtTrayBackend::ShowBalloon(const TrayRecord& record) {
-    if (SendNotification(record.szInfoTitle, record.szInfo, record.uTimeout)) return;
+void QtTrayBackend::ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) {
+    if (SendNotification(record.szInfoTitle, record.szInfo, record.uTimeout, extras)) return;
     if (icon_ && icon_->isVisible())
         icon_->showMessage(record.szInfoTitle, record.szInfo, QSystemTrayIcon::NoIcon,
                            record.uTimeout);
 }
 
-bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs) {
+bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs,
+                                     const BalloonExtras& extras) {
     if (!ServiceRegistered(kNotifyService)) return false;
+    const QStringList capabilities = ServerCapabilities();
     QVariantMap hints;
     hints.insert("desktop-entry", kDesktopEntry);
+    hints.insert("urgency", UrgencyHint(extras.critical));
     const NotificationImage image =
         ToNotificationImage(listener_ ? listener_->NotificationIcon() : QIcon());
     if (!image.data.isEmpty()) hints.insert("image-data", QVariant::fromValue(image));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyService, "Notify");
     // A server that reads the body as markup must still show feed text as text.
-    const QString body = ServerReadsMarkup() ? text.toHtmlEscaped() : text;
-    call << kAppName << uint(0) << QString() << title << body << QStringList() << hints
-         << timeoutMs;
+    const QString body = capabilities.contains("body-markup") ? text.toHtmlEscaped() : text;
+    const bool withAction = !extras.alertId.isEmpty() && capabilities.contains("actions");
+    const QStringList actions =
+        withAction ? QStringList{kDefaultAction, kShowAlertLabel} : QStringList();
+    call << kAppName << uint(0) << QString() << title << body << actions << hints << timeoutMs;
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
-    return reply.isValid();
+    if (!reply.isValid()) return false;
+    if (withAction) RememberActionTarget(reply.value(), extras.alertId);
+    return true;
+}
+
+// A server that never reports a notification closed must not make the list grow forever.
+void QtTrayBackend::RememberActionTarget(uint id, const QString& alertId) {
+    if (actionTargets_.size() >= kMaxActionTargets) actionTargets_.clear();
+    actionTargets_.insert(id, alertId);
+}
+
+// Only the notifications this backend sent: the signal reaches every program on the bus.
+void QtTrayBackend::OnActionInvoked(uint id, const QString& actionKey) {
+    const auto target = actionTargets_.constFind(id);
+    if (target == actionTargets_.cend() || actionKey != kDefaultAction) return;
+    const QString alertId = *target;
+    if (listener_) listener_->OnNotificationAction(alertId);
 }
 
 }  // namespace sb::platform
+
+#include "QtTrayBackend.moc"

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QIcon>
 #include <QObject>
 #include <QTimer>
@@ -11,9 +12,13 @@ class QSystemTrayIcon;
 class QDBusServiceWatcher;
 
 namespace sb::platform {
+namespace dbus {
+class NotificationServer;
+}
 
 // The tray record shown with QSystemTrayIcon; the balloon as a desktop notification of our
-// own over D-Bus (Qt's showMessage only where the session has no notification service).
+// own over D-Bus (Qt's showMessage only where the session has no notification service),
+// whose default action, where the server has actions, hands its alert to the listener.
 // With no tray at all the program keeps running, announces by notification and says once
 // that it needs a tray for its menu.
 class QtTrayBackend final : public QObject, public TrayBackend {
@@ -22,7 +27,7 @@ public:
     ~QtTrayBackend() override;
 
     bool Notify(TrayOperation operation, const TrayRecord& record) override;
-    void ShowBalloon(const TrayRecord& record) override;
+    void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) override;
 
     // Not owned; none: mouse events and returning hosts go unheard, notifications carry
     // no picture.
@@ -39,11 +44,18 @@ private:
     void ApplyRecord();
     void PollForHost();
     void TellNoTray();
-    bool SendNotification(const QString& title, const QString& text, int timeoutMs);
+    bool SendNotification(const QString& title, const QString& text, int timeoutMs,
+                          const BalloonExtras& extras);
+    void RememberActionTarget(uint id, const QString& alertId);
+    void OnActionInvoked(uint id, const QString& actionKey);
     void OnActivated(int reason);
 
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
+    std::unique_ptr<dbus::NotificationServer> server_;
+    // The notifications sent with a default action, by id, and the alert each one opens.
+    QHash<uint, QString> actionTargets_;
+    static constexpr qsizetype kMaxActionTargets = 64;
     TrayBackendListener* listener_ = nullptr;
     TrayRecord record_;
     bool wanted_ = false;  // added and not deleted

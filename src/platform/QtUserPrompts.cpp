@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "platform/WindowPlacement.h"
+
 namespace sb::platform {
 namespace {
 
@@ -85,6 +87,7 @@ PromptAnswer QtUserPrompts::MessageBox(const QString& text, PromptButtons button
                     QApplication::activeModalWidget());
     box.setTextFormat(Qt::PlainText);  // texts may quote feed data; never markup
     if (bringToForeground) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    PlaceOnPointerScreen(box);
     box.show();
     if (bringToForeground) {
         box.raise();

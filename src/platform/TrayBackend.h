@@ -22,13 +22,19 @@ struct TrayRecord {
 
 enum class TrayOperation { Add, Modify, Delete };
 
+// What a desktop notification carries beyond the record's balloon fields.
+struct BalloonExtras {
+    bool critical = false;  // urgency 2: it stays until the user closes it
+    QString alertId;        // its default action opens this alert; empty: no action
+};
+
 // Receives the whole record with every request. Showing a balloon is its own call, so a
 // record that still carries balloon fields never announces anything again.
 class TrayBackend {
 public:
     virtual ~TrayBackend() = default;
     virtual bool Notify(TrayOperation operation, const TrayRecord& record) = 0;
-    virtual void ShowBalloon(const TrayRecord& record) = 0;
+    virtual void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) = 0;
 };
 
 }  // namespace sb

@@ -1,5 +1,6 @@
 #pragma once
 #include <QIcon>
+#include <QString>
 
 namespace sb::platform {
 
@@ -13,6 +14,8 @@ public:
     virtual void OnTrayMouseEvent(int code) = 0;
     // A tray host appeared again after the icon was added: the icon must be added anew.
     virtual void OnTrayHostAppeared() = 0;
+    // The default action of a notification of ours that named an alert.
+    virtual void OnNotificationAction(const QString& alertId) = 0;
 };
 
 }  // namespace sb::platform

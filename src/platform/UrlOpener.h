@@ -7,7 +7,8 @@ namespace sb {
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void Open(const QString& address) = 0;
+    // False when the address is no URL or the desktop could not hand it on.
+    virtual bool Open(const QString& address) = 0;
 };
 
 }  // namespace sb

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -8,6 +9,7 @@ namespace sb {
 struct AlertState {
     QString OldAlerts;     // ids announced so far, joined by U+00A6, oldest first
     QString AlertMenuMap;  // id(code),id(code),... of the alert entries in the menu
+    QHash<int, QString> alertIdsOfEntries;  // menu id -> the stored alert's id, beside the map
     qint16 AlertEntryCount = 0;
     bool passRunning = false;  // a retrieval pass is in progress
     // Requests that arrive while a pass runs become one pass right after it.

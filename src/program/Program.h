@@ -9,6 +9,7 @@
 #include "platform/RegistryBackend.h"
 #include "platform/SecretStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SystemEvents.h"
 #include "platform/TrayBackend.h"
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompts.h"
@@ -34,12 +35,13 @@ struct Seams {
     RegistryBackend* registry = nullptr;
     NetworkMonitor* network = nullptr;
     SecretStore* secrets = nullptr;
+    SystemEvents* systemEvents = nullptr;
 };
 
 // True when every seam is set; whoever wires a Program checks it once.
 inline bool SeamsComplete(const Seams& seams) {
     return seams.prompts && seams.urls && seams.sound && seams.tray && seams.clock &&
-           seams.registry && seams.network && seams.secrets;
+           seams.registry && seams.network && seams.secrets && seams.systemEvents;
 }
 
 // Calls from the logic up into the subsystems that own them, wired by the program;

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "platform/TrayBackend.h"
+
 namespace sb {
 
 // What one retrieval pass decided the tray shows, in this order: the last-updated tip and
@@ -10,8 +12,10 @@ struct RetrievalOutcome {
     bool finished = false;  // the tip and the menu are due
     QString lastUpdated;    // the time of the pass, as stored
     bool announce = false;  // new alerts: the alert icon
+    QString balloonTitle;   // the balloon's title line
     QString balloonText;    // empty: no balloon
-    QString soundPath;      // empty: no sound
+    BalloonExtras balloonExtras;
+    QString soundPath;  // empty: no sound
 };
 
 }  // namespace sb

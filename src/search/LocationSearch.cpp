@@ -1,6 +1,7 @@
 #include "search/LocationSearch.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "alerts/FeedUrl.h"
 #include "search/FeedSelection.h"
@@ -24,6 +25,10 @@ LocationMatch ReadMatch(const pugi::xml_node& element) {
         }
     }
     return match;
+}
+
+bool AllAsciiDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 LocationOutcome Settled(const QString& code) { return {code, {}}; }
@@ -58,11 +63,16 @@ std::optional<QList<LocationMatch>> ReadLocationMatches(const QString& dataFile)
 }
 
 bool IsNumericSearchText(const QString& text) {
+    // Not QLocale::toDouble: it also takes signs, exponents, "nan" and "inf".
+    const QLocale locale;
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return false;
-    bool ok = false;
-    QLocale().toDouble(trimmed, &ok);
-    return ok;
+    const qsizetype point = trimmed.indexOf(locale.decimalPoint());
+    QString whole = point < 0 ? trimmed : trimmed.left(point);
+    whole.remove(locale.groupSeparator());
+    const QStringView fraction =
+        point < 0 ? QStringView() : QStringView(trimmed).mid(point + locale.decimalPoint().size());
+    return !(whole.isEmpty() && fraction.isEmpty()) && AllAsciiDigits(whole) &&
+           AllAsciiDigits(fraction);
 }
 
 QList<int> OfferedMatches(const QList<LocationMatch>& matches) {

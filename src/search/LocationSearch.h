@@ -17,15 +17,19 @@ struct LocationMatch {
 
 inline constexpr int kMaxLocationMatches = 51;
 
-inline const QString kSearchingLocations = QStringLiteral("Searching for available locations...");
-inline const QString kServerNotFound = QStringLiteral("Server not found!");
-inline const QString kNoStationsFound = QStringLiteral("0 weather stations found.");
+inline const QString kSearchingLocations =
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::frmSearch", "Searching for available locations..."));
+inline const QString kServerNotFound =
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::frmSearch", "Server not found!"));
+inline const QString kNoStationsFound =
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::frmSearch", "0 weather stations found."));
 
 // The match list of a location search answer: at most 51 matches in document order,
 // type "1" matches left out. nullopt when the file is not a feed document with locations.
 std::optional<QList<LocationMatch>> ReadLocationMatches(const QString& dataFile);
 
-// A search text taken as a ZIP code: it reads as a number in the user's locale.
+// A search text taken as a ZIP code: digits, perhaps grouped and with one decimal mark
+// of the user's locale, the blanks around it aside; no sign, exponent or other form.
 bool IsNumericSearchText(const QString& text);
 
 // The matches the choice dialog offers (type "0"), as indices into the match list.

@@ -9,6 +9,15 @@ class QWidget;
 
 namespace sb {
 
+// What the browser takes from the program: the tile server it may use, how it names itself
+// there (public tile servers refuse anonymous clients) and where it keeps its HTTP cache.
+struct MapBrowserSettings {
+    QString tileUrl;      // the tile address template, as the page uses it
+    QString referer;      // the program's web site
+    QString userAgent;    // "StormbellAlerts/<version> (+<site>)"
+    QString cacheFolder;  // the disk cache of fetched tiles
+};
+
 // The embedded browser of the search dialog. The implementation lives in a plugin, so the
 // program loads the web engine only when the dialog first needs it.
 class MapBrowser {
@@ -32,10 +41,10 @@ class MapBrowserFactory {
 public:
     virtual ~MapBrowserFactory() = default;
     // A new browser whose widget is a child of `parent` and is deleted with it.
-    virtual MapBrowser* Create(QWidget* parent) = 0;
+    virtual MapBrowser* Create(QWidget* parent, const MapBrowserSettings& settings) = 0;
 };
 
 }  // namespace sb
 
-#define SB_MAP_BROWSER_FACTORY_IID "example.brightfold.StormbellAlerts.MapBrowserFactory/1.0"
+#define SB_MAP_BROWSER_FACTORY_IID "example.brightfold.StormbellAlerts.MapBrowserFactory/2.0"
 Q_DECLARE_INTERFACE(sb::MapBrowserFactory, SB_MAP_BROWSER_FACTORY_IID)

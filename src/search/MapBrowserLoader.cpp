@@ -1,8 +1,22 @@
 #include "search/MapBrowserLoader.h"
 
 #include <QPluginLoader>
+#include <QStandardPaths>
+
+#include "config/BuildConfig.h"
 
 namespace sb::search {
+
+MapBrowserSettings MapBrowserSettingsFor(const AddressSettings& addresses) {
+    MapBrowserSettings settings;
+    settings.tileUrl = addresses.mapTileUrl;
+    settings.referer = addresses.makerSiteUrl;
+    settings.userAgent = QStringLiteral("StormbellAlerts/%1 (+%2)")
+                             .arg(QString::fromLatin1(build::kVersion), addresses.makerSiteUrl);
+    settings.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/StormbellAlerts/map");
+    return settings;
+}
 
 QString MapBrowserPluginPath(const QString& programFolder) {
     return programFolder + QStringLiteral("/plugins/libsbmapbrowser.so");

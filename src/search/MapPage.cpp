@@ -5,6 +5,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ReadAtMost.h"
+#include "search/mapbrowser/MapRequestRule.h"
 
 namespace sb::search {
 namespace {
@@ -70,14 +71,21 @@ QString EscapeForScriptString(const QString& text) {
     return out;
 }
 
-std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xmlText) {
+std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xmlText,
+                                    const QString& tileUrl) {
     std::optional<QString> page = ReadTemplate(MapTemplatePath(userFolder));
-    if (page) page->replace(kMapPlaceholder, EscapeForScriptString(xmlText));
+    if (!page) return page;
+    const QString server = mapbrowser::TileOrigin(tileUrl);
+    page->replace(kTileServerPlaceholder, server);
+    page->replace(kTileUrlPlaceholder,
+                  server.isEmpty() ? QString() : EscapeForScriptString(tileUrl));
+    // The document goes in last, so no text of the feed is ever taken for a placeholder.
+    page->replace(kMapPlaceholder, EscapeForScriptString(xmlText));
     return page;
 }
 
-bool WriteMapPage(const QString& userFolder, const QString& xmlText) {
-    const std::optional<QString> page = BuildMapPage(userFolder, xmlText);
+bool WriteMapPage(const QString& userFolder, const QString& xmlText, const QString& tileUrl) {
+    const std::optional<QString> page = BuildMapPage(userFolder, xmlText, tileUrl);
     if (!page) return false;
     return platform::WriteFileAtomically(MapPagePath(userFolder), page->toUtf8());
 }

@@ -5,6 +5,8 @@
 namespace sb::search {
 
 inline const QString kMapPlaceholder = QStringLiteral("[XML]");
+inline const QString kTileUrlPlaceholder = QStringLiteral("[TILEURL]");
+inline const QString kTileServerPlaceholder = QStringLiteral("[TILESERVER]");
 inline const QString kCenterContainer = QStringLiteral("ResetCenter");
 inline const QString kSelectionElement = QStringLiteral("SBSelectedCity");
 inline constexpr qint64 kMaxTemplateBytes = 4LL * 1024 * 1024;
@@ -17,13 +19,16 @@ QString MapPagePath(const QString& userFolder);      // <UserFolder>/HTML/CitySe
 // or "&", so no "</script>" or comment opener can end the script element early.
 QString EscapeForScriptString(const QString& text);
 
-// The template with every "[XML]" replaced by the escaped document; nullopt when the
+// The template with every "[XML]" replaced by the escaped document, "[TILEURL]" by the
+// escaped tile address template and "[TILESERVER]" by its server for the page's content
+// policy (both empty when the template names no http or https server); nullopt when the
 // template cannot be read.
-std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xmlText);
+std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xmlText,
+                                    const QString& tileUrl);
 
 // Writes the page for the station document's XML text (atomically). False when the
 // template is missing or unreadable, or the page cannot be written.
-bool WriteMapPage(const QString& userFolder, const QString& xmlText);
+bool WriteMapPage(const QString& userFolder, const QString& xmlText, const QString& tileUrl);
 
 // A latitude or longitude as the feed should give it: a plain decimal number.
 bool IsDecimalNumber(const QString& text);

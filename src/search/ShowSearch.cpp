@@ -1,5 +1,6 @@
 #include "search/ShowSearch.h"
 
+#include "platform/WindowPlacement.h"
 #include "search/MapBrowserLoader.h"
 #include "search/frmSearch.h"
 
@@ -8,6 +9,7 @@ namespace sb {
 void ShowSearchDialog(const Program& program, StationSearchHost& host) {
     MapBrowserFactory* browsers = search::LoadMapBrowserFactory(program.programFolder);
     frmSearch dialog(program, host, browsers, host.HostWindow());
+    platform::PlaceOnPointerScreen(dialog);
     dialog.exec();
 }
 

@@ -26,8 +26,8 @@ struct StationListing {
     int Count() const { return static_cast<int>(Ids.size()); }
 };
 
-inline const QString kSearchingStations =
-    QStringLiteral("Searching for available weather stations...");
+inline const QString kSearchingStations = QStringLiteral(
+    QT_TRANSLATE_NOOP("sb::frmSearch", "Searching for available weather stations..."));
 inline const QString kWeatherBugSource = QStringLiteral("WeatherBug");
 inline const QString kCustomWeatherSource = QStringLiteral("CustomWeather");
 

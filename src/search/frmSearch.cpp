@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 
 #include "Artwork.h"
+#include "platform/WindowPlacement.h"
+#include "search/MapBrowserLoader.h"
 #include "search/MapPage.h"
 #include "search/SearchWidgets.h"
 #include "search/frmSearchChoose.h"
@@ -72,7 +74,7 @@ frmSearch::frmSearch(const Program& program, StationSearchHost& host,
                      MapBrowserFactory* mapBrowsers, QWidget* owner)
     : QDialog(owner), program_(program), host_(host) {
     setObjectName(QStringLiteral("frmSearch"));
-    setWindowTitle(QStringLiteral("Station Search - Stormbell Alerts"));
+    setWindowTitle(tr("Station Search - Stormbell Alerts"));
     ImageList1 = {artwork::FeedSourceIcon(), artwork::StationIcon(), artwork::LocationIcon()};
     BuildControls();
     Form_Load(mapBrowsers);
@@ -85,23 +87,24 @@ frmSearch::~frmSearch() {
 }
 
 void frmSearch::BuildControls() {
-    Label25 = new QLabel(
-        QStringLiteral("Enter the name or zip code of your city below and click \"Search\"."));
+    Label25 =
+        new QLabel(tr("&Enter the name or zip code of your city below and click \"Search\"."));
     Label25->setObjectName(QStringLiteral("Label25"));
     Text1 = new QLineEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
-    Command1 = Button(QStringLiteral("&Search"), QStringLiteral("Command1"));
+    Label25->setBuddy(Text1);
+    Command1 = Button(tr("&Search"), QStringLiteral("Command1"));
     mashupbrowser = new QWidget;
     mashupbrowser->setObjectName(QStringLiteral("mashupbrowser"));
     StationList = new QTreeWidget;
     StationList->setObjectName(QStringLiteral("StationList"));
     StationList->setRootIsDecorated(false);
     StationList->setUniformRowHeights(true);
-    Label1 = new QLabel(QStringLiteral("Ready."));
+    Label1 = new QLabel(tr("Ready."));
     Label1->setObjectName(QStringLiteral("Label1"));
-    Command3 = Button(QStringLiteral("OK"), QStringLiteral("Command3"));
+    Command3 = Button(tr("OK"), QStringLiteral("Command3"));
     Command3->setEnabled(false);
-    Command2 = Button(QStringLiteral("Cancel"), QStringLiteral("Command2"));
+    Command2 = Button(tr("Cancel"), QStringLiteral("Command2"));
     CityClickedTimer = new QTimer(this);
     CityClickedTimer->setObjectName(QStringLiteral("CityClickedTimer"));
     CityClickedTimer->setInterval(kSelectionPollMillis);
@@ -137,18 +140,43 @@ void frmSearch::BuildControls() {
 void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
     auto* mapLayout = new QVBoxLayout(mashupbrowser);
     mapLayout->setContentsMargins(0, 0, 0, 0);
-    WebBrowser = mapBrowsers != nullptr ? mapBrowsers->Create(mashupbrowser) : nullptr;
+    WebBrowser =
+        mapBrowsers != nullptr
+            ? mapBrowsers->Create(mashupbrowser, search::MapBrowserSettingsFor(program_.addresses))
+            : nullptr;
     if (WebBrowser != nullptr) {
         mapLayout->addWidget(WebBrowser->Widget());
         WebBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
     } else {
-        auto* note = new QLabel(QStringLiteral("The map is not available."));
+        auto* note = new QLabel(tr("The map is not available."));
         note->setAlignment(Qt::AlignCenter);
         mapLayout->addWidget(note);
     }
-    StationList->setHeaderLabels({QStringLiteral("Station Name"), QStringLiteral("Location"),
-                                  QStringLiteral("Data Source")});
+    StationList->setHeaderLabels({tr("Station Name"), tr("Location"), tr("Data Source")});
     SetInitialColumnWidths();
+    NameControls();
+}
+
+// The list holds every station the map shows and is the keyboard's way to them: Tab goes
+// from the search box over the map into the list, whatever order the widgets came in.
+void frmSearch::NameControls() {
+    StationList->setAccessibleName(tr("Weather stations"));
+    StationList->setAccessibleDescription(
+        tr("The stations found, as on the map; Enter chooses the selected station"));
+    QWidget* previous = Command1;
+    if (WebBrowser != nullptr) {
+        QWidget* map = WebBrowser->Widget();
+        map->setAccessibleName(tr("Station map"));
+        map->setAccessibleDescription(
+            tr("The stations found, on a map; the list below holds the same stations"));
+        QWidget::setTabOrder(previous, map);
+        previous = map;
+    }
+    for (QWidget* next : {static_cast<QWidget*>(StationList), static_cast<QWidget*>(Command3),
+                          static_cast<QWidget*>(Command2)}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void frmSearch::SetInitialColumnWidths() {
@@ -162,7 +190,7 @@ void frmSearch::SetInitialColumnWidths() {
 search::SearchContext frmSearch::Context() {
     return {program_,
             [this](const QString& text) {
-                if (!closed_) Label1->setText(text);
+                if (!closed_) Label1->setText(tr(qUtf8Printable(text)));
             },
             [this] { return closed_; }};
 }
@@ -194,14 +222,15 @@ void frmSearch::RunSearch(const QString& text) {
         [this](const QList<search::LocationMatch>& offered) { return ChooseLocation(offered); });
     if (closed_) return;
     if (!location.code) {
-        if (!location.statusText.isEmpty()) Label1->setText(location.statusText);
+        if (!location.statusText.isEmpty())
+            Label1->setText(tr(qUtf8Printable(location.statusText)));
         return;
     }
     std::optional<search::StationListing> listing = search::ListStations(
         context, *location.code, true, [this](const QString& xml) { return PublishMap(xml); });
     if (closed_) return;
     if (!listing) {
-        Label1->setText(search::kNoStationsFound);
+        Label1->setText(tr(qUtf8Printable(search::kNoStationsFound)));
         return;
     }
     listing_ = std::move(*listing);
@@ -237,6 +266,7 @@ std::optional<int> frmSearch::ChooseLocation(const QList<search::LocationMatch>&
     unsetCursor();
     if (!rows.isEmpty()) {
         frmSearchChoose choice(rows, ImageList1.value(2), selectedLocation, this);
+        platform::PlaceOnPointerScreen(choice);
         choice.exec();
         QCoreApplication::processEvents();
     }
@@ -248,7 +278,7 @@ std::optional<int> frmSearch::ChooseLocation(const QList<search::LocationMatch>&
 
 bool frmSearch::PublishMap(const QString& xmlText) {
     const QString userFolder = program_.userFiles.UserFolder;
-    if (!search::WriteMapPage(userFolder, xmlText)) return false;
+    if (!search::WriteMapPage(userFolder, xmlText, program_.addresses.mapTileUrl)) return false;
     if (WebBrowser != nullptr && !closed_)
         WebBrowser->Navigate(QUrl::fromLocalFile(search::MapPagePath(userFolder)));
     return true;
@@ -277,8 +307,8 @@ void frmSearch::FillStationList() {
         const bool feedStation = listing_.DataSources.value(k) == search::kWeatherBugSource;
         item->setIcon(0, ImageList1.value(feedStation ? 0 : 1));
     }
-    Label1->setText(QString::number(StationList->topLevelItemCount()) +
-                    QStringLiteral(" weather station(s) found."));
+    Label1->setText(
+        tr("%n weather station(s) found.", nullptr, int(StationList->topLevelItemCount())));
     Command3->setEnabled(true);
 }
 

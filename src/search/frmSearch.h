@@ -62,6 +62,7 @@ private:
     void Form_Load(MapBrowserFactory* mapBrowsers);
     void BuildControls();
     void SetInitialColumnWidths();
+    void NameControls();
     void PrepareSearch();
     void RunSearch(const QString& text);
     void EndSearch();

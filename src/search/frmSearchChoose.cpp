@@ -16,16 +16,19 @@ frmSearchChoose::frmSearchChoose(const QStringList& rows, const QIcon& locationI
                                  QString& selectedLocation, QWidget* owner)
     : QDialog(owner), selectedLocation_(selectedLocation) {
     setObjectName(QStringLiteral("frmSearchChoose"));
-    setWindowTitle(QStringLiteral("Choose Location - Stormbell Alerts"));
+    setWindowTitle(tr("Choose Location - Stormbell Alerts"));
     Label25 =
-        new QLabel(QStringLiteral("More than one location matched your search.  Please "
-                                  "select the desired location below and click \"OK\"."));
+        new QLabel(tr("More than one location matched your search.  Please "
+                      "select the desired location below and click \"OK\"."));
     Label25->setObjectName(QStringLiteral("Label25"));
     Label25->setWordWrap(true);
     LocationList = new QTreeWidget;
     LocationList->setObjectName(QStringLiteral("LocationList"));
+    // A list takes no name from a label; the text above it asks the question.
+    LocationList->setAccessibleName(tr("Matching locations"));
+    LocationList->setAccessibleDescription(Label25->text());
     LocationList->setRootIsDecorated(false);
-    LocationList->setHeaderLabels({QStringLiteral("Location Name")});
+    LocationList->setHeaderLabels({tr("Location Name")});
     for (const QString& text : rows) {
         auto* item = new QTreeWidgetItem(LocationList, {text});
         item->setIcon(0, locationIcon);
@@ -33,9 +36,9 @@ frmSearchChoose::frmSearchChoose(const QStringList& rows, const QIcon& locationI
     search::ResizeListViewColumns(LocationList);
     if (LocationList->topLevelItemCount() > 0)
         LocationList->setCurrentItem(LocationList->topLevelItem(0));
-    Command3 = new QPushButton(QStringLiteral("OK"));
+    Command3 = new QPushButton(tr("OK"));
     Command3->setObjectName(QStringLiteral("Command3"));
-    Command2 = new QPushButton(QStringLiteral("Cancel"));
+    Command2 = new QPushButton(tr("Cancel"));
     Command2->setObjectName(QStringLiteral("Command2"));
     for (QPushButton* button : {Command3, Command2}) button->setAutoDefault(false);
 

@@ -23,6 +23,7 @@ AddressSettings AddressSettings::FromBuildAndEnvironment() {
     a.makerSiteUrl = FromEnvironment("SB_MAKER_SITE_URL", build::kMakerSiteUrl);
     a.makerEmail = FromEnvironment("SB_MAKER_EMAIL", build::kMakerEmail);
     a.copyright = FromEnvironment("SB_COPYRIGHT", build::kCopyright);
+    a.mapTileUrl = FromEnvironment("SB_MAP_TILE_URL", build::kMapTileUrl);
     bool ok = false;
     const int timeout = qEnvironmentVariableIntValue("SB_DOWNLOAD_TIMEOUT_SECONDS", &ok);
     a.downloadTimeoutSeconds = ok && timeout > 0 ? timeout : build::kDownloadTimeoutSeconds;

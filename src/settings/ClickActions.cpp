@@ -1,5 +1,6 @@
 #include "settings/ClickActions.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -7,17 +8,17 @@ namespace sb::clickactions {
 namespace {
 
 const std::array<std::pair<const char*, int>, 11> kIntervals = {{
-    {"Never", 0},
-    {"Every 5 minutes", 5},
-    {"Every 10 minutes", 10},
-    {"Every 15 minutes", 15},
-    {"Every 20 minutes", 20},
-    {"Every 30 minutes", 30},
-    {"Every hour", 60},
-    {"Every 2 hours", 120},
-    {"Every 3 hours", 180},
-    {"Every 4 hours", 240},
-    {"Every 5 hours", 300},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Never"), 0},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 5 minutes"), 5},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 10 minutes"), 10},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 15 minutes"), 15},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 20 minutes"), 20},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 30 minutes"), 30},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every hour"), 60},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 2 hours"), 120},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 3 hours"), 180},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 4 hours"), 240},
+    {QT_TRANSLATE_NOOP("sb::clickactions", "Every 5 hours"), 300},
 }};
 
 }  // namespace
@@ -30,6 +31,10 @@ QStringList IntervalLabels() {
     QStringList labels;
     for (const auto& [label, minutes] : kIntervals) labels << QString::fromLatin1(label);
     return labels;
+}
+
+QString Caption(const QString& label) {
+    return QCoreApplication::translate("sb::clickactions", qUtf8Printable(label));
 }
 
 int IntervalMinutes(const QString& label) {

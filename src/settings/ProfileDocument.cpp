@@ -99,7 +99,7 @@ QString ApplyIniReadRules(const QString& raw) {
         if ((first == u'"' || first == u'\'') && value.back() == first)
             value = value.mid(1, value.size() - 2);
     }
-    return value.left(kIniReadLimit);
+    return value;
 }
 
 }  // namespace profiletext

@@ -9,8 +9,8 @@ namespace sb {
 
 // How names and values are put on the page.
 //  Ini:       the profile format (keys upper-cased on write, blanks and one pair of
-//             quotes stripped on read, reads cut to 749 characters); values that hold a
-//             line break are kept on one line by an escaped form behind a marker.
+//             quotes stripped on read, values read whole); values that hold a line break
+//             are kept on one line by an escaped form behind a marker.
 //  UserStore: the per-user store; names and values are kept exactly, any text.
 enum class ProfileDialect { Ini, UserStore };
 
@@ -60,7 +60,6 @@ QString EscapeText(const QString& text, const QString& alsoEscape);
 QString UnescapeText(const QString& text);
 QString EncodeIniValue(const QString& value);
 QString ApplyIniReadRules(const QString& raw);
-inline constexpr int kIniReadLimit = 749;
 }  // namespace profiletext
 
 }  // namespace sb

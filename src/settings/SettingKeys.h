@@ -25,8 +25,11 @@ inline constexpr SettingKey kSingleClickAction{"Options", "SingleClickAction",
 inline constexpr SettingKey kDoubleClickAction{"Options", "DoubleClickAction", "No Action"};
 inline constexpr SettingKey kIcon{"Options", "Icon"};
 inline constexpr SettingKey kAlertIcon{"Options", "Icon2"};
+// Absent: the pass shows no balloon while the Tray Alerts page shows its box set, so the
+// first Apply of that page turns balloons on; the two readers keep their own tests.
 inline constexpr SettingKey kDisplayTrayAlert{"Options", "DisplayTrayAlert"};
 inline constexpr SettingKey kTrayAlertSound{"Options", "TrayAlertSound"};
+inline constexpr SettingKey kAlertSoundLevel{"Options", "AlertSoundLevel", "All new alerts"};
 inline constexpr SettingKey kAlertFilters{"Options", "AlertFilters"};
 inline constexpr SettingKey kShowFilteredWords{"Options", "ShowFilteredWords"};
 inline constexpr SettingKey kOnlyDownloadWhenConnected{"Options", "OnlyDownloadWhenConnected"};

@@ -13,7 +13,8 @@ void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
     if (outcome.announce) {
         modTrayIcon::ShowAlertIcon(program);
         if (!outcome.balloonText.isEmpty())
-            modTrayIcon::ShowTrayBalloon(program, outcome.balloonText);
+            modTrayIcon::ShowTrayBalloon(program, outcome.balloonText, outcome.balloonTitle,
+                                         outcome.balloonExtras);
         if (!outcome.soundPath.isEmpty()) modPlaySound::PlayWaveFile(program, outcome.soundPath);
     }
     program.trayActions.UpdateMinuteCount = 0;

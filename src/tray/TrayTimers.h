@@ -1,4 +1,5 @@
 #pragma once
+#include "alerts/AlertExpiry.h"
 
 namespace sb {
 
@@ -8,6 +9,8 @@ struct TimerIntervals {
     int retrieverDelayMs = 30000;  // TimerRetrieverDelay
     int fireEventMs = 1;           // TimerFireEvent
     int unloadMs = 1;              // TimerUnload
+    // TimerAlertEnds' longest wait: its interval is an int, and a far end is reached in steps.
+    int alertEndsMaxWaitMs = alertexpiry::kMaxWaitMs;
 };
 
 }  // namespace sb

@@ -6,6 +6,9 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "alerts/AlertDetails.h"
+#include "alerts/AlertExpiry.h"
+#include "alerts/AlertMenuModel.h"
 #include "core/ExitSequence.h"
 #include "links/WebLinks.h"
 #include "settings/ClickActions.h"
@@ -27,15 +30,18 @@ void Restart(QTimer& timer) {
 }  // namespace
 
 frmTray::frmTray(Program& program, TimerIntervals intervals)
-    : program_(program), window_(program, &frmTray::WindowProcBase, this) {
+    : program_(program),
+      window_(program, &frmTray::WindowProcBase, this),
+      wakeRetrieval_(program, [this] { RunWakePass(); }) {
     setObjectName("frmTray");
     setWindowTitle("Stormbell Alerts");
     BuildTrayMenu();
     SetUpTimers(intervals);
     Form_Load();
+    program_.seams.systemEvents->SetListener(&wakeRetrieval_);
 }
 
-frmTray::~frmTray() = default;
+frmTray::~frmTray() { program_.seams.systemEvents->SetListener(nullptr); }
 
 void frmTray::SetExitSupport(SingleInstance* instance, std::function<void(int)> endProcess) {
     instance_ = instance;
@@ -106,6 +112,10 @@ void frmTray::SetUpTimers(const TimerIntervals& intervals) {
         t.timer->setInterval(t.ms);
         if (t.handler) connect(t.timer, &QTimer::timeout, this, t.handler);
     }
+    TimerAlertEnds.setObjectName("TimerAlertEnds");
+    TimerAlertEnds.setTimerType(Qt::PreciseTimer);  // an alert leaves when it ends
+    alertEndsMaxWaitMs_ = intervals.alertEndsMaxWaitMs;
+    connect(&TimerAlertEnds, &QTimer::timeout, this, &frmTray::TimerAlertEnds_Timer);
     connect(&TimerUpdate1, &QTimer::timeout, this,
             [this] { MinuteTick(TimerUpdate1, TimerUpdate2); });
     connect(&TimerUpdate2, &QTimer::timeout, this,
@@ -145,7 +155,7 @@ void frmTray::OnCommand(int id) {
         case menuid::kExit:
             return mnuExit_Click();
         default:
-            return;
+            return OpenAlertEntry(id);
     }
 }
 
@@ -254,6 +264,15 @@ void frmTray::StartAutoUpdate() {
     TimerUpdate1.start();
 }
 
+// The minute timers stand still during the pass, so no tick inside it queues a second
+// one; the next automatic pass comes a whole interval after it.
+void frmTray::RunWakePass() {
+    TimerUpdate1.stop();
+    TimerUpdate2.stop();
+    RetrieveAlerts(false);
+    if (program_.trayActions.AutoUpdateOn) StartAutoUpdate();
+}
+
 void frmTray::ApplyAutoUpdateInterval(const QString& label) {
     TrayActionState& state = program_.trayActions;
     state.AutoUpdateInterval = label;
@@ -275,7 +294,22 @@ void frmTray::InitTrayMenus() { modTrayMenu::InitTrayMenus(window_, TrayMenu_); 
 
 void frmTray::RebuildStationMenu() { modTrayMenu::RebuildStationMenu(program_); }
 
-void frmTray::RebuildAlertMenu() { modTrayMenu::RebuildAlertMenu(program_); }
+// Start-up and every finished pass come here: an alert that ended meanwhile is not shown.
+void frmTray::RebuildAlertMenu() { ShowAlertsInForce(true); }
+
+// The clock is asked again on every firing, so a clock set back removes nothing early.
+void frmTray::TimerAlertEnds_Timer() { ShowAlertsInForce(false); }
+
+void frmTray::ShowAlertsInForce(bool rebuildMenu) {
+    TimerAlertEnds.stop();
+    const QDateTime now = program_.seams.clock->Now();
+    const alertexpiry::Sweep sweep = alertexpiry::RemoveEndedAlerts(program_.settings, now);
+    if (rebuildMenu || sweep.removed > 0) modTrayMenu::RebuildAlertMenu(program_);
+    // The tip keeps the last pass's time, as after a pass that found no alerts.
+    if (sweep.removed > 0 && sweep.remaining == 0) modTrayIcon::RestoreNormalIcon(program_);
+    if (const auto wait = alertexpiry::WaitBeforeCheck(now, sweep.nextEnd, alertEndsMaxWaitMs_))
+        TimerAlertEnds.start(*wait);
+}
 
 void frmTray::BroadcastTaskbarCreated() {
     window_.Send(window_.RegisterMessage(modExplorerMonitor::kTaskbarCreated));
@@ -292,6 +326,21 @@ QIcon frmTray::NotificationIcon() const { return program_.trayIcon.ImageIcon2; }
 void frmTray::OnTrayMouseEvent(int code) { window_.Send(msg::kTrayCallback, 0, code); }
 
 void frmTray::OnTrayHostAppeared() { BroadcastTaskbarCreated(); }
+
+void frmTray::OnNotificationAction(const QString& alertId) { ShowAlert(alertId); }
+
+void frmTray::ShowAlert(const QString& alertId) { alertWindows_.Show(program_, alertId, this); }
+
+// An alert with something to read opens its own window; one with only a title has nothing
+// more to show, so it keeps opening the weather site's page.
+void frmTray::OpenAlertEntry(int id) {
+    if (program_.alerts.AlertEntryCount <= 0) return;
+    const QString alertId = AlertIdForEntry(program_, id);
+    const auto alert = alertdetails::FindStoredAlert(program_.settings, alertId);
+    if (alert && alertdetails::HasAlertText(*alert)) return ShowAlert(alertId);
+    const QString code = AlertCodeForId(program_, QString::number(id));
+    if (!code.isEmpty()) OpenLink(AlertPageUrl(program_.addresses, code));
+}
 
 void frmTray::TimerUnload_Timer() {
     TimerUnload.stop();

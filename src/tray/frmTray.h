@@ -8,6 +8,8 @@
 #include "program/Program.h"
 #include "tray/MessageWindow.h"
 #include "tray/TrayTimers.h"
+#include "tray/WakeRetrieval.h"
+#include "tray/frmAlert.h"
 
 class QAction;
 class QMenu;
@@ -16,8 +18,10 @@ namespace sb {
 
 class SingleInstance;
 
-// The hidden tray window: the icon's mouse events, the designed popup menu, six timers.
-// The retrieval and the later windows are reached through the program's hooks.
+// The hidden tray window: the icon's mouse events, the designed popup menu, six timers
+// and the wait for the next alert end.
+// The retrieval and the later windows are reached through the program's hooks; the alert
+// windows are its own, one per alert.
 class frmTray final : public QWidget, public TrayWindow, public platform::TrayBackendListener {
 public:
     explicit frmTray(Program& program, TimerIntervals intervals = {});
@@ -36,6 +40,7 @@ public:
     void InitTrayMenus() override;
     void RebuildStationMenu() override;
     void RebuildAlertMenu() override;
+    void ShowAlert(const QString& alertId) override;
     void RemoveTrayIcon() override;
     void RestoreTrayMenuProc() override;
     void StopExplorerMonitor() override;
@@ -44,8 +49,10 @@ public:
     QIcon NotificationIcon() const override;
     void OnTrayMouseEvent(int code) override;
     void OnTrayHostAppeared() override;
+    void OnNotificationAction(const QString& alertId) override;
 
     void StartAutoUpdate();  // AutoUpdateOn, count 0, first minute timer
+    void RunWakePass();      // the quiet pass after a wake or a reconnect
     void RetrieveAlerts(bool showErrors);
     // The tray callback: code is the mouse message (513 left down, 515 double, 516 right).
     void Form_MouseMove(qintptr code);
@@ -54,6 +61,8 @@ public:
 
     QTimer TimerRetrieverDelay, TimerUpdate1, TimerUpdate2, TimerFireEvent, TimerUnload, Timer1;
     QString TimerFireEventTag;  // names the command TimerFireEvent runs
+    // The one wait for the next end among the stored alerts.
+    QTimer TimerAlertEnds;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,16 +84,22 @@ private:
     void TimerFireEvent_Timer();
     void TimerRetrieverDelay_Timer();
     void TimerUnload_Timer();
+    void TimerAlertEnds_Timer();
+    void ShowAlertsInForce(bool rebuildMenu);
     void mnuRetrieveSevereAlerts_Click();
     void mnuOptions_Click();
     void mnuCheckForNewVersion_Click();
     void OpenLink(const QString& address);
+    void OpenAlertEntry(int id);
 
     Program& program_;
     MessageWindow window_;
     QMenu* TrayMenu_ = nullptr;
     SingleInstance* instance_ = nullptr;
     std::function<void(int)> endProcess_;
+    int alertEndsMaxWaitMs_ = 0;
+    WakeRetrieval wakeRetrieval_;
+    AlertWindows alertWindows_;
 };
 
 }  // namespace sb

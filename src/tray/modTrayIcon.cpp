@@ -42,15 +42,16 @@ void AddTrayIcon(Program& program) {
     program.trayIcon.added = true;
 }
 
-void ShowTrayBalloon(Program& program, const QString& text) {
+void ShowTrayBalloon(Program& program, const QString& text, const QString& title,
+                     const BalloonExtras& extras) {
     TrayRecord& record = program.trayIcon.TrayIconData;
     SetHeader(record);
     record.uFlags = kFlagsWithBalloon;
-    record.szInfoTitle = Cut(kProgramTip, 64);
+    record.szInfoTitle = Cut(title, 64);
     record.szInfo = Cut(text, 256);
-    record.uTimeout = 10000;
+    record.uTimeout = extras.critical ? 0 : 10000;
     Send(program, TrayOperation::Modify);
-    program.seams.tray->ShowBalloon(record);
+    program.seams.tray->ShowBalloon(record, extras);
 }
 
 void RemoveTrayIcon(Program& program) {

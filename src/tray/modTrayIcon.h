@@ -9,7 +9,9 @@ namespace sb::modTrayIcon {
 inline const QString kProgramTip = QStringLiteral("Stormbell Alerts");
 
 void AddTrayIcon(Program& program);
-void ShowTrayBalloon(Program& program, const QString& text);
+// A critical balloon has no time-out: it stays until it is closed.
+void ShowTrayBalloon(Program& program, const QString& text, const QString& title = kProgramTip,
+                     const BalloonExtras& extras = {});
 void RemoveTrayIcon(Program& program);
 void RefreshTrayIcon(Program& program);
 void ShowAlertIcon(Program& program);

@@ -8,14 +8,31 @@
 #include "links/WebLinks.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
+#include "tray/MenuText.h"
 
 namespace sb::modTrayMenu {
 namespace {
 
 QAction* MakeCommand(QMenu* menu, const QString& caption, int id) {
-    auto* action = new QAction(caption, menu);
+    auto* action = new QAction(menutext::Caption(caption), menu);
     action->setData(id);
     return action;
+}
+
+QAction* MakeAlertCommand(QMenu* menu, const AlertMenuEntry& entry) {
+    QAction* action = MakeCommand(menu, entry.caption, entry.id);
+    action->setToolTip(menutext::ToolTip(entry.title));
+    action->setIcon(menutext::SeverityMark(entry.severity));
+    return action;
+}
+
+// A child of the popup, so that its choices reach the popup's command route too.
+QMenu* MakeAlertSubmenu(QMenu* popup, const AlertMenuGroup& group) {
+    auto* submenu = new QMenu(menutext::Caption(group.caption), popup);
+    submenu->setToolTipsVisible(true);
+    for (const AlertMenuEntry& entry : group.entries)
+        submenu->addAction(MakeAlertCommand(submenu, entry));
+    return submenu;
 }
 
 QAction* ActionAt(QMenu* menu, int position) {
@@ -39,15 +56,12 @@ void OpenStationPage(Program& program, qintptr id) {
     if (index < 0 || index >= entries.size()) return;
     const StationEntryParts parts = stationlist::SplitStationEntry(entries.at(index));
     if (!parts.hasHiddenFields) return;
-    weblinks::OpenUrl(program, StationPageUrl(program.addresses, parts.LocationCode()));
+    weblinks::OpenUrl(program, weblinks::StationPageUrl(program.addresses, parts));
 }
 
 void DispatchCommand(MessageWindow& window, qintptr id) {
     Program& program = window.program();
-    if (program.alerts.AlertEntryCount > 0) {
-        const QString code = AlertCodeForId(program, QString::number(id));
-        if (!code.isEmpty()) weblinks::OpenUrl(program, AlertPageUrl(program.addresses, code));
-    }
+    // Alert entries are the tray window's: it owns their windows.
     if (id == kAddNewStationId) {
         IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
         Call(program.hooks.showOptions);
@@ -61,6 +75,7 @@ void DispatchCommand(MessageWindow& window, qintptr id) {
 void InitTrayMenus(MessageWindow& window, QMenu* trayPopup) {
     TrayMenuState& menus = window.program().trayMenu;
     menus.TrayPopup = trayPopup;
+    trayPopup->setToolTipsVisible(true);  // an alert's tooltip is its whole title
     menus.WeatherSubmenu = new QMenu(kViewWeather, trayPopup);
     QAction* before = ActionAt(trayPopup, kWeatherPosition);
     trayPopup->insertMenu(before, menus.WeatherSubmenu);
@@ -86,7 +101,11 @@ void RemoveAlertEntries(Program& program) {
     if (program.alerts.AlertEntryCount < 1) return;
     for (QAction* entry : std::as_const(menus.alertEntries)) {
         if (menus.TrayPopup) menus.TrayPopup->removeAction(entry);
-        entry->deleteLater();
+        // A station submenu owns its entries and its own item.
+        if (QMenu* submenu = entry->menu<QMenu*>())
+            submenu->deleteLater();
+        else
+            entry->deleteLater();
     }
     menus.alertEntries.clear();
     program.alerts.AlertEntryCount = 0;
@@ -96,15 +115,23 @@ void RemoveAlertEntries(Program& program) {
 void RebuildAlertMenu(Program& program) {
     RemoveAlertEntries(program);
     TrayMenuState& menus = program.trayMenu;
-    if (!menus.TrayPopup) return;
-    for (const AlertMenuEntry& entry : BuildAlertEntries(program)) {
-        ++program.alerts.AlertEntryCount;
-        QAction* action = MakeCommand(menus.TrayPopup, entry.caption, entry.id);
-        // Below the placeholder and the entries already added: the menu's own order.
-        menus.TrayPopup->insertAction(ActionAt(menus.TrayPopup, program.alerts.AlertEntryCount),
-                                      action);
-        menus.alertEntries << action;
+    QMenu* popup = menus.TrayPopup;
+    if (!popup) return;
+    const QList<AlertMenuEntry> entries = BuildAlertEntries(program);
+    // Between the placeholder and the designed items, in the entries' order; as rows, or as
+    // one submenu per station when rows would push the commands down.
+    QAction* below = ActionAt(popup, 1);
+    const auto insert = [&](QAction* item) {
+        popup->insertAction(below, item);
+        menus.alertEntries << item;
+    };
+    if (ListsAlertsByStation(entries.size())) {
+        for (const AlertMenuGroup& group : GroupAlertsByStation(program, entries))
+            insert(MakeAlertSubmenu(popup, group)->menuAction());
+    } else {
+        for (const AlertMenuEntry& entry : entries) insert(MakeAlertCommand(popup, entry));
     }
+    program.alerts.AlertEntryCount = int(entries.size());
     if (program.alerts.AlertEntryCount > 0 && menus.mnuAlertsAvailable)
         menus.mnuAlertsAvailable->setVisible(false);
 }

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
     test::FakeClock clock;
     test::FakeNetwork network;
     test::FakeSecretStore secrets;
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
+    test::FakeSystemEvents systemEvents;
+    program.seams = {&prompts,  &urls,    &sound,   &tray,        &clock,
+                     &registry, &network, &secrets, &systemEvents};
     IniOpenSave::ChooseStorageMode(program.settings, program.arguments, program.programFolder,
                                    IniOpenSave::DefaultUserStorePath());
     userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);

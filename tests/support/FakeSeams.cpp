@@ -61,7 +61,7 @@ bool FakeRegistry::Remove(const QString& root, const QString& path, const QStrin
 }
 
 SecretRead FakeSecretStore::Read(const QString& key) {
-    if (failing) return {};
+    if (failing || readFailing) return {};
     if (!secrets.contains(key)) return {SecretOutcome::NotFound, {}};
     return {SecretOutcome::Found, secrets.value(key)};
 }
@@ -82,7 +82,8 @@ TestProgram::TestProgram() {
     QDir().mkpath(programFolder_);
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts, &urls, &sound, &tray, &clock, &registry, &network, &secrets};
+    program.seams = {&prompts,  &urls,    &sound,   &tray,        &clock,
+                     &registry, &network, &secrets, &systemEvents};
     if (!SeamsComplete(program.seams)) qFatal("a fake seam is not set");
 }
 

@@ -38,10 +38,15 @@ public:
     std::deque<std::optional<QString>> files;
 };
 
+// Remembers every address; with `opens` false the desktop fails to open them.
 class FakeUrlOpener final : public UrlOpener {
 public:
-    void Open(const QString& address) override { opened << address; }
+    bool Open(const QString& address) override {
+        opened << address;
+        return opens;
+    }
     QStringList opened;
+    bool opens = true;
 };
 
 class FakeSoundPlayer final : public SoundPlayer {
@@ -60,9 +65,13 @@ struct TrayCall {
 class FakeTrayBackend final : public TrayBackend {
 public:
     bool Notify(TrayOperation operation, const TrayRecord& record) override;
-    void ShowBalloon(const TrayRecord& record) override { balloons << record; }
+    void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) override {
+        balloons << record;
+        balloonExtras << extras;
+    }
     QList<TrayCall> calls;
     QList<TrayRecord> balloons;
+    QList<BalloonExtras> balloonExtras;  // one for each of balloons
     bool iconPresent = false;
 };
 
@@ -95,6 +104,20 @@ public:
     SecretOutcome Delete(const QString& key) override;
     QMap<QString, QString> secrets;
     bool failing = false;
+    bool readFailing = false;  // only reads fail, as when a read times out
+};
+
+// Reports a wake or a reconnect when the test says so.
+class FakeSystemEvents final : public SystemEvents {
+public:
+    void SetListener(SystemEventsListener* newListener) override { listener = newListener; }
+    void Wake() {
+        if (listener) listener->OnWokeFromSleep();
+    }
+    void NetworkUp() {
+        if (listener) listener->OnNetworkUp();
+    }
+    SystemEventsListener* listener = nullptr;
 };
 
 // A Program with fakes in every seam, its program folder in a fresh temporary folder.
@@ -110,6 +133,7 @@ public:
     FakeRegistry registry;
     FakeNetwork network;
     FakeSecretStore secrets;
+    FakeSystemEvents systemEvents;
 
 private:
     QString programFolder_;

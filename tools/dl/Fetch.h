@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "BodyLimit.h"
+
 namespace dl {
 
 struct ProxyLogin {
@@ -15,8 +17,6 @@ struct FetchRequest {
     std::string dataPath;
     std::optional<ProxyLogin> proxyLogin;
 };
-
-inline constexpr long long kMaxBodyBytes = 16LL * 1024 * 1024;
 
 // One GET into memory, for the NWS source: the answer whatever its HTTP status, so that an
 // error document can be told from the JSON asked for. Same limits as Fetch.

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "Fetch.h"
+#include "BodyLimit.h"
 #include "nws/Files.h"
 #include "nws/Json.h"
 

@@ -39,6 +39,7 @@ constexpr NamedMode kModes[] = {
 
 constexpr const char* kXmlType = "text/xml; charset=utf-8";
 constexpr const char* kModePrefix = "/mode/";
+constexpr const char* kTilePrefix = "/tiles/";
 
 // A value names a fixture only if it is plain letters, digits and "_"; anything else gets
 // the fallback document, so a request can never reach outside the fixture folder.
@@ -86,8 +87,20 @@ std::string FixtureFor(const std::string& folder, const std::string& kind,
     return {};
 }
 
+// Every tile is the same image, cacheable as a public tile server's are.
+bool AnswerTile(int socket, const std::string& path, const Settings& settings) {
+    if (settings.tileFile.empty() || path.rfind(kTilePrefix, 0) != 0) return false;
+    std::string content;
+    if (ReadFile(settings.tileFile, content))
+        SendResponse(socket, 200, "image/png", content, "Cache-Control: max-age=86400\r\n");
+    else
+        SendResponse(socket, 404, "text/html", "<html><body>Not Found</body></html>");
+    return true;
+}
+
 void AnswerFeed(int socket, const Request& request, const std::string& path,
                 const Settings& settings) {
+    if (AnswerTile(socket, path, settings)) return;
     // A served file is read afresh for every request, so a test can change or remove it.
     if (const auto file = settings.files.find(path); file != settings.files.end()) {
         std::string content;

@@ -36,6 +36,7 @@ struct Settings {
     int errorStatus = 500;
     long long hugeBytes = 17LL * 1024 * 1024;
     std::map<std::string, std::string> files;  // URL path -> file served as text/plain
+    std::string tileFile;                      // the image answering every map tile request, if any
 };
 
 // Answers one request. A path of the form /mode/<name>/<rest> chooses the misbehaviour

@@ -28,6 +28,7 @@ void PrintUsage() {
         "  --huge-bytes N      body size of the huge modes (default 17 MiB)\n"
         "  --exit-on-eof       end when standard input closes\n"
         "  --file PATH=FILE    answer requests for the URL path PATH with FILE (repeatable)\n"
+        "  --tile FILE         answer every request below /tiles/ with the PNG image FILE\n"
         "A request path /mode/NAME/... chooses the misbehaviour for that request alone.\n",
         feedsim::ModeNames());
 }
@@ -59,6 +60,8 @@ bool ParseOptions(int argc, char** argv, Settings& settings, bool& exitOnEof) {
             const size_t equals = mapping.find('=');
             if (equals == std::string::npos || mapping[0] != '/') return false;
             settings.files[mapping.substr(0, equals)] = mapping.substr(equals + 1);
+        } else if (option == "--tile") {
+            settings.tileFile = argv[++i];
         } else if (option == "--huge-bytes") {
             settings.hugeBytes = std::atoll(argv[++i]);
         } else {

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -16,7 +15,9 @@
 namespace sb::mapbrowser {
 namespace {
 
-constexpr const char* kTileHost = "tile.openstreetmap.org";
+// Enough for the tiles of many searches; the engine drops the oldest beyond it.
+constexpr int kMaxCacheBytes = 50 * 1024 * 1024;
+constexpr const char* kProfileName = "StormbellAlertsMap";
 
 // Finds an element by id, else by name, as the page's collection of all elements would.
 constexpr const char* kFindElement =
@@ -34,18 +35,35 @@ void AllowRunningAsRoot() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-}  // namespace
-
-bool PageRequestFilter::Allows(const QUrl& url) const {
-    if (url == QUrl(QStringLiteral("about:blank"))) return true;
-    if (url.scheme() == u"https" && url.host() == QLatin1String(kTileHost)) return true;
-    if (!url.isLocalFile() || pageFolder_.isEmpty()) return false;
-    const QString path = QDir::cleanPath(url.toLocalFile());
-    return path.startsWith(pageFolder_);
+// A named profile, so tiles fetched once come from the disk cache next time; it keeps no
+// cookies, and its other storage lives beside the cache, which may be deleted at any time.
+QWebEngineProfile* NewMapProfile(const QString& cacheFolder, QObject* parent) {
+    auto* profile = new QWebEngineProfile(QString::fromLatin1(kProfileName), parent);
+    profile->setCachePath(cacheFolder);
+    profile->setPersistentStoragePath(cacheFolder + QStringLiteral("/storage"));
+    profile->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+    profile->setHttpCacheMaximumSize(kMaxCacheBytes);
+    profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    return profile;
 }
 
+}  // namespace
+
+PageRequestFilter::PageRequestFilter(const MapBrowserSettings& settings, QObject* parent)
+    : QWebEngineUrlRequestInterceptor(parent),
+      rule_(settings.tileUrl),
+      referer_(TileReferrer(settings.tileUrl, settings.referer).toUtf8()),
+      userAgent_(settings.userAgent.toUtf8()) {}
+
 void PageRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info) {
-    if (Allows(info.requestUrl())) return;
+    if (rule_.IsTileRequest(info.requestUrl())) {
+        // A file: page sends no referrer of its own, and public tile servers refuse
+        // requests without one.
+        if (!referer_.isEmpty()) info.setHttpHeader(QByteArrayLiteral("Referer"), referer_);
+        info.setHttpHeader(QByteArrayLiteral("User-Agent"), userAgent_);
+        return;
+    }
+    if (rule_.Allows(info.requestUrl())) return;
     if (qEnvironmentVariableIsSet("SB_MAP_DEBUG"))
         qWarning("map page: blocked %s", qUtf8Printable(info.requestUrl().toString()));
     info.block(true);
@@ -55,18 +73,20 @@ bool MapPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMa
     return isMainFrame && url == allowed_;
 }
 
-WebMapBrowser::WebMapBrowser(QWidget* parent)
+WebMapBrowser::WebMapBrowser(QWidget* parent, const MapBrowserSettings& settings)
     : QWebEngineView(parent),
-      profile_(new QWebEngineProfile(this)),  // off the record: nothing is kept on disk
-      filter_(new PageRequestFilter(profile_)),
+      profile_(NewMapProfile(settings.cacheFolder, this)),
+      filter_(new PageRequestFilter(settings, profile_)),
       page_(new MapPage(profile_, this)) {
     setObjectName(QStringLiteral("mashupbrowserView"));
     profile_->setUrlRequestInterceptor(filter_);
-    QWebEngineSettings* settings = page_->settings();
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    QWebEngineSettings* web = page_->settings();
+    web->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // Without it a file: page loads nothing remote, tiles included; the request filter and
+    // the page's content policy keep it to the tile server.
+    web->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    web->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    web->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     setPage(page_);
     setContextMenuPolicy(Qt::NoContextMenu);
     // One load at a time: a page opened while another still loads follows it, since the
@@ -151,10 +171,10 @@ void ShareGlContextsLate() {
 
 }  // namespace
 
-MapBrowser* WebMapBrowserFactory::Create(QWidget* parent) {
+MapBrowser* WebMapBrowserFactory::Create(QWidget* parent, const MapBrowserSettings& settings) {
     AllowRunningAsRoot();
     ShareGlContextsLate();
-    return new WebMapBrowser(parent);
+    return new WebMapBrowser(parent, settings);
 }
 
 }  // namespace sb::mapbrowser

@@ -7,22 +7,25 @@
 #include <memory>
 
 #include "search/MapBrowser.h"
+#include "search/mapbrowser/MapRequestRule.h"
 
 class QWebEngineProfile;
 
 namespace sb::mapbrowser {
 
-// Lets the page load files of its own folder and the map tiles, nothing else.
+// Lets the page load files of its own folder and the map tiles, nothing else, and names
+// the program to the tile server as public tile servers ask.
 class PageRequestFilter : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void SetPageFolder(const QString& folder) { pageFolder_ = folder; }
-    bool Allows(const QUrl& url) const;
+    PageRequestFilter(const MapBrowserSettings& settings, QObject* parent);
+    void SetPageFolder(const QString& folder) { rule_.SetPageFolder(folder); }
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
 private:
-    QString pageFolder_;  // with a trailing "/"; empty until a page is opened
+    MapRequestRule rule_;
+    QByteArray referer_;
+    QByteArray userAgent_;
 };
 
 // Keeps the view on the pages the program opens: links and scripts cannot navigate it.
@@ -42,7 +45,7 @@ private:
 class WebMapBrowser : public QWebEngineView, public MapBrowser {
     Q_OBJECT
 public:
-    explicit WebMapBrowser(QWidget* parent);
+    WebMapBrowser(QWidget* parent, const MapBrowserSettings& settings);
     ~WebMapBrowser() override;
 
     QWidget* Widget() override { return this; }
@@ -69,7 +72,7 @@ class WebMapBrowserFactory : public QObject, public MapBrowserFactory {
     Q_PLUGIN_METADATA(IID SB_MAP_BROWSER_FACTORY_IID)
     Q_INTERFACES(sb::MapBrowserFactory)
 public:
-    MapBrowser* Create(QWidget* parent) override;
+    MapBrowser* Create(QWidget* parent, const MapBrowserSettings& settings) override;
 };
 
 }  // namespace sb::mapbrowser

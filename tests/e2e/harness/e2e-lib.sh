@@ -85,6 +85,26 @@ nws_serve() {  # nws_serve FIXTURE: the alerts of every point from now on
     mkdir -p "$NWS_FIXTURES" && cp "$SB_NWS_FIXTURES/$1" "$NWS_FIXTURES/.next" &&
         mv -f "$NWS_FIXTURES/.next" "$NWS_FIXTURES/alerts-default.json"
 }
+# nws_serve_many COUNT [POINT] [FIRST]: COUNT Flood Advisories, made from the one of
+# alerts-three-events.json, each its own product and event (numbered from FIRST, 1 unless
+# told), for POINT ("lat,lon" as the URL writes it) or, with none, every point.
+nws_serve_many() {
+    local file=$NWS_FIXTURES/alerts-${2:-default}.json
+    mkdir -p "$NWS_FIXTURES" && /usr/bin/python3 -c '
+import hashlib, json, sys
+source, count, first, out = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+doc = json.load(open(source, encoding="utf-8"))
+model = json.dumps(next(f for f in doc["features"] if f["properties"]["event"] == "Flood Advisory"))
+doc["features"] = []
+for n in range(first, first + count):
+    text = model.replace("91c0b9a882c69f52536542285b256230dfe1e0fd", hashlib.sha1(b"%d" % n).hexdigest())
+    feature = json.loads(text.replace(".FA.Y.0034.", ".FA.Y.%04d." % n))
+    feature["properties"]["headline"] = "Flood Advisory number %d issued by NWS Fort Worth TX" % n
+    doc["features"].append(feature)
+json.dump(doc, open(out, "w", encoding="utf-8"), indent=1)' \
+        "$SB_NWS_FIXTURES/alerts-three-events.json" "$1" "${3:-1}" "$file.next" &&
+        mv -f "$file.next" "$file"
+}
 nws_mode() {  # nws_mode NAME: how nwssim answers from now on (normal, status-503...)
     printf '%s\n' "$1" >"$NWS_CONTROL.next" && mv -f "$NWS_CONTROL.next" "$NWS_CONTROL"
 }
@@ -135,6 +155,16 @@ choose() {
 }
 # Items of the menu, top to bottom, with no alerts listed.
 ITEM_RETRIEVE=1 ITEM_VIEW_WEATHER=3 ITEM_OPTIONS=4 ITEM_EXIT=10
+shot_of_menu() {  # shot_of_menu NAME: a picture of the open menu alone
+    local w; w=$(popups | head -1); [ -n "$w" ] && import -window "$w" "$ART/$1.png" 2>/dev/null
+}
+# A retrieval pass from the open menu. LastUpdated is stamped, to the second, when a pass has
+# stored what it found; passes start a second apart so that each one changes it.
+LAST=""
+retrieve() {  # retrieve [ROWS]: ROWS, 1 unless told, alert entries (or the placeholder) above
+    sleep 1; LAST=$(setting Misc LastUpdated); choose $((ITEM_RETRIEVE + ${1:-1} - 1))
+}
+pass_ended() { [ "$(setting Misc LastUpdated)" != "$LAST" ]; }
 icon_crop() {  # icon_crop SHOT : the docked icon's pixels as a text digest
     local w; w=$(tray_icons | head -1); geom "$w"
     /usr/bin/convert "$ART/$1.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
@@ -169,9 +199,13 @@ MESSAGE_TITLE="Stormbell Alerts"
 log_message_texts() {  # before start_app
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_LOGGING_RULES="qt.accessibility.cache=true"
 }
-messages_saying() {  # messages_saying TEXT: how many boxes so far had a text starting with TEXT
-    grep -F 'name = "qt_msgbox_label"' "$SESSION_DIR/app.log" | grep -cF "name=\"$1"
+# accessible_count OBJECT TEXT: how many accessible objects so far had a name starting with
+# TEXT; OBJECT is their object name, "" for any.
+accessible_count() {
+    grep -F -- "${1:+name = \"$1\"}" "$SESSION_DIR/app.log" | grep -cF -- "name=\"$2"
 }
+accessible_named() { [ "$(accessible_count "$@")" -ge 1 ]; }
+messages_saying() { accessible_count qt_msgbox_label "$1"; }  # boxes whose text starts so
 
 # ---- Options and the station search
 OPTIONS_TITLE="Options - Stormbell Alerts"
@@ -233,6 +267,53 @@ import json, sys
 for n in json.load(sys.stdin)["data"][0]:
     print("%s|%s|%s" % (n["appname"]["data"], n["summary"]["data"], n["body"]["data"].replace("\n", " ")))'
 }
+# ---- a notification server that records what it is sent, for sessions without dunst
+# (desktop-session --no-notify): notification-server.py beside this file.
+HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+NOTIFY_RECORD=$SESSION_DIR/notifications.jsonl
+NOTIFY_NAME=org.freedesktop.Notifications NOTIFY_PATH=/org/freedesktop/Notifications
+NOTIFY_PID=""
+bus_name_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+start_notification_server() {
+    /usr/bin/python3 "$HARNESS_DIR/notification-server.py" "$NOTIFY_RECORD" \
+        >>"$SESSION_DIR/notification-server.log" 2>&1 &
+    NOTIFY_PID=$!
+    wait_for 10 bus_name_owned "$NOTIFY_NAME"
+}
+stop_notification_server() {
+    [ -n "$NOTIFY_PID" ] || return 0
+    kill -TERM "$NOTIFY_PID" 2>/dev/null; wait "$NOTIFY_PID" 2>/dev/null; NOTIFY_PID=""
+    wait_for 5 not bus_name_owned "$NOTIFY_NAME"
+}
+notify_count() { grep -c . "$NOTIFY_RECORD" 2>/dev/null; }
+notified() { [ "$(notify_count)" -ge "${1:-1}" ]; }
+notify_field() {  # notify_field N FIELD[.KEY]: of the Nth Notify call (1 = the first), as JSON
+    /usr/bin/python3 -c '
+import json, sys
+call = json.loads(open(sys.argv[1], encoding="utf-8").read().splitlines()[int(sys.argv[2]) - 1])
+for key in sys.argv[3].split("."):
+    call = call.get(key) if isinstance(call, dict) else None
+print(call if isinstance(call, str) else json.dumps(call, ensure_ascii=False))' \
+        "$NOTIFY_RECORD" "$1" "$2"
+}
+invoke_action() {  # invoke_action ID KEY: what the server does when the user clicks
+    dbus-send --session --type=method_call --dest="$NOTIFY_NAME" "$NOTIFY_PATH" \
+        "$NOTIFY_NAME.Testing.InvokeAction" "uint32:$1" "string:$2"
+}
+# dunst in place of the recording server, to see a notification drawn; critical ones stay.
+start_dunst() {
+    printf '[global]\n monitor = 0\n follow = none\n origin = top-right\n offset = 10x50\n' \
+        >"$SESSION_DIR/shown-dunstrc"
+    dunst -config "$SESSION_DIR/shown-dunstrc" >>"$SESSION_DIR/dunst.log" 2>&1 &
+    NOTIFY_PID=$!
+    wait_for 10 bus_name_owned "$NOTIFY_NAME"
+}
+dunst_window() { xdotool search --onlyvisible --classname '^Dunst$' 2>/dev/null | head -1; }
+dunst_shown() { [ -n "$(dunst_window)" ]; }
+
 rec_start() {  # rec_start NAME : the null sink, raw s16le 44.1 kHz stereo
     parec --device="$SESSION_NULL_MONITOR" --format=s16le --rate=44100 --channels=2 --raw \
         --latency-msec=20 >"$ART/$1.raw" 2>/dev/null &

@@ -41,11 +41,21 @@ no_alerts_menu=$MENU
 retrieve
 check "the pass asks the API for the station's alerts" wait_for 15 test "$(alert_requests)" -eq 1
 must "the pass ends" wait_for 15 pass_ended
+# A Tornado Warning is critical: it stays on screen, out of the history, until it is closed.
 check "a desktop notification arrives" \
-    wait_for 10 sh -c "dunstctl history | grep -q 'New severe weather alerts'"
+    wait_for 10 sh -c 'test "$(dunstctl count displayed)" -ge 1'
+dunstctl action 0  # the notification's default action, "Show alert"
+check "its default action opens the warning's own window" \
+    wait_for 5 shown "Tornado Warning - Stormbell Alerts"
+point "Tornado Warning - Stormbell Alerts" 20 20 && xdotool key Escape
+must "which closes again" wait_for 5 gone "Tornado Warning - Stormbell Alerts"
 screenshot after-new
 check "the alert icon shows" test "$(icon_crop after-new)" != "$normal_icon"
 check "exactly one notification of ours" test "$(ours)" -eq 1
+check "it names the warning and its place" \
+    sh -c "dunstctl history | grep -q 'Tornado Warning – Dallas, TX'"
+check "above the text it has always had" \
+    sh -c "dunstctl history | grep -q 'New severe weather alerts'"
 check "the stored alert is the Tornado Warning" test "$(setting Alerts title1)" = "Tornado Warning"
 check "keyed by its event" test "$(setting Alerts id1)" = "$KEY"
 check "the menu opens with the warning" open_menu_as menu-warning
@@ -53,8 +63,15 @@ warning_menu=$MENU
 check "an entry stands where \"(No Alerts Available)\" was" test "$warning_menu" != "$no_alerts_menu"
 : >"$OPENED"
 choose 0
-check "the entry opens the alert page of the station's ZIP code" \
-    wait_for 5 opened_has "&nav_section=45&lang_id=en-us&is_search=true&loc=$ZIP"
+ALERT_TITLE="Tornado Warning - Stormbell Alerts"
+check "the entry opens the alert's own window" wait_for 5 shown "$ALERT_TITLE"
+shot_of "$ALERT_TITLE" alert-window
+check "and no web page" test "$(opened_count)" -eq 0
+click_in "$ALERT_TITLE" 20 -23  # "Forecast page", bottom left
+check "its forecast link opens the NWS point forecast" \
+    wait_for 5 opened_has "https://forecast.weather.gov/MapClick.php?lat="
+point "$ALERT_TITLE" 20 20 && xdotool key Escape
+check "Escape closes the alert window" wait_for 5 gone "$ALERT_TITLE"
 
 # ---- the same event in a new product
 nws_serve alerts-tornado-update.json

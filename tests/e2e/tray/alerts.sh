@@ -40,6 +40,7 @@ check "and played once" at_least "$(awk -v w="$want" 'BEGIN {print w + 0.3}')" "
 check "a right click shows the menu with alerts" open_menu
 screenshot menu-with-alerts
 choose 0
+# The original feed describes nothing beyond the title and its HTML: its alerts keep the page.
 check "the top alert entry opens the alert page" wait_for 5 opened_has "&nav_section=45&lang_id=en-us&is_search=true&loc=75201"
 wait_for 3 no_popup; sleep 0.3
 screenshot after-right-click  # the menu covered part of the icon; now it is gone

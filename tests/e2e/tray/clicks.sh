@@ -5,6 +5,7 @@
 seed_settings "[Misc]" "Runs=1" "[Options]" "DoubleClickAction=No Action"
 add_station "Dallas (Love Field)" 75201
 add_station "New York (Central Park)" 10001
+start_feed || { echo "FAIL: feedsim did not start"; exit 1; }  # the original feed's pages
 start_app
 check "the icon docks" wait_for 10 icon_docked
 

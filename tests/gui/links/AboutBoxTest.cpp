@@ -1,15 +1,20 @@
 // The About box offscreen: its texts, its links as a user clicks them, and a screenshot.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "links/ClickableLabel.h"
 #include "links/frmAbout.h"
+#include "links/frmLicences.h"
 #include "support/FakeSeams.h"
 
 namespace sb {
@@ -105,6 +110,70 @@ TEST_F(AboutBoxTest, LinksOpenTheTextShownAtTheClick) {
 TEST_F(AboutBoxTest, APressReleasedOutsideTheLinkOpensNothing) {
     QTest::mousePress(box->Label3, Qt::LeftButton);
     QTest::mouseRelease(box->Label3, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+};
+
+class AboutBoxLinkKeys : public AboutBoxTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// The box opens with OK focused, so Enter still closes it; Tab from OK wraps to the first link.
+TEST_P(AboutBoxLinkKeys, TabReachesTheFirstLinkAndTheKeyOpensIt) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*box));
+    ASSERT_EQ(QApplication::focusWidget(), box->Command1);
+    QTest::keyClick(box->Command1, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box->Label3);
+    QTest::keyClick(box->Label3, GetParam().key);
+    EXPECT_EQ(t.urls.opened, QStringList{"http://www.brightfold.example"});
+    EXPECT_TRUE(box->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxLinkKeys,
+                         ::testing::Values(KeyCase{"Return", Qt::Key_Return},
+                                           KeyCase{"Enter", Qt::Key_Enter},
+                                           KeyCase{"Space", Qt::Key_Space}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AboutBoxTest, OtherKeysOnALinkOpenNothing) {
+    box->Label4->setFocus();
+    QTest::keyClick(box->Label4, Qt::Key_A);
+    QTest::keyClick(box->Label4, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+}
+
+TEST_F(AboutBoxTest, ALinkReachedByTabShowsAFocusFrame) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*box));
+    const QImage unfocused = box->Label3->grab().toImage();
+    QTest::keyClick(box->Command1, Qt::Key_Tab);
+    ASSERT_TRUE(box->Label3->hasFocus());
+    EXPECT_NE(box->Label3->grab().toImage(), unfocused);
+}
+
+TEST_F(AboutBoxTest, TheLicencesLinkShowsTheLicenceAndTheNotices) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*box));
+    QStringList tabs;
+    QString licence;
+    QString notices;
+    bool readOnly = false;
+    QTimer::singleShot(0, box->lblLicences, [&] {
+        auto* shown = qobject_cast<frmLicences*>(QApplication::activeModalWidget());
+        if (!shown) return;
+        for (int i = 0; i < shown->Tabs->count(); ++i) tabs << shown->Tabs->tabText(i);
+        licence = shown->txtLicence->toPlainText();
+        notices = shown->txtNotices->toPlainText();
+        readOnly = shown->txtLicence->isReadOnly() && shown->txtNotices->isReadOnly();
+        shown->Buttons->button(QDialogButtonBox::Close)->click();
+    });
+    box->lblLicences->setFocus();
+    QTest::keyClick(box->lblLicences, Qt::Key_Return);
+    EXPECT_EQ(tabs, (QStringList{"&Licence", "&Third-Party Notices"}));
+    EXPECT_TRUE(licence.contains("GNU GENERAL PUBLIC LICENSE"));
+    EXPECT_TRUE(notices.contains("GeoNames"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(t.urls.opened.isEmpty());
 }
 

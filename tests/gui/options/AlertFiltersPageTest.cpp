@@ -66,6 +66,63 @@ TEST_F(AlertFiltersPageTest, BlankTextAddsNothingAndRecordsNoChange) {
     EXPECT_FALSE(dialog->ApplyButton->isEnabled());
 }
 
+struct EnterKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class EnterInTheWordBox : public AlertFiltersPageTest,
+                          public ::testing::WithParamInterface<EnterKey> {};
+
+TEST_P(EnterInTheWordBox, AddsTheWordAndKeepsTheDialogOpen) {
+    TypeInto(Page().Text3, "hail");
+    QTest::keyClick(Page().Text3, GetParam().key, GetParam().modifiers);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Items(), QStringList{"\"hail\""});
+    EXPECT_EQ(Page().Text3->text(), "");
+    EXPECT_TRUE(dialog->Command1->isDefault()) << "OK stays the default button";
+    Click(dialog->Command1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(IniValue("AlertFilters"), "hail");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterInTheWordBox,
+                         ::testing::Values(EnterKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           EnterKey{"KeypadEnter", Qt::Key_Enter,
+                                                    Qt::KeypadModifier}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct WordWithoutLetters {
+    const char* name;
+    const char* typed;
+};
+
+class WordRefused : public AlertFiltersPageTest,
+                    public ::testing::WithParamInterface<WordWithoutLetters> {};
+
+TEST_P(WordRefused, SaysWhyAndAddsNothing) {
+    Add(GetParam().typed);
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, "A filter word must contain at least one letter or digit.");
+    EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::Ok);
+    EXPECT_TRUE(Items().isEmpty());
+    EXPECT_FALSE(Page().Command10->isEnabled());
+    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_EQ(Page().Text3->text(), QString(GetParam().typed).trimmed()) << "left to correct";
+    Page().Text3->clear();
+    Add("flood");  // a real word still goes in
+    EXPECT_EQ(Items(), QStringList{"\"flood\""});
+    EXPECT_EQ(t.prompts.shown.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, WordRefused,
+                         ::testing::Values(WordWithoutLetters{"OnlyAQuote", "\""},
+                                           WordWithoutLetters{"QuotedBlanks", "\"   \""},
+                                           WordWithoutLetters{"EmptyQuotes", "\"\""},
+                                           WordWithoutLetters{"Punctuation", "-- !"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(AlertFiltersPageTest, RemovingEveryWordStoresEmptyText) {
     Store("AlertFilters", "a|||||b");
     Page().List2->selectAll();

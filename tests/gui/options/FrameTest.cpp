@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 #include "OptionsFixture.h"
@@ -176,6 +178,68 @@ TEST_F(Frame, OkAppliesPendingChangesThenCloses) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(IniValue("DisplayTrayAlert"), "False");
 }
+
+struct TextBoxEnter {
+    const char* name;
+    QLineEdit* InternetPage::*box;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class EnterInATextBox : public OptionsFixture,
+                        public ::testing::WithParamInterface<TextBoxEnter> {};
+
+TEST_P(EnterInATextBox, DoesNotCloseTheDialog) {
+    Open();
+    PickTab("Internet");
+    QLineEdit* box = dialog->InternetFrame->*GetParam().box;
+    TypeInto(box, "someone");
+    QTest::keyClick(box, GetParam().key, GetParam().modifiers);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(box->text(), "someone");
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled()) << "nothing was applied";
+    EXPECT_TRUE(dialog->Command1->isDefault());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, EnterInATextBox,
+                         ::testing::Values(TextBoxEnter{"UsernameReturn", &InternetPage::Text1,
+                                                        Qt::Key_Return, Qt::NoModifier},
+                                           TextBoxEnter{"PasswordKeypadEnter", &InternetPage::Text2,
+                                                        Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct ButtonKey {
+    const char* name;
+    QPushButton* frmOptions::*button;
+    Qt::Key key;
+    bool staysOpen;
+    bool stored;  // the pending change reaches the settings
+};
+
+class KeyOnAFocusedButton : public OptionsFixture,
+                            public ::testing::WithParamInterface<ButtonKey> {};
+
+TEST_P(KeyOnAFocusedButton, PressesThatButton) {
+    const ButtonKey& c = GetParam();
+    Open();
+    PickTab("Tray Alerts");
+    Click(dialog->TrayAlertsFrame->Check1);
+    QPushButton* button = dialog.get()->*c.button;
+    button->setFocus();
+    QTest::keyClick(button, c.key);
+    EXPECT_EQ(dialog->isVisible(), c.staysOpen);
+    if (!c.staysOpen) EXPECT_EQ(dialog->result(), c.stored ? QDialog::Accepted : QDialog::Rejected);
+    EXPECT_EQ(IniValue("DisplayTrayAlert"), c.stored ? "False" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, KeyOnAFocusedButton,
+    ::testing::Values(
+        ButtonKey{"CancelReturn", &frmOptions::Command2, Qt::Key_Return, false, false},
+        ButtonKey{"CancelSpace", &frmOptions::Command2, Qt::Key_Space, false, false},
+        ButtonKey{"OkReturn", &frmOptions::Command1, Qt::Key_Return, false, true},
+        ButtonKey{"ApplyReturn", &frmOptions::ApplyButton, Qt::Key_Return, true, true}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Frame, HelpOpensTheSupportPageAndTheDialogStays) {
     Open();

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "OptionsFixture.h"
@@ -46,6 +48,43 @@ TEST_F(GeneralPageTest, StartWithWindowsWritesAndRemovesTheAutostartEntry) {
     EXPECT_EQ(IniValue("StartWithWindows"), "False");
     EXPECT_EQ(AutostartEntry(), "");
 }
+
+class SwitchedOffAutostart : public GeneralPageTest,
+                             public ::testing::WithParamInterface<const char*> {
+protected:
+    void WriteEntry(const QByteArray& text) {
+        const QString path = root + "/config/autostart/StormbellAlerts.desktop";
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+};
+
+TEST_P(SwitchedOffAutostart, ShowsClearAndCheckingItSwitchesTheUsersEntryBackOn) {
+    Store("StartWithWindows", "True");
+    WriteEntry(QByteArray("[Desktop Entry]\nName=My storm watch\nExec=/old/SBAlerts\n") +
+               GetParam() + "\n");
+    EXPECT_FALSE(Page().Check3->isChecked());
+    Click(Page().Check3);
+    Click(dialog->ApplyButton);
+    const QString entry = AutostartEntry();
+    EXPECT_TRUE(entry.contains("\nName=My storm watch\n")) << entry.toStdString();
+    const QString command = modRegistry::RunEntryCommand(p.programFolder);
+    EXPECT_TRUE(entry.contains("\nExec=" + platform::QuoteDesktopExec(command) + "\n"))
+        << entry.toStdString();
+    EXPECT_EQ(
+        registry.Read(modRegistry::kCurrentUser, modRegistry::kRunKey, modRegistry::kRunValueName),
+        command);
+    Open();
+    EXPECT_TRUE(Page().Check3->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SwitchedOffAutostart,
+                         ::testing::Values("Hidden=true", "X-GNOME-Autostart-enabled=false"),
+                         [](const auto& row) {
+                             return std::string(row.index == 0 ? "Hidden" : "GnomeDisabled");
+                         });
 
 TEST_F(GeneralPageTest, StoredStartWithWindowsWithoutTheEntryShowsClear) {
     Store("StartWithWindows", "True");
@@ -180,6 +219,7 @@ TEST_F(InternetPageTest, PasswordBoxShowsAStarPerCharacter) {
 TEST_F(InternetPageTest, PasswordGoesToTheSecretStoreAndNeverToTheSettings) {
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "old pw");
     EXPECT_EQ(Page().Text2->text(), "old pw");
+    EXPECT_TRUE(Page().lblPasswordUnread->isHidden());
     Page().Text2->clear();
     TypeInto(Page().Text2, "s3cret pw");
     Click(dialog->ApplyButton);
@@ -206,6 +246,43 @@ TEST_F(InternetPageTest, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     EXPECT_EQ(proxysecret::ReadProxyPassword(t.secrets), std::nullopt);
 }
 
+// A read that failed says nothing of what is stored: only a password the user typed
+// replaces the stored one, and the scrambled copy of an older version, if any.
+struct UnreadCase {
+    const char* name;
+    const char* olderCopy;  // kept scrambled in the settings by an older version; "" for none
+};
+
+class UnreadPassword : public InternetPageTest, public ::testing::WithParamInterface<UnreadCase> {};
+
+TEST_P(UnreadPassword, IsKeptUntilTheUserTypesOne) {
+    const QString scrambled = *scramble::ScrambleText(QString::fromLatin1(GetParam().olderCopy));
+    if (!scrambled.isEmpty()) Store("ProxyPassword", scrambled);
+    t.secrets.secrets.insert(proxysecret::kPasswordKey, "old pw");
+    t.secrets.readFailing = true;
+    EXPECT_EQ(Page().Text2->text(), "");
+    EXPECT_TRUE(Page().lblPasswordUnread->isVisible());
+    EXPECT_EQ(Page().lblPasswordUnread->text(), kPasswordUnreadNote);
+
+    Click(Page().Check17);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
+    EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "old pw");
+    EXPECT_EQ(IniValue("ProxyPassword"), scrambled);
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+
+    TypeInto(Page().Text2, "new pw");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "new pw");
+    EXPECT_EQ(p.proxy.password, "new pw");
+    EXPECT_EQ(IniValue("ProxyPassword"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, UnreadPassword,
+                         ::testing::Values(UnreadCase{"OnlyInTheSecretStore", ""},
+                                           UnreadCase{"AlsoScrambledInTheSettings", "legacy"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // An older version kept the password scrambled in the settings: the next Apply moves it.
 TEST_F(InternetPageTest, AScrambledPasswordMovesIntoTheSecretStore) {
     Store("ProxyPassword", *scramble::ScrambleText("legacy"));
@@ -214,6 +291,18 @@ TEST_F(InternetPageTest, AScrambledPasswordMovesIntoTheSecretStore) {
     Click(dialog->ApplyButton);
     EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "legacy");
     EXPECT_EQ(IniValue("ProxyPassword"), "");
+}
+
+// Until the secret store holds the password, the older copy is the only one there is.
+TEST_F(InternetPageTest, AScrambledPasswordStaysWhenTheSecretStoreRefusesIt) {
+    const QString scrambled = *scramble::ScrambleText("legacy");
+    Store("ProxyPassword", scrambled);
+    t.secrets.failing = true;
+    TypeInto(Page().Text2, "newer");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("ProxyPassword"), scrambled);
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
 }
 
 TEST_F(InternetPageTest, StartUpLoadsTheSavedLoginAndNoPasswordWithoutAService) {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 
 #include "OptionsFixture.h"
@@ -29,6 +30,7 @@ protected:
 
 TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
     if (!SecretServiceExpected()) GTEST_SKIP() << "needs run-with-keyring.sh";
+    ASSERT_EQ(keyring.Read(proxysecret::kPasswordKey).outcome, SecretOutcome::NotFound);
     TypePasswordAndApply("s3cret pw");
     EXPECT_TRUE(t.prompts.shown.isEmpty());
     EXPECT_TRUE(IniOptions().contains("PROXYPASSWORD"));
@@ -38,6 +40,7 @@ TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
     EXPECT_EQ(Saved(), QString("s3cret pw"));
     Open();
     EXPECT_EQ(dialog->InternetFrame->Text2->text(), "s3cret pw");
+    EXPECT_TRUE(dialog->InternetFrame->lblPasswordUnread->isHidden());
 
     dialog->InternetFrame->Text2->clear();
     Click(dialog->ApplyButton);
@@ -52,6 +55,18 @@ TEST_F(SecretService, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     EXPECT_EQ(IniValue("ProxyPassword"), "");
     EXPECT_FALSE(IniBytes().contains("s3cret"));
     EXPECT_EQ(Saved(), std::nullopt);
+}
+
+TEST_F(SecretService, WithoutASecretServiceTheSavedPasswordIsUnreadNotEmpty) {
+    if (SecretServiceExpected()) GTEST_SKIP() << "a secret service is running";
+    EXPECT_EQ(keyring.Read(proxysecret::kPasswordKey).outcome, SecretOutcome::Failed);
+    Store("LastOption", "Internet");
+    Open();
+    EXPECT_TRUE(dialog->InternetFrame->lblPasswordUnread->isVisible());
+    Click(dialog->InternetFrame->Check17);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
 }
 
 }  // namespace

@@ -72,6 +72,33 @@ TEST_F(StationsPageTest, RenameKeepsTheHiddenFieldsAndTrimsTheAnswer) {
     EXPECT_EQ(StationFileLines(), QStringList({Entry("Austin, TX", "78701"), Entry("Home")}));
 }
 
+TEST_F(StationsPageTest, RenamedFirstStationStaysFirstInTheListAndTheFile) {
+    WriteStationFile({Entry("Alpha"), Entry("Bravo"), Entry("Delta")});
+    t.prompts.SetNextInput("Zulu");
+    Click(Page().Command23);
+    const QStringList renamed = {Entry("Zulu"), Entry("Bravo"), Entry("Delta")};
+    EXPECT_EQ(Items(), renamed);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(Items(), renamed);
+    EXPECT_EQ(StationFileLines(), renamed);
+    EXPECT_EQ(p.stations.Stations.first(), Entry("Zulu"));
+}
+
+TEST_F(StationsPageTest, AStationAddedAfterARenameGoesToItsPlaceAndMovesNoOther) {
+    WriteStationFile({Entry("Alpha"), Entry("Bravo"), Entry("Delta")});
+    t.prompts.SetNextInput("Zulu");
+    Click(Page().Command23);
+    StationSearchHost& host = *dialog;
+    host.StationCombo()->addItem(Entry("Charlie"));
+    host.SetCombo1City(Entry("Charlie"));
+    QCoreApplication::processEvents();
+    const QStringList expected = {Entry("Zulu"), Entry("Bravo"), Entry("Charlie"), Entry("Delta")};
+    EXPECT_EQ(Items(), expected);
+    EXPECT_EQ(Page().Combo1->currentText(), Entry("Charlie"));
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(StationFileLines(), expected);
+}
+
 struct EmptyAnswer {
     const char* name;
     std::optional<QString> answer;

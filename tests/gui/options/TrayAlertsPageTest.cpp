@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QPushButton>
 
@@ -109,5 +110,32 @@ TEST_F(TrayAlertsPageTest, NoSoundsFolderOffersNoneOnly) {
     QDir(root + "/Sounds").removeRecursively();
     EXPECT_EQ(Items(), QStringList{"(None)"});
 }
+
+struct SoundLevelCase {
+    const char* name;
+    std::optional<QString> stored;
+    QString shown;
+};
+
+class SoundLevelChoice : public TrayAlertsPageTest,
+                         public ::testing::WithParamInterface<SoundLevelCase> {};
+
+TEST_P(SoundLevelChoice, ShowsTheStoredChoiceAndStoresThePickedOne) {
+    if (GetParam().stored) Store("AlertSoundLevel", *GetParam().stored);
+    QComboBox* combo = Page().cboSoundLevel;
+    EXPECT_EQ(combo->currentText(), GetParam().shown);
+    ASSERT_EQ(combo->count(), 3);
+    Pick(combo, "Severe and extreme alerts");
+    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("AlertSoundLevel"), "Severe and extreme alerts");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, SoundLevelChoice,
+    ::testing::Values(SoundLevelCase{"Missing", std::nullopt, "All new alerts"},
+                      SoundLevelCase{"Unknown", "Loud ones", "All new alerts"},
+                      SoundLevelCase{"ExtremeOnly", "Extreme alerts only", "Extreme alerts only"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -1,18 +1,23 @@
 // The map through the real map browser plugin (Qt WebEngine, offscreen): placement, the
-// written page, centring, and a marker click selecting its row.
+// written page, centring, a marker click selecting its row, and tiles from a local server.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
+#include "config/BuildConfig.h"
 #include "search/MapBrowserLoader.h"
 #include "search/MapPage.h"
 #include "search/frmSearch.h"
+#include "settings/AddressSettings.h"
 
 namespace sb {
 namespace {
@@ -25,6 +30,9 @@ constexpr int kPageMillis = 20000;
 
 class SearchMapTest : public ::testing::Test {
 protected:
+    SearchMapTest() = default;
+    explicit SearchMapTest(const QStringList& feedOptions) : fixture({}, feedOptions) {}
+
     void SetUp() override {
         ASSERT_TRUE(fixture.ready());
         factory = search::LoadMapBrowserFactory(test::ProgramDir());
@@ -139,11 +147,155 @@ TEST_F(SearchMapTest, FeedTextCannotRunInThePage) {
         "<?xml version=\"1.0\"?><aws:weather xmlns:aws=\"urn:x\"><aws:station id=\"A\\\\&quot;\" "
         "name=\"&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;\nline\" latitude=\"1\" "
         "longitude=\"2\"/></aws:weather>");
-    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, hostile));
+    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, hostile,
+                                     fixture.program.addresses.mapTileUrl));
     dialog->WebBrowser->Navigate(
         QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.UserFolder)));
     PollUntil([this] { return !dialog->WebBrowser->Busy(); }, kPageMillis);
     EXPECT_EQ(Element("MapStations"), "1");  // the page read the document back whole
+}
+
+// One colour that neither the markers nor the page's background use.
+constexpr QRgb kTileColour = qRgb(0x2e, 0xb8, 0x5c);
+constexpr const char* kSite = "http://maps.stormbell.test";
+constexpr const char* kSecureSite = "https://maps.stormbell.test";
+
+// The header lines of every logged request whose request line holds `pathPart`.
+QList<QStringList> HeadersOfRequests(const QString& logPath, const QString& pathPart) {
+    QFile log(logPath);
+    QList<QStringList> requests;
+    if (!log.open(QIODevice::ReadOnly)) return requests;
+    bool inMatch = false;
+    for (const QString& line : QString::fromUtf8(log.readAll()).split(u'\n')) {
+        if (!line.startsWith(u' ')) {
+            inMatch = line.contains(pathPart);
+            if (inMatch) requests.append(QStringList());
+        } else if (inMatch) {
+            requests.last() << line.trimmed();
+        }
+    }
+    return requests;
+}
+
+double ShareOfColour(const QImage& image, QRgb colour) {
+    if (image.isNull()) return 0;
+    qint64 matching = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            matching += qAbs(qRed(pixel) - qRed(colour)) <= 3 &&
+                        qAbs(qGreen(pixel) - qGreen(colour)) <= 3 &&
+                        qAbs(qBlue(pixel) - qBlue(colour)) <= 3;
+        }
+    return static_cast<double>(matching) / (static_cast<double>(image.width()) * image.height());
+}
+
+// The tile feedsim serves, written before feedsim starts.
+struct TileImage {
+    TileImage() {
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(kTileColour);
+        saved = image.save(tilePath, "PNG");
+    }
+    QTemporaryDir folder;
+    QString tilePath = folder.filePath(QStringLiteral("tile.png"));
+    bool saved = false;
+};
+
+// The map with its tiles from feedsim on 127.0.0.1, configured as a user would: through
+// SB_MAP_TILE_URL, with the program's site from SB_MAKER_SITE_URL.
+class MapTileTest : protected TileImage, public SearchMapTest {  // the tile comes first
+protected:
+    explicit MapTileTest(const char* site = kSite)
+        : SearchMapTest({QStringLiteral("--tile"), tilePath, QStringLiteral("--log-headers")}),
+          site_("SB_MAKER_SITE_URL", QByteArray(site)),
+          tileUrl_("SB_MAP_TILE_URL",
+                   (fixture.feed->baseUrl() + QStringLiteral("/tiles/{z}/{x}/{y}.png")).toUtf8()) {
+        const AddressSettings configured = AddressSettings::FromBuildAndEnvironment();
+        fixture.program.addresses.mapTileUrl = configured.mapTileUrl;
+        fixture.program.addresses.makerSiteUrl = configured.makerSiteUrl;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(saved);
+        SearchMapTest::SetUp();
+    }
+    QString ExpectedAgent() const {
+        return QStringLiteral("User-Agent: StormbellAlerts/%1 (+%2)")
+            .arg(QString::fromLatin1(build::kVersion), fixture.program.addresses.makerSiteUrl);
+    }
+    QList<QStringList> TileRequests() const {
+        return HeadersOfRequests(fixture.feed->logPath(), QStringLiteral(" /tiles/"));
+    }
+    double TileShareOfView() const {
+        return ShareOfColour(dialog->WebBrowser->Widget()->grab().toImage(), kTileColour);
+    }
+
+private:
+    test::EnvGuard site_;
+    test::EnvGuard tileUrl_;
+};
+
+TEST_F(MapTileTest, TileRequestsNameTheProgramAndItsSite) {
+    Search("75201");
+    PollUntil([this] { return !TileRequests().isEmpty(); }, kPageMillis);
+    const QList<QStringList> requests = TileRequests();
+    ASSERT_FALSE(requests.isEmpty());
+    for (const QStringList& headers : requests) {
+        EXPECT_TRUE(headers.contains(QStringLiteral("Referer: %1/").arg(kSite)))
+            << headers.join('|').toStdString();
+        EXPECT_TRUE(headers.contains(ExpectedAgent())) << headers.join('|').toStdString();
+    }
+}
+
+TEST_F(MapTileTest, ServedTilesAreDrawnAndKeptInTheDiskCache) {
+    Search("75201");
+    PollUntil([this] { return TileShareOfView() > 0.5; }, kPageMillis);
+    EXPECT_GT(TileShareOfView(), 0.5);
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME") + "/StormbellAlerts/map";
+    QDirIterator files(cache, QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_TRUE(files.hasNext()) << cache.toStdString();
+}
+
+// The page's content policy aside, the browser itself lets a page reach the tile server
+// and no other, not even another server on the same loopback address.
+TEST_F(MapTileTest, APageReachesNoServerButTheTileServer) {
+    QTemporaryDir otherFolder;
+    test::FeedSim other(otherFolder.path(), {QStringLiteral("--tile"), tilePath});
+    ASSERT_TRUE(other.started());
+    const QString page = fixture.program.userFiles.UserFolder + QStringLiteral("/HTML/Probe.html");
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral(
+                   "<html><body><img src=\"%1/tiles/0/0/0.png\"><img src=\"%2/tiles/0/0/0.png\">"
+                   "</body></html>")
+                   .arg(other.baseUrl(), fixture.feed->baseUrl())
+                   .toUtf8());
+    file.close();
+    dialog->WebBrowser->Navigate(QUrl::fromLocalFile(page));
+    PollUntil([this] { return !TileRequests().isEmpty(); }, kPageMillis);
+    ASSERT_EQ(TileRequests().size(), 1);
+    PollUntil([] { return false; }, 300);  // the other image was asked for at the same time
+    EXPECT_TRUE(other.requestLines().isEmpty()) << other.requestLines().join('|').toStdString();
+}
+
+// The engine cancels a request whose referrer would go from an https site to a plain http
+// server: such a tile server gets the program's name alone, and still its tiles are shown.
+class SecureSiteMapTileTest : public MapTileTest {
+protected:
+    SecureSiteMapTileTest() : MapTileTest(kSecureSite) {}
+};
+
+TEST_F(SecureSiteMapTileTest, PlainHttpTileServerGetsNoReferrerButServesTheTiles) {
+    Search("75201");
+    PollUntil([this] { return TileShareOfView() > 0.5; }, kPageMillis);
+    EXPECT_GT(TileShareOfView(), 0.5);
+    const QList<QStringList> requests = TileRequests();
+    ASSERT_FALSE(requests.isEmpty());
+    for (const QStringList& headers : requests) {
+        EXPECT_FALSE(headers.join(u'\n').contains(QStringLiteral("Referer:")))
+            << headers.join('|').toStdString();
+        EXPECT_TRUE(headers.contains(ExpectedAgent())) << headers.join('|').toStdString();
+    }
 }
 
 }  // namespace

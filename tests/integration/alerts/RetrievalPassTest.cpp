@@ -214,11 +214,12 @@ TEST_P(RetrievalPassFailure, SecondOfThreeDownloadsFailing) {
     RetrieveAlerts(program(), showErrors);
 
     EXPECT_EQ(sim->requestLines(), (QStringList{RequestLine("11111"), RequestLine("22222")}));
-    EXPECT_EQ(Read("Alerts", "Count"), "1");
-    EXPECT_EQ(Read("Alerts", "Id1"), "A-1");
+    // Nothing of the first download is kept: its alert stays new for the next pass.
+    EXPECT_EQ(Read("Alerts", "Count"), "");
+    EXPECT_EQ(Read("Alerts", "Id1"), "");
     EXPECT_EQ(Read("Misc", "LastUpdated"), "1/2/2008 3:04:05 PM");
     EXPECT_EQ(Read("Misc", "OldAlerts"), "");
-    EXPECT_EQ(program().alerts.OldAlerts, "A-1");  // kept in memory for the next pass
+    EXPECT_EQ(program().alerts.OldAlerts, "");
     EXPECT_EQ(fixture.prompts.shown.size(), showErrors ? 1 : 0);
     if (showErrors) {
         EXPECT_TRUE(fixture.prompts.shown[0].text.endsWith("viewing https://weather.example."));
@@ -277,6 +278,106 @@ TEST_F(RetrievalPassUserStore, MissingSoundFileAndMissingBalloonSettingStaySilen
     EXPECT_EQ(fixture.sound.stops, 0);
     EXPECT_TRUE(fixture.prompts.shown.isEmpty());
 }
+
+// An alert as the NWS source writes it: the extra elements after the body.
+struct WeightedItem {
+    QString id;
+    QString event;
+    QString severity;
+    QString urgency;
+    QString headline;
+};
+
+QByteArray WeightedDocument(const QList<WeightedItem>& items) {
+    QString xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<aws:weather xmlns:aws=\"http://www.stormbell.example/aws\"><aws:alerts>\n");
+    auto element = [](const char* name, const QString& text) {
+        return QString("<aws:%1>%2</aws:%1>").arg(name, text.toHtmlEscaped());
+    };
+    for (const WeightedItem& item : items)
+        xml += "<aws:alert>" + element("id", item.id) + element("title", item.event) +
+               element("html-msg-body", "About " + item.id) + element("event", item.event) +
+               element("severity", item.severity) + element("urgency", item.urgency) +
+               element("headline", item.headline) + "</aws:alert>\n";
+    return (xml + "</aws:alerts></aws:weather>\n").toUtf8();
+}
+
+TEST_F(RetrievalPassUserStore, TheBalloonNamesTheMostSevereNewAlertAndItsPlace) {
+    test::WriteAll(FixtureFolder() + "/alerts-11111.xml",
+                   WeightedDocument({{"A-1", "Flood Advisory", "Minor", "Expected", "Rivers rise"},
+                                     {"A-2", "Tornado Warning", "Extreme", "Immediate",
+                                      "Tornado Warning until 4:30PM CST"}}));
+    AddStation("Dallas, TX", "11111");
+    SetOption("DisplayTrayAlert", "True");
+    RetrieveAlerts(program(), false);
+
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle,
+              "Tornado Warning \u2013 Dallas, TX (and 1 more)");
+    EXPECT_EQ(fixture.tray.balloons[0].szInfo, "Tornado Warning until 4:30PM CST\r\n" + kBalloon);
+    EXPECT_EQ(fixture.tray.balloons[0].uTimeout, 0) << "a critical balloon stays";
+    EXPECT_TRUE(fixture.tray.balloonExtras[0].critical);
+    EXPECT_EQ(fixture.tray.balloonExtras[0].alertId, "A-2");
+
+    // Only the alerts new to this pass are weighed.
+    ForgetAnnouncements();
+    fixture.tray.balloonExtras.clear();
+    test::WriteAll(FixtureFolder() + "/alerts-11111.xml",
+                   WeightedDocument({{"A-2", "Tornado Warning", "Extreme", "Immediate", ""},
+                                     {"A-3", "Frost Advisory", "Minor", "Expected", ""}}));
+    RetrieveAlerts(program(), false);
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Frost Advisory \u2013 Dallas, TX");
+    EXPECT_EQ(fixture.tray.balloons[0].szInfo, kBalloon);
+    EXPECT_EQ(fixture.tray.balloons[0].uTimeout, 10000);
+    EXPECT_FALSE(fixture.tray.balloonExtras[0].critical);
+    EXPECT_EQ(fixture.tray.balloonExtras[0].alertId, "A-3");
+}
+
+struct SoundLevelCase {
+    const char* name;
+    const char* level;       // as stored; none: never chosen
+    QStringList severities;  // none: the original feed's alerts, without extra elements
+    bool plays;
+};
+
+class SoundLevelPass : public RetrievalPass, public ::testing::WithParamInterface<SoundLevelCase> {
+protected:
+    void SetUp() override { StartWith(StoreKind::UserStore); }
+};
+
+TEST_P(SoundLevelPass, TheSoundIsDueOnlyWhenANewAlertReachesTheLevel) {
+    const SoundLevelCase& c = GetParam();
+    QList<WeightedItem> weighted;
+    for (const QString& severity : c.severities)
+        weighted.append({"W-" + severity, "Some Event", severity, "Expected", ""});
+    if (c.severities.isEmpty())
+        Serve("11111", {{"P-1", "Tornado Warning", "Take cover"}});
+    else
+        test::WriteAll(FixtureFolder() + "/alerts-11111.xml", WeightedDocument(weighted));
+    AddStation("Dallas", "11111");
+    SetOption("TrayAlertSound", "Chime.wav");
+    if (*c.level) SetOption("AlertSoundLevel", c.level);
+    RetrieveAlerts(program(), false);
+    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_EQ(fixture.sound.played,
+              c.plays ? QStringList{test::ProgramDir() + "/Sounds/Chime.wav"} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SoundLevelPass,
+    ::testing::Values(
+        SoundLevelCase{"NeverChosenPlaysForAll", "", {"Minor"}, true},
+        SoundLevelCase{"AllPlain", "All new alerts", {}, true},
+        SoundLevelCase{
+            "SevereNotReached", "Severe and extreme alerts", {"Minor", "Moderate"}, false},
+        SoundLevelCase{"SevereReached", "Severe and extreme alerts", {"Minor", "Severe"}, true},
+        SoundLevelCase{"SeverePlain", "Severe and extreme alerts", {}, true},
+        SoundLevelCase{"ExtremeNotReached", "Extreme alerts only", {"Severe"}, false},
+        SoundLevelCase{"ExtremeReached", "Extreme alerts only", {"Moderate", "Extreme"}, true},
+        SoundLevelCase{"ExtremePlain", "Extreme alerts only", {}, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace sb

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "integration/tools/FeedSim.h"
+#include "FeedSim.h"
 #include "links/VersionCheck.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"

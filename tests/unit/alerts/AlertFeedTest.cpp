@@ -169,6 +169,69 @@ TEST_P(AlertFeedTest, HostileTextKeepsTheStructureOfStoreAndKnownList) {
     }
 }
 
+// The NWS source's elements after the body; "ends" of the second entry is empty, as for a
+// cancelled event.
+const QList<QPair<QString, QString>> kExtras{
+    {"event", "Tornado Warning"},
+    {"severity", "Extreme"},
+    {"urgency", "Immediate"},
+    {"certainty", "Observed"},
+    {"headline", "Tornado Warning issued until 6:40PM CST & <later>"},
+    {"area", "Dallas, TX; Collin, TX"},
+    {"sent", "2026-12-18T17:55:00-06:00"},
+    {"onset", "2026-12-18T17:56:00-06:00"},
+    {"ends", "2026-12-18T18:40:00-06:00"},
+    {"instruction", "TAKE COVER NOW!"},
+    {"nws-id", "urn:oid:2.49.0.1.840.0.8ccbb89b1d869bd414a9ff6b8bff39fd93a6155f.001.1"}};
+
+QString Element(const QString& name, const QString& text) {
+    return "<aws:" + name + ">" + test::XmlEscaped(text) + "</aws:" + name + ">";
+}
+
+TEST_P(AlertFeedTest, ExtraElementsAreStoredWithTheirEntryAndNeverCarryOver) {
+    QString first = Element("id", "KFWD.TO.W.0012") + Element("title", "Tornado Warning") +
+                    Element("html-msg-body", "Take cover");
+    for (const auto& [name, text] : kExtras) first += Element(name, text);
+    // An extra before the body is the entry's too; other elements stay ignored.
+    const QString second = Element("severity", "Minor") + Element("id", "KFWD.FA.Y.0034") +
+                           Element("title", "Flood Advisory") +
+                           Element("html-msg-body", "Turn around") + Element("ends", "") +
+                           Element("expires-date", "4/12/2026") + Element("colour", "red");
+    const QString xml =
+        "<aws:weather xmlns:aws=\"http://www.stormbell.example/aws\"><aws:alerts>"
+        "<aws:alert>" +
+        first + "</aws:alert><aws:alert>" + second + "</aws:alert></aws:alerts></aws:weather>";
+    ASSERT_EQ(Parse(xml.toUtf8()), 2);
+    for (const auto& [name, text] : kExtras)
+        EXPECT_EQ(ReadFromDisk(name + "1"), text) << name.toStdString();
+    EXPECT_EQ(ReadFromDisk("severity2"), "Minor");
+    EXPECT_EQ(ReadFromDisk("event2"), "") << "the first entry's extras do not carry over";
+    EXPECT_EQ(ReadFromDisk("expires-date2"), "");
+    EXPECT_EQ(ReadFromDisk("colour2"), "");
+    if (GetParam() == StoreKind::Ini) {
+        QStringList keys;
+        for (const QString& line : QString::fromUtf8(StoreFile()).split("\r\n", Qt::SkipEmptyParts))
+            keys << line.section('=', 0, 0);
+        QStringList expected{"[Alerts]", "BODY1", "TITLE1", "ZIPCODE1", "ID1"};
+        for (const auto& extra : kExtras) expected << extra.first.toUpper() + "1";
+        expected << QStringList{"BODY2", "TITLE2", "ZIPCODE2", "ID2", "SEVERITY2", "COUNT"};
+        EXPECT_EQ(keys, expected) << "an empty extra is not written";
+    }
+}
+
+TEST_P(AlertFeedTest, ADocumentWithoutExtrasStoresTheSameSectionAsBefore) {
+    ASSERT_EQ(Parse(test::ReadAll(test::FixturePath("feed/alerts-75201.xml"))), 3);
+    // The section the reader wrote before extras existed: four keys an entry, then Count.
+    QTemporaryDir expectedDir;
+    SettingsState expected = test::MakeSettings(expectedDir.path(), GetParam());
+    for (int n = 1; n <= 3; ++n)
+        for (const QString key : {"body", "title", "zipcode", "id"})
+            IniOpenSave::WriteSetting(expected, "Alerts", key + QString::number(n),
+                                      Read(key + QString::number(n)));
+    IniOpenSave::WriteSetting(expected, "Alerts", "Count", "3");
+    EXPECT_EQ(StoreFile(), test::ReadAll(test::StoreFilePath(expectedDir.path(), GetParam())));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, AlertFeedTest,
                          ::testing::Values(StoreKind::Ini, StoreKind::UserStore),
                          [](const auto& row) { return std::string(test::StoreName(row.param)); });

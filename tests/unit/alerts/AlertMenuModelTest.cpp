@@ -6,6 +6,7 @@
 
 #include "AlertTestSupport.h"
 #include "alerts/AlertMenuModel.h"
+#include "alerts/StoredAlerts.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 
@@ -40,6 +41,9 @@ protected:
         }
         IniOpenSave::WriteSetting(program().settings, "Alerts", "Count", QString::number(n));
     }
+    void Store(const QList<StoredAlert>& alerts) {
+        ReplaceStoredAlerts(program().settings, alerts);
+    }
     QStringList Captions(const QList<AlertMenuEntry>& entries) {
         QStringList captions;
         for (const AlertMenuEntry& e : entries) captions << e.caption;
@@ -58,19 +62,17 @@ TEST_F(AlertMenuModelTest, PlaceIsTheFirstMatchingStationsTextBeforeItsBracket) 
     EXPECT_EQ(StationPlaceForCode(program(), "10001"), "");
 }
 
-TEST_F(AlertMenuModelTest, CaptionsAreCutDedupedAndMappedToTheirCodes) {
+TEST_F(AlertMenuModelTest, CaptionsAreCutAndMappedToTheirCodes) {
     const QString longTitle = "Severe Thunderstorm Warning until 9 PM";  // 47 with the place
-    StoreAlerts({{"Tornado Warning", "75201"},
-                 {"Tornado Warning", "75201"},   // same caption: one entry
-                 {longTitle, "75201"},           // cut to 40 + "...)"
-                 {longTitle + " CDT", "75201"},  // equal after the cut
-                 {"Flood Watch", "10001"},
-                 {"Tornado Warning", "55555"}});  // " (Tornado Warning)" occurs above
+    Store({{{}, "Tornado Warning", "75201", "KFWD.TO.W.0001.2026", {}},
+           {{}, longTitle, "75201", "KFWD.SV.W.0002.2026", {}},  // cut to 40 + "...)"
+           {{}, "Flood Watch", "10001", "KOKX.FA.A.0003.2026", {}}});
     const QList<AlertMenuEntry> entries = BuildAlertEntries(program());
     EXPECT_EQ(Captions(entries), (QStringList{"Dallas (Tornado Warning)",
                                               "Dallas (Severe Thunderstorm Warning unti...)",
                                               "New York (Flood Watch)"}));
     EXPECT_EQ(entries[1].caption.size(), 44);
+    EXPECT_EQ(entries[1].title, longTitle) << "the tooltip shows what the caption cuts";
     EXPECT_EQ(program().alerts.AlertMenuMap, "1000(75201),1001(75201),1002(10001)");
     EXPECT_EQ(AlertCodeForId(program(), "1002"), "10001");
     EXPECT_EQ(AlertCodeForId(program(), "100"), "");
@@ -145,6 +147,125 @@ TEST_F(AlertMenuModelTest, ManyDistinctAlertsStayWithinTheAlertIdRange) {
     ASSERT_EQ(entries.size(), 7000);
     EXPECT_EQ(entries.front().id, 1000);
     EXPECT_EQ(entries.back().id, 7999);
+}
+
+// Stored alerts as (title, code, id); the list keeps one entry per station and alert.
+struct ListingCase {
+    const char* name;
+    QList<std::array<QString, 3>> stored;
+    QStringList captions;
+};
+
+void PrintTo(const ListingCase& c, std::ostream* out) { *out << c.name; }
+
+class AlertListing : public AlertMenuModelTest,
+                     public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(AlertListing, OneEntryPerStationAndWholeId) {
+    QList<StoredAlert> alerts;
+    for (const auto& [title, code, id] : GetParam().stored)
+        alerts.append({{}, title, code, id, {}});
+    Store(alerts);
+    EXPECT_EQ(Captions(BuildAlertEntries(program())), GetParam().captions);
+}
+
+const QString kLongStatement = "Special Weather Statement for northern Dallas County";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, AlertListing,
+    ::testing::Values(
+        ListingCase{"RepeatedIdOnce",
+                    {{"Tornado Warning", "75201", "A"}, {"Tornado Warning", "75201", "A"}},
+                    {"Dallas (Tornado Warning)"}},
+        ListingCase{
+            "UpdateOfAnIdKeepsTheFirst",
+            {{"Tornado Warning", "75201", "A"}, {"Tornado Warning (updated)", "75201", "A"}},
+            {"Dallas (Tornado Warning)"}},
+        ListingCase{"SameFirstFortyCharactersTwoIds",
+                    {{kLongStatement + " until 9 PM", "75201", "A"},
+                     {kLongStatement + " until 10 PM", "75201", "B"}},
+                    {"Dallas (Special Weather Statement for no...)",
+                     "Dallas (Special Weather Statement for no...)"}},
+        ListingCase{"IdsSharingAPrefix",
+                    {{"Flood Watch", "75201", "KFWD.FA.A.0001"},
+                     {"Flood Watch", "75201", "KFWD.FA.A.00010"}},
+                    {"Dallas (Flood Watch)", "Dallas (Flood Watch)"}},
+        ListingCase{"SameIdForTwoStations",
+                    {{"Flood Watch", "75201", "A"}, {"Flood Watch", "10001", "A"}},
+                    {"Dallas (Flood Watch)", "New York (Flood Watch)"}},
+        ListingCase{"CaptionInsideAnotherIsListed",
+                    {{"Tornado Warning", "75201", "A"}, {"Tornado Warning", "55555", "B"}},
+                    {"Dallas (Tornado Warning)", " (Tornado Warning)"}},
+        ListingCase{"WithoutIdsTheWholeTitleCounts",
+                    {{kLongStatement, "75201", ""},
+                     {kLongStatement, "75201", ""},
+                     {kLongStatement + " CDT", "75201", ""}},
+                    {"Dallas (Special Weather Statement for no...)",
+                     "Dallas (Special Weather Statement for no...)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Stored alerts for two stations in turn, the last `repeats` of them a copy of the first.
+struct SubmenuCase {
+    const char* name;
+    int stored;
+    int repeats;
+    bool byStation;
+};
+
+void PrintTo(const SubmenuCase& c, std::ostream* out) { *out << c.name; }
+
+class AlertSubmenuRule : public AlertMenuModelTest,
+                         public ::testing::WithParamInterface<SubmenuCase> {};
+
+TEST_P(AlertSubmenuRule, MoreThanTwelveEntriesGoByStation) {
+    const SubmenuCase& c = GetParam();
+    QList<StoredAlert> alerts;
+    for (int i = 0; i < c.stored; ++i) {
+        if (i >= c.stored - c.repeats)
+            alerts.append(alerts.front());
+        else
+            alerts.append({{}, "Alert", i % 2 ? "10001" : "75201", QString::number(i), {}});
+    }
+    Store(alerts);
+    const QList<AlertMenuEntry> entries = BuildAlertEntries(program());
+    EXPECT_EQ(ListsAlertsByStation(entries.size()), c.byStation) << entries.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, AlertSubmenuRule,
+                         ::testing::Values(SubmenuCase{"Twelve", 12, 0, false},
+                                           SubmenuCase{"Thirteen", 13, 0, true},
+                                           SubmenuCase{"ThirteenStoredOneRepeated", 13, 1, false},
+                                           SubmenuCase{"None", 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AlertMenuModelTest, GroupsFollowTheFirstEntryOfEachStation) {
+    SetStations({Station("Dallas, TX", "75201"), Station("New York (Central Park)", "10001")});
+    Store({{{}, "Tornado Warning", "75201", "A", {}},
+           {{}, "Flood Watch", "10001", "B", {}},
+           {{}, "Heat Advisory", "55555", "C", {}},  // no saved station has this code
+           {{}, "Flood Watch", "75201", "D", {}},
+           {{}, "Wind Advisory", "75201", "E", {}}});
+    const QList<AlertMenuEntry> entries = BuildAlertEntries(program());
+    const QList<AlertMenuGroup> groups = GroupAlertsByStation(program(), entries);
+    ASSERT_EQ(groups.size(), 3);
+    EXPECT_EQ(groups[0].caption, "Dallas, TX (3 alerts)");
+    EXPECT_EQ(groups[1].caption, "New York (1 alert)");
+    EXPECT_EQ(groups[2].caption, "55555 (1 alert)");
+    EXPECT_EQ(Captions(groups[0].entries),
+              (QStringList{"Dallas, TX (Tornado Warning)", "Dallas, TX (Flood Watch)",
+                           "Dallas, TX (Wind Advisory)"}));
+    EXPECT_EQ(groups[0].entries[2].id, entries[4].id) << "ids stay those of the map";
+    EXPECT_EQ(groups[2].entries[0].id, entries[2].id);
+}
+
+TEST_F(AlertMenuModelTest, EntriesCarryTheSeverityTheSourceGave) {
+    StoredAlert severe{{}, "Tornado Warning", "75201", "A", {}};
+    severe.extras[size_t(AlertExtra::Severity)] = "Extreme";
+    Store({severe, {{}, "Flood Watch", "75201", "B", {}}});
+    const QList<AlertMenuEntry> entries = BuildAlertEntries(program());
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].severity, "Extreme");
+    EXPECT_EQ(entries[1].severity, "");
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_P(RetrievalFailureTest, FailedDownloadEndsThePassKeepingTheOldState) {
     EXPECT_EQ(Read("Misc", "LastUpdated"), "old stamp");
     EXPECT_EQ(Read("Misc", "OldAlerts"), "saved");
     EXPECT_EQ(program().alerts.OldAlerts, "saved\xa6in-memory");
-    EXPECT_EQ(Read("Alerts", "Count"), "");  // the stored list went at the start of the pass
+    EXPECT_EQ(Read("Alerts", "Count"), "4");  // a failed pass keeps the stored list
     EXPECT_EQ(rebuilds, 0);
     EXPECT_TRUE(fixture.tray.calls.isEmpty());
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
@@ -155,10 +155,12 @@ TEST_F(RetrievalUnitTest, OfflineWithTheConnectionOptionHoldsThePassBack) {
     EXPECT_EQ(Read("Misc", "LastUpdated"), "");
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
 
-    // Without the option, or once online, the pass goes to the downloader (none here: fails).
+    // Without the option, or once online, the pass goes to the downloader (none here: fails,
+    // so the stored list stays).
     fixture.network.reachable = true;
     RetrieveAlerts(program(), false);
-    EXPECT_EQ(Read("Alerts", "Count"), "");
+    EXPECT_EQ(Read("Alerts", "Count"), "2");
+    EXPECT_EQ(Read("Misc", "LastUpdated"), "");
 }
 
 TEST(PlayWaveFile, StopsThenPlaysEveryTime) {

@@ -19,7 +19,9 @@ class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLineTest, ChoosesTheAction) {
     const CommandLineCase& c = GetParam();
-    const CommandLineOutcome outcome = ParseCommandLine(QStringList{"SBAlerts"} + c.arguments);
+    // A program folder holding "-i" must not lose the program's own path.
+    const CommandLineOutcome outcome =
+        ParseCommandLine(QStringList{"/opt/my-install/SBAlerts"} + c.arguments);
     EXPECT_EQ(outcome.action, c.action);
     EXPECT_TRUE(outcome.text.contains(QString::fromUtf8(c.textHolds)))
         << outcome.text.toStdString();
@@ -46,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
             "ShortVersionBesideIni", {"-v", "-i"}, Action::PrintVersion, build::kVersion},
         CommandLineCase{"UnknownLong", {"--bogus"}, Action::Refuse, "Unknown option 'bogus'"},
         CommandLineCase{"UnknownShort", {"-x"}, Action::Refuse, "--help"},
-        CommandLineCase{"QtOptionWithoutValue", {"-platform"}, Action::Refuse, "platform"}),
+        CommandLineCase{"QtOptionWithoutValue", {"-platform"}, Action::Refuse, "platform"},
+        CommandLineCase{"QtValueHoldingIni",
+                        {"-qwindowtitle", "my-icon", "--version"},
+                        Action::PrintVersion,
+                        "Stormbell Alerts "}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CommandLineReportTest, RefusalGivesTheUsageCode) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "alerts/FeedDocument.h"
@@ -166,22 +167,45 @@ struct NumericCase {
     const char* label;
     const char* text;
     bool numeric;
+    const char* locale = "en_US";  // whose group and decimal marks count
 };
 
-class NumericSearchTextTest : public ::testing::TestWithParam<NumericCase> {};
+class NumericSearchTextTest : public ::testing::TestWithParam<NumericCase> {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale))); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
 
 TEST_P(NumericSearchTextTest, DecidesWhetherTheTextIsAZipCode) {
     EXPECT_EQ(IsNumericSearchText(QString::fromUtf8(GetParam().text)), GetParam().numeric);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NumericSearchTextTest,
-                         ::testing::Values(NumericCase{"zip", "75201", true},
-                                           NumericCase{"zip_with_blanks", " 75201 ", true},
-                                           NumericCase{"leading_zero", "01103", true},
-                                           NumericCase{"place", "New York", false},
-                                           NumericCase{"zip_and_text", "75201 TX", false},
-                                           NumericCase{"blank", "  ", false},
-                                           NumericCase{"empty", "", false}),
+const NumericCase kNumericCases[] = {
+    {"zip", "75201", true},
+    {"zip_with_blanks", " 75201 ", true},
+    {"leading_zero", "01103", true},
+    {"place", "New York", false},
+    {"zip_and_text", "75201 TX", false},
+    {"blank", "  ", false},
+    {"empty", "", false},
+    {"grouped_with_decimal", "1,234.5", true},
+    {"trailing_decimal_mark", "75201.", true},
+    {"marks_alone", ",.", false},
+    {"two_decimal_marks", "1.2.3", false},
+    {"group_after_decimal", "1.2,3", false},
+    {"nan", "nan", false},
+    {"inf", "inf", false},
+    {"signed_inf", "-inf", false},
+    {"exponent", "1e3", false},
+    {"minus_sign", "-75201", false},
+    {"plus_sign", "+75201", false},
+    {"hexadecimal", "0x1F", false},
+    {"wide_digits", "\uff17\uff15", false},  // digits, but not the ASCII ones of a ZIP code
+    {"german_marks", "1.234,5", true, "de_DE"},
+    {"english_marks_in_german", "1,234.5", false, "de_DE"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumericSearchTextTest, ::testing::ValuesIn(kNumericCases),
                          [](const auto& row) { return std::string(row.param.label); });
 
 }  // namespace

@@ -82,21 +82,59 @@ protected:
     QTemporaryDir dir;
 };
 
+constexpr const char* kTiles = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
+
 TEST_F(WriteMapPageTest, ReplacesEveryPlaceholderAndOverwritesThePage) {
     WriteTemplate("<p>[XML]</p><script type=\"application/json\">\"[XML]\"</script>");
-    ASSERT_TRUE(WriteMapPage(dir.path(), "<a b=\"c\"/>"));
+    ASSERT_TRUE(WriteMapPage(dir.path(), "<a b=\"c\"/>", kTiles));
     const QString escaped = EscapeForScriptString("<a b=\"c\"/>");
     EXPECT_EQ(Page(), "<p>" + escaped + "</p><script type=\"application/json\">\"" + escaped +
                           "\"</script>");
-    ASSERT_TRUE(WriteMapPage(dir.path(), ""));
+    ASSERT_TRUE(WriteMapPage(dir.path(), "", kTiles));
     EXPECT_EQ(Page(), "<p></p><script type=\"application/json\">\"\"</script>");
     EXPECT_EQ(QDir(dir.filePath("HTML")).entryList(QDir::Files).size(), 2);  // no leftovers
 }
 
 TEST_F(WriteMapPageTest, MissingTemplateFailsAndWritesNothing) {
-    EXPECT_FALSE(WriteMapPage(dir.path(), "<a/>"));
+    EXPECT_FALSE(WriteMapPage(dir.path(), "<a/>", kTiles));
     EXPECT_FALSE(QFile::exists(MapPagePath(dir.path())));
 }
+
+TEST_F(WriteMapPageTest, FeedTextNamingAPlaceholderStaysText) {
+    WriteTemplate("[TILESERVER]|[TILEURL]|[XML]");
+    ASSERT_TRUE(WriteMapPage(dir.path(), "[TILEURL][TILESERVER]", kTiles));
+    EXPECT_EQ(Page(), QStringLiteral("https://tile.openstreetmap.org|") +
+                          EscapeForScriptString(kTiles) + "|[TILEURL][TILESERVER]");
+}
+
+struct TileCase {
+    const char* name;
+    const char* tileUrl;
+    const char* server;  // what the page's content policy allows; "" for no tiles at all
+};
+
+class MapPageTilesTest : public WriteMapPageTest, public ::testing::WithParamInterface<TileCase> {};
+
+TEST_P(MapPageTilesTest, PageGetsTheTemplateAndItsServerOrNeither) {
+    WriteTemplate("img-src 'self' [TILESERVER];\"[TILEURL]\"");
+    ASSERT_TRUE(WriteMapPage(dir.path(), "", GetParam().tileUrl));
+    const QString server = QString::fromUtf8(GetParam().server);
+    const QString url = server.isEmpty() ? "" : EscapeForScriptString(GetParam().tileUrl);
+    EXPECT_EQ(Page(), "img-src 'self' " + server + ";\"" + url + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, MapPageTilesTest,
+    ::testing::Values(TileCase{"PublicServer", kTiles, "https://tile.openstreetmap.org"},
+                      TileCase{"LoopbackWithPort", "http://127.0.0.1:8123/tiles/{z}/{x}/{y}.png",
+                               "http://127.0.0.1:8123"},
+                      TileCase{"PlaceholderInHost", "https://{s}.tile.example/{z}/{x}/{y}.png", ""},
+                      TileCase{"NotTheWeb", "file:///srv/tiles/{z}/{x}/{y}.png", ""},
+                      TileCase{"WithLogin", "https://me:secret@tile.example/{z}/{x}/{y}.png", ""},
+                      TileCase{"PolicyBreakingText", "https://a.example; script-src *;/{z}.png",
+                               ""},
+                      TileCase{"Empty", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace sb::search

@@ -64,12 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRuleCase{"EqualsInValue", "K=a=b", "a=b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(IniProfileTest, ReadsAreCutTo749Characters) {
-    const QString value(1000, u'x');
-    WriteSetting(settings, "Alerts", "body1", value);
-    EXPECT_EQ(ReadSetting(settings, "Alerts", "body1"), QString(749, u'x'));
-    EXPECT_TRUE(FileText().contains(QByteArray(1000, 'x')));
+// Long values read back whole: the known-alert list and long alert texts depend on it.
+class IniLongValues : public ::testing::TestWithParam<int> {};
+
+TEST_P(IniLongValues, ReadBackWhole) {
+    QTemporaryDir dir;
+    const QString value = QString(GetParam() - 1, u'x') + u'y';
+    SettingsState settings = IniSettings(dir.path());
+    WriteSetting(settings, "Alerts", "body1", "\"" + value + "\"");
+    EXPECT_EQ(ReadAll(dir.path() + "/Default.ini"),
+              "[Alerts]\r\nBODY1=\"" + value.toUtf8() + "\"\r\n");
+    SettingsState reader = IniSettings(dir.path());
+    EXPECT_EQ(ReadSetting(reader, "alerts", "BODY1"), value);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profile, IniLongValues, ::testing::Values(749, 750, 1000, 100000),
+                         [](const auto& info) { return std::to_string(info.param) + "Chars"; });
 
 TEST_F(IniProfileTest, DeletingASectionRemovesItAndAllItsKeys) {
     WriteSetting(settings, "Misc", "Runs", "3");

@@ -54,6 +54,7 @@ public:
     void InitTrayMenus() override { order_ << "init menus"; }
     void RebuildStationMenu() override { order_ << "station menu"; }
     void RebuildAlertMenu() override { order_ << "alert menu"; }
+    void ShowAlert(const QString&) override {}
     void RemoveTrayIcon() override {
         order_ << "icon";
         modTrayIcon::RemoveTrayIcon(program_);

@@ -1,0 +1,116 @@
+#include "alerts/AlertNotice.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sb::alertnotice {
+namespace {
+
+// The CAP words, weakest first; a word not listed ranks 0, with "Unknown".
+int Rank(const QString& word, std::initializer_list<const char*> ascending) {
+    int rank = 0;
+    for (const char* known : ascending) {
+        ++rank;
+        if (word.compare(QLatin1String(known), Qt::CaseInsensitive) == 0) return rank;
+    }
+    return 0;
+}
+
+int SeverityRank(const StoredAlert& alert) {
+    return Rank(alert.Extra(AlertExtra::Severity), {"Minor", "Moderate", "Severe", "Extreme"});
+}
+constexpr int kSevere = 3;
+constexpr int kExtreme = 4;
+
+int UrgencyRank(const StoredAlert& alert) {
+    return Rank(alert.Extra(AlertExtra::Urgency), {"Future", "Expected", "Immediate"});
+}
+constexpr int kImmediate = 3;
+
+bool HasExtras(const StoredAlert& alert) {
+    return std::any_of(alert.extras.begin(), alert.extras.end(),
+                       [](const QString& extra) { return !extra.isEmpty(); });
+}
+
+bool Critical(const StoredAlert& alert) {
+    const int severity = SeverityRank(alert);
+    return severity == kExtreme || (severity == kSevere && UrgencyRank(alert) == kImmediate);
+}
+
+// Cut to `limit` characters, the last of them an ellipsis.
+QString Elide(const QString& text, qsizetype limit) {
+    if (text.size() <= limit) return text;
+    return text.left(std::max<qsizetype>(limit - 1, 0)) + QChar(0x2026);
+}
+
+// The count of the others is what a cut title must not lose.
+QString Title(const StoredAlert& alert, const QString& place, qsizetype others) {
+    const QString& event = alert.Extra(AlertExtra::Event);
+    QString what = event.isEmpty() ? alert.title : event;
+    if (!place.isEmpty()) what += QStringLiteral(" \u2013 ") + place;
+    const QString more = others > 0 ? QStringLiteral(" (and %1 more)").arg(others) : QString();
+    return Elide(what, kTitleLimit - more.size()) + more;
+}
+
+// The headline gives way so that the line that has always been there stays whole.
+QString Text(const StoredAlert& alert) {
+    const QString& headline = alert.Extra(AlertExtra::Headline);
+    if (headline.isEmpty()) return kPlainText;
+    const QString rest = QStringLiteral("\r\n") + kPlainText;
+    return Elide(headline, kTextLimit - rest.size()) + rest;
+}
+
+}  // namespace
+
+qsizetype MostSevere(const QList<StoredAlert>& alerts) {
+    qsizetype best = -1;
+    std::pair<int, int> bestRank;
+    for (qsizetype i = 0; i < alerts.size(); ++i) {
+        const std::pair<int, int> rank{SeverityRank(alerts[i]), UrgencyRank(alerts[i])};
+        if (best < 0 || rank > bestRank) {
+            best = i;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf) {
+    if (std::none_of(alerts.begin(), alerts.end(), HasExtras))
+        return {kPlainTitle, kPlainText, BalloonExtras{}};
+    const StoredAlert& shown = alerts[MostSevere(alerts)];
+    const bool critical = std::any_of(alerts.begin(), alerts.end(), Critical);
+    return {Title(shown, placeOf(shown.code), alerts.size() - 1), Text(shown),
+            BalloonExtras{critical, shown.id}};
+}
+
+const QStringList& SoundLevelLabels() {
+    static const QStringList labels{QStringLiteral("All new alerts"),
+                                    QStringLiteral("Severe and extreme alerts"),
+                                    QStringLiteral("Extreme alerts only")};
+    return labels;
+}
+
+SoundLevel SoundLevelFromLabel(const QString& label) {
+    const qsizetype index = SoundLevelLabels().indexOf(label);
+    return index < 0 ? SoundLevel::AllAlerts : SoundLevel(index);
+}
+
+bool ReachesSoundLevel(const QList<StoredAlert>& alerts, SoundLevel level) {
+    return std::any_of(alerts.begin(), alerts.end(), [level](const StoredAlert& alert) {
+        // Unknown or unsaid is not known to be mild, so it is heard as severe.
+        const int rank = SeverityRank(alert);
+        const int severity = rank == 0 ? kSevere : rank;
+        switch (level) {
+            case SoundLevel::AllAlerts:
+                return true;
+            case SoundLevel::SevereAndExtreme:
+                return severity >= kSevere;
+            case SoundLevel::ExtremeOnly:
+                return severity == kExtreme;
+        }
+        return true;
+    });
+}
+
+}  // namespace sb::alertnotice

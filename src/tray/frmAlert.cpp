@@ -1,0 +1,147 @@
+#include "tray/frmAlert.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+#include "alerts/AlertDetails.h"
+#include "alerts/AlertMenuModel.h"
+#include "links/WebLinks.h"
+
+namespace sb {
+namespace {
+
+constexpr int kInitialWidth = 560;
+constexpr int kInitialHeight = 520;
+
+// Feed texts are never markup, and a reader can select and copy them with mouse or keys.
+// Keyboard selection alone gives a label click focus only: Tab must reach it too.
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setWordWrap(true);
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    return label;
+}
+
+// A plain text edit lays out only what is in view, so a very long text costs nothing.
+QPlainTextEdit* MakeTextBox(QWidget* parent, const char* objectName, const QString& name,
+                            const QString& text) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    box->setAccessibleName(name);
+    box->setReadOnly(true);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setPlainText(text);
+    box->setVisible(!text.isEmpty());
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setAccessibleName(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent)
+    : QDialog(parent), program_(program), alertId_(alert.id) {
+    setObjectName(QStringLiteral("frmAlert"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    CreateControls(alert);
+    LayOut();
+    connect(cmdForecastPage, &QPushButton::clicked, this, &frmAlert::cmdForecastPage_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmAlert::cmdClose_Click);
+    resize(kInitialWidth, kInitialHeight);
+}
+
+void frmAlert::CreateControls(const StoredAlert& alert) {
+    const alertdetails::AlertDetails d = alertdetails::DescribeAlert(
+        alert, StationPlaceForCode(program_, alert.code), QTimeZone::systemTimeZone(), QLocale());
+    setWindowTitle(d.windowTitle);
+    lblEvent = MakeLabel(this, "lblEvent", d.event);
+    QFont heading = lblEvent->font();
+    heading.setBold(true);
+    heading.setPointSizeF(heading.pointSizeF() * 1.25);
+    lblEvent->setFont(heading);
+    lblSeverity = MakeLabel(this, "lblSeverity", d.severity);
+    lblUrgency = MakeLabel(this, "lblUrgency", d.urgency);
+    lblPlace = MakeLabel(this, "lblPlace", d.place);
+    lblArea = MakeLabel(this, "lblArea", d.area);
+    lblOnset = MakeLabel(this, "lblOnset", d.onset);
+    lblEnds = MakeLabel(this, "lblEnds", d.ends);
+    lblHeadline = MakeLabel(this, "lblHeadline", d.headline);
+    txtDescription = MakeTextBox(this, "txtDescription", "Description", d.description);
+    txtInstruction = MakeTextBox(this, "txtInstruction", "Instruction", d.instruction);
+    cmdForecastPage = MakeButton(this, "cmdForecastPage", QStringLiteral("Forecast page"));
+    cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"));
+    cmdClose->setDefault(true);
+    forecastUrl_ = weblinks::StationPageUrlForCode(program_, alert.code);
+}
+
+void frmAlert::LayOut() {
+    auto* facts = new QGridLayout;
+    facts->addWidget(lblSeverity, 0, 0);
+    facts->addWidget(lblUrgency, 0, 1);
+    int row = 1;
+    for (QLabel* line : {lblOnset, lblEnds, lblPlace, lblArea})
+        facts->addWidget(line, row++, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdForecastPage);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(lblEvent);
+    page->addLayout(facts);
+    page->addWidget(lblHeadline);
+    page->addWidget(txtDescription, 3);
+    page->addWidget(txtInstruction, 1);
+    page->addLayout(buttons);
+    // Tab follows the reading order of the page, whatever the grid did.
+    const QList<QWidget*> order = {lblEvent,       lblSeverity,    lblUrgency,      lblOnset,
+                                   lblEnds,        lblPlace,       lblArea,         lblHeadline,
+                                   txtDescription, txtInstruction, cmdForecastPage, cmdClose};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frmAlert::cmdForecastPage_Click() { weblinks::OpenUrl(program_, forecastUrl_); }
+
+void frmAlert::cmdClose_Click() { close(); }
+
+frmAlert* AlertWindows::Show(Program& program, const QString& alertId, QWidget* parent) {
+    windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
+    frmAlert* window = Find(alertId);
+    if (!window) {
+        const std::optional<StoredAlert> alert =
+            alertdetails::FindStoredAlert(program.settings, alertId);
+        if (!alert) return nullptr;
+        window = new frmAlert(program, *alert, parent);
+        windows_.insert(alertId, window);
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+frmAlert* AlertWindows::Find(const QString& alertId) const {
+    const QPointer<frmAlert> window = windows_.value(alertId);
+    return window.data();
+}
+
+}  // namespace sb

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+# A stand-in desktop notification server for the end-to-end tests: it takes the
+# org.freedesktop.Notifications name on the session bus, advertises actions, shows nothing
+# and appends every Notify call to a JSON-lines file. A test plays the user's click with
+#   dbus-send --session --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
+#       org.freedesktop.Notifications.Testing.InvokeAction uint32:ID string:KEY
+# which emits ActionInvoked(ID, KEY) as a real server does when a notification is clicked.
+#
+#   notification-server.py RECORD-FILE
+import json
+import sys
+
+import dbus
+import dbus.service
+from dbus.mainloop.glib import DBusGMainLoop
+from gi.repository import GLib
+
+NAME = "org.freedesktop.Notifications"
+PATH = "/org/freedesktop/Notifications"
+TESTING = NAME + ".Testing"
+CLOSED_BY_CALL = 3
+
+
+def plain(value):
+    """A D-Bus value as JSON can hold it; byte-array hints (images) as their length only."""
+    if isinstance(value, dbus.Array) and value.signature == "y":
+        return len(value)
+    if isinstance(value, (dbus.Array, dbus.Struct, list, tuple)):
+        return [plain(v) for v in value]
+    if isinstance(value, dbus.Dictionary):
+        return {str(k): plain(v) for k, v in value.items()}
+    if isinstance(value, dbus.Boolean):
+        return bool(value)
+    if isinstance(value, (dbus.Byte, dbus.Int16, dbus.Int32, dbus.Int64, dbus.UInt16,
+                          dbus.UInt32, dbus.UInt64)):
+        return int(value)
+    if isinstance(value, dbus.Double):
+        return float(value)
+    return str(value)
+
+
+class Server(dbus.service.Object):
+    def __init__(self, bus, record):
+        super().__init__(bus, PATH)
+        self.record = record
+        self.last_id = 0
+
+    @dbus.service.method(NAME, in_signature="", out_signature="as")
+    def GetCapabilities(self):
+        return ["actions", "body", "persistence"]
+
+    @dbus.service.method(NAME, in_signature="", out_signature="ssss")
+    def GetServerInformation(self):
+        return ("e2e-notifications", "tests", "1", "1.2")
+
+    @dbus.service.method(NAME, in_signature="susssasa{sv}i", out_signature="u")
+    def Notify(self, app_name, replaces_id, icon, summary, body, actions, hints, timeout):
+        self.last_id = int(replaces_id) or self.last_id + 1
+        call = {"id": self.last_id, "app_name": str(app_name), "replaces_id": int(replaces_id),
+                "icon": str(icon), "summary": str(summary), "body": str(body),
+                "actions": plain(actions), "hints": plain(hints),
+                "expire_timeout": int(timeout)}
+        # One line a call, flushed: the test reads the file while the server runs.
+        with open(self.record, "a", encoding="utf-8") as out:
+            out.write(json.dumps(call, ensure_ascii=False) + "\n")
+        return dbus.UInt32(self.last_id)
+
+    @dbus.service.method(NAME, in_signature="u", out_signature="")
+    def CloseNotification(self, notification_id):
+        self.NotificationClosed(notification_id, CLOSED_BY_CALL)
+
+    @dbus.service.signal(NAME, signature="uu")
+    def NotificationClosed(self, notification_id, reason):
+        pass
+
+    @dbus.service.signal(NAME, signature="us")
+    def ActionInvoked(self, notification_id, action_key):
+        pass
+
+    @dbus.service.method(TESTING, in_signature="us", out_signature="")
+    def InvokeAction(self, notification_id, action_key):
+        self.ActionInvoked(notification_id, action_key)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: notification-server.py RECORD-FILE")
+    open(sys.argv[1], "a").close()
+    DBusGMainLoop(set_as_default=True)
+    bus = dbus.SessionBus()
+    # Keep the object alive for the life of the loop.
+    server = Server(bus, sys.argv[1])
+    name = dbus.service.BusName(NAME, bus, do_not_queue=True)
+    loop = GLib.MainLoop()
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, 15, loop.quit)
+    loop.run()
+    del server, name
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,104 @@
+// The windows in the user's language: ctest runs this once per LANGUAGE, and
+// SB_EXPECT_LANGUAGE says which language the program should have chosen ("es", or "en" for
+// the English source texts).
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+
+#include "app/Translations.h"
+#include "gui/options/OptionsFixture.h"
+#include "links/frmAbout.h"
+#include "options/GeneralPage.h"
+#include "search/frmSearch.h"
+#include "settings/IniOpenSave.h"
+#include "tray/frmTray.h"
+
+namespace sb::test {
+namespace {
+
+bool ExpectSpanish() { return qEnvironmentVariable("SB_EXPECT_LANGUAGE") == u"es"; }
+
+// The program's choice, made once per process as at start-up.
+const QString& InstalledLanguage() {
+    static const QString language = app::InstallTranslations(*QCoreApplication::instance());
+    return language;
+}
+
+QString Expected(const char* english, const char* spanish) {
+    return QString::fromUtf8(ExpectSpanish() ? spanish : english);
+}
+
+class TranslatedWindows : public OptionsFixture {
+protected:
+    void SetUp() override { ASSERT_EQ(InstalledLanguage(), ExpectSpanish() ? "es" : ""); }
+};
+
+TEST_F(TranslatedWindows, OptionsDialogShowsTheLanguageAndStoresTheEnglishValue) {
+    frmOptions& options = Open();
+    EXPECT_EQ(options.windowTitle(),
+              Expected("Options - Stormbell Alerts", "Opciones - Stormbell Alerts"));
+    EXPECT_EQ(options.Tabs->tabText(2), Expected("Alert Filters", "Filtros de alertas"));
+    EXPECT_EQ(options.Command2->text(), Expected("Cancel", "Cancelar"));
+    EXPECT_EQ(options.GeneralFrame->Check4->text(),
+              Expected("&Retrieve severe alerts", "&Obtener alertas de tiempo severo"));
+
+    QComboBox* interval = options.GeneralFrame->Combo2;
+    EXPECT_EQ(interval->currentText(), Expected("Every 15 minutes", "Cada 15 minutos"));
+    Pick(interval, Expected("Every 2 hours", "Cada 2 horas"));
+    Click(options.ApplyButton);
+    EXPECT_EQ(IniValue("AutoUpdateInterval"), "Every 2 hours") << "the settings keep English";
+    // The page the settings remember is named in English whatever the tab says.
+    PickTab(Expected("Tray Icon", "Icono de la bandeja"));
+    EXPECT_EQ(IniValue("LastOption"), "TrayIcon");
+}
+
+TEST_F(TranslatedWindows, SearchDialogShowsTheLanguage) {
+    Open();
+    frmSearch search(p, *dialog, nullptr, dialog.get());
+    EXPECT_EQ(search.windowTitle(), Expected("Station Search - Stormbell Alerts",
+                                             "Búsqueda de estaciones - Stormbell Alerts"));
+    EXPECT_EQ(search.Label1->text(), Expected("Ready.", "Listo."));
+    EXPECT_EQ(search.Command1->text(), Expected("&Search", "&Buscar"));
+}
+
+TEST_F(TranslatedWindows, AboutBoxShowsTheLanguage) {
+    frmAbout about(p, nullptr);
+    EXPECT_EQ(about.windowTitle(),
+              Expected("About Stormbell Alerts", "Acerca de Stormbell Alerts"));
+    EXPECT_EQ(about.Label7->text(),
+              Expected("Place data: GeoNames (geonames.org), CC BY 4.0",
+                       "Datos de lugares: GeoNames (geonames.org), CC BY 4.0"));
+    EXPECT_EQ(about.Command1->text(), Expected("OK", "Aceptar"));
+}
+
+TEST_F(TranslatedWindows, TrayMenuShowsTheLanguage) {
+    p.arguments = {"-id"};
+    IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
+    frmTray form(p);
+    form.InitTrayMenus();
+    auto caption = [&](const char* name) {
+        auto* action = form.TrayMenu()->findChild<QAction*>(QString::fromLatin1(name));
+        return action ? action->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+    };
+    EXPECT_EQ(caption("mnuOptions"), Expected("Options", "Opciones"));
+    EXPECT_EQ(caption("mnuExit"), Expected("Exit", "Salir"));
+    EXPECT_EQ(caption("mnuCheckForNewVersion"),
+              Expected("Check for New Version", "Buscar una versión nueva"));
+}
+
+// Qt's own buttons follow the program's language, and only when Qt has that translation.
+TEST_F(TranslatedWindows, QtButtonsFollowTheProgramsLanguage) {
+    const bool qtHasSpanish =
+        QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm");
+    if (ExpectSpanish() && !qtHasSpanish) GTEST_SKIP() << "Qt's Spanish is not installed";
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), Expected("Cancel", "Cancelar"));
+}
+
+}  // namespace
+}  // namespace sb::test

@@ -1,0 +1,34 @@
+// The About box and the licences window, walked as a screen reader and the Tab key walk them.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "links/frmAbout.h"
+#include "links/frmLicences.h"
+#include "support/AccessibilityWalk.h"
+#include "support/FakeSeams.h"
+
+namespace sb {
+namespace {
+
+void ShowAndWalk(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    test::ExpectNamedAndReachable(window);
+}
+
+TEST(LinksAccessibility, AboutBoxControlsAreNamedAndReachable) {
+    test::TestProgram t;
+    t.program.addresses.makerSiteUrl = QStringLiteral("http://www.brightfold.example");
+    t.program.addresses.makerEmail = QStringLiteral("support@brightfold.example");
+    frmAbout box(t.program);
+    ShowAndWalk(box);
+}
+
+TEST(LinksAccessibility, LicencesWindowControlsAreNamedAndReachable) {
+    frmLicences licences;
+    ShowAndWalk(licences);
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,32 @@
+// The alert window, walked as a screen reader and the Tab key walk it.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "alerts/StoredAlerts.h"
+#include "support/AccessibilityWalk.h"
+#include "support/FakeSeams.h"
+#include "tray/frmAlert.h"
+
+namespace sb {
+namespace {
+
+TEST(AlertWindowAccessibility, EveryControlIsNamedAndReachedByTab) {
+    test::TestProgram t;
+    StoredAlert alert;
+    alert.id = QStringLiteral("KFWD.TO.W.0012.2026");
+    alert.title = QStringLiteral("Tornado Warning");
+    alert.code = QStringLiteral("75201");
+    alert.body = QStringLiteral("A severe thunderstorm capable of producing a tornado.");
+    alert.extras[size_t(AlertExtra::Event)] = QStringLiteral("Tornado Warning");
+    alert.extras[size_t(AlertExtra::Severity)] = QStringLiteral("Extreme");
+    alert.extras[size_t(AlertExtra::Instruction)] = QStringLiteral("Take cover now.");
+    auto* window = new frmAlert(t.program, alert);  // deletes itself on close
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    test::ExpectNamedAndReachable(*window);
+    window->close();
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,318 @@
+// The alert's own window, opened through the real tray window: its texts, local times,
+// one window per alert, screenshots, and keyboard and screen-reader access.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <ctime>
+
+#include "alerts/AlertMenuModel.h"
+#include "alerts/StoredAlerts.h"
+#include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
+#include "support/FakeSeams.h"
+#include "support/TestEnvironment.h"
+#include "tray/frmAlert.h"
+#include "tray/frmTray.h"
+
+using namespace sb;
+using namespace sb::test;
+
+namespace {
+
+// Sets TZ for a scope and has the C library read it again, before and after.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone) : env_("TZ", QByteArray(zone)) { tzset(); }
+    ~ZoneGuard() { tzset(); }
+
+private:
+    EnvGuard env_;
+};
+
+StoredAlert FullAlert() {
+    StoredAlert a;
+    a.id = "KFWD.TO.W.0012.2026";
+    a.title = "Tornado Warning";
+    a.code = "75201";
+    a.body =
+        "At 12:35 PM CST, a severe thunderstorm capable of producing a tornado was located "
+        "near Irving.";
+    auto set = [&a](AlertExtra which, const QString& value) { a.extras[size_t(which)] = value; };
+    set(AlertExtra::Event, "Tornado Warning");
+    set(AlertExtra::Severity, "Extreme");
+    set(AlertExtra::Urgency, "Immediate");
+    set(AlertExtra::Certainty, "Observed");
+    set(AlertExtra::Headline,
+        "Tornado Warning issued December 18 at 12:35PM CST by NWS Fort Worth");
+    set(AlertExtra::Area, "Dallas, TX; Tarrant, TX");
+    set(AlertExtra::Onset, "2026-12-18T12:40:00-06:00");
+    set(AlertExtra::Ends, "2026-12-18T13:15:00-06:00");
+    set(AlertExtra::Instruction, "TAKE COVER NOW! Move to a basement or an interior room.");
+    return a;
+}
+
+StoredAlert TitleOnly() { return {"", "Flood Watch", "75201", "MO-KC-0001", {}}; }
+
+class AlertWindow : public ::testing::Test {
+protected:
+    TestProgram t;
+    Program& p = t.program;
+    std::unique_ptr<frmTray> form;
+
+    void SetUp() override {
+        t.clock.now = QDateTime(QDate(2026, 12, 18), QTime(18, 0), Qt::UTC);  // in force
+        p.arguments = {"-id"};
+        IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
+        p.addresses.feedBaseUrl = "nws:";
+        p.stations.Stations << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
+                                                             {"KDAL", "75201", "32.8", "-96.8"});
+        form = std::make_unique<frmTray>(p);
+        form->InitTrayMenus();
+        form->RebuildStationMenu();
+    }
+    void Store(const QList<StoredAlert>& alerts) {
+        ReplaceStoredAlerts(p.settings, alerts);
+        form->RebuildAlertMenu();
+    }
+    // Chooses the n-th alert entry of the tray menu, as a click on it does.
+    void Choose(int n) {
+        const QList<AlertMenuEntry> entries = BuildAlertEntries(p);
+        ASSERT_LT(n, entries.size());
+        form->window().Send(msg::kCommand, entries[n].id, 0);
+    }
+    QList<frmAlert*> Windows() const { return form->findChildren<frmAlert*>(); }
+    frmAlert* OnlyWindow() const {
+        const QList<frmAlert*> windows = Windows();
+        return windows.size() == 1 ? windows.first() : nullptr;
+    }
+    frmAlert* Open(const StoredAlert& alert) {
+        Store({alert});
+        form->ShowAlert(alert.id);
+        return OnlyWindow();
+    }
+};
+
+std::string Text(const QLabel* label) { return label->text().toStdString(); }
+
+TEST_F(AlertWindow, ChoosingAnAlertWithTextShowsEveryPartOfIt) {
+    const ZoneGuard zone("America/Chicago");
+    Store({FullAlert()});
+    Choose(0);
+    frmAlert* w = OnlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(t.urls.opened.isEmpty()) << "the window, not the web page";
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Tornado Warning - Stormbell Alerts");
+    EXPECT_EQ(Text(w->lblEvent), "Tornado Warning");
+    EXPECT_EQ(Text(w->lblSeverity), "Severity: Extreme");
+    EXPECT_EQ(Text(w->lblUrgency), "Urgency: Immediate");
+    EXPECT_EQ(Text(w->lblPlace), "Place: Dallas, TX");
+    EXPECT_EQ(Text(w->lblArea), "Area: Dallas, TX; Tarrant, TX");
+    EXPECT_EQ(Text(w->lblOnset), "Onset: Friday, December 18, 2026 12:40:00 PM CST");
+    EXPECT_EQ(Text(w->lblEnds), "Ends: Friday, December 18, 2026 1:15:00 PM CST");
+    EXPECT_EQ(w->lblHeadline->text(), FullAlert().Extra(AlertExtra::Headline));
+    EXPECT_EQ(w->txtDescription->toPlainText(), FullAlert().body);
+    EXPECT_EQ(w->txtInstruction->toPlainText(), FullAlert().Extra(AlertExtra::Instruction));
+    EXPECT_TRUE(w->txtDescription->isReadOnly() && w->txtInstruction->isReadOnly());
+
+    w->cmdForecastPage->click();
+    EXPECT_EQ(t.urls.opened,
+              QStringList{"https://forecast.weather.gov/MapClick.php?lat=32.8&lon=-96.8"});
+
+    const QPointer<frmAlert> guard(w);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000)) << "closing deletes it";
+}
+
+TEST_F(AlertWindow, AnAlertWithOnlyATitleOpensItsPageFromTheMenuAndAWindowOnRequest) {
+    p.addresses.feedBaseUrl = "http://feed.test";
+    Store({TitleOnly()});
+    Choose(0);
+    EXPECT_TRUE(Windows().isEmpty());
+    EXPECT_EQ(t.urls.opened, QStringList{AlertPageUrl(p.addresses, "75201")});
+
+    form->ShowAlert(TitleOnly().id);
+    frmAlert* w = OnlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Flood Watch - Stormbell Alerts");
+    EXPECT_EQ(Text(w->lblEvent), "Flood Watch");
+    EXPECT_EQ(Text(w->lblSeverity), "Severity: unknown");
+    EXPECT_EQ(Text(w->lblUrgency), "Urgency: unknown");
+    EXPECT_EQ(Text(w->lblArea), "Area: unknown");
+    EXPECT_EQ(Text(w->lblOnset), "Onset: unknown");
+    EXPECT_EQ(Text(w->lblEnds), "Ends: unknown");
+    EXPECT_FALSE(w->lblHeadline->isVisibleTo(w));
+    EXPECT_FALSE(w->txtDescription->isVisibleTo(w));
+    EXPECT_FALSE(w->txtInstruction->isVisibleTo(w));
+    t.urls.opened.clear();
+    w->cmdClose->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+
+    form->ShowAlert("no-such-alert");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Windows().isEmpty(); }, 2000));
+}
+
+TEST_F(AlertWindow, FeedTextIsShownAsItIsNeverAsMarkup) {
+    StoredAlert a = FullAlert();
+    a.extras[size_t(AlertExtra::Event)] = "Heat & Wind <b>Advisory</b>";
+    a.extras[size_t(AlertExtra::Headline)] = "<img src=\"file:///dev/zero\"> &amp; &lt;";
+    a.extras[size_t(AlertExtra::Area)] = QString::fromUtf8("ירושלים; \u202Eevil\u202C; \t\x01");
+    const QString description =
+        "<script>alert(1)</script>\n&nbsp;" + QString(100'000, u'x') + QChar(0x0007);
+    a.body = description;
+    frmAlert* w = Open(a);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Heat & Wind <b>Advisory</b> - Stormbell Alerts");
+    for (QLabel* label : w->findChildren<QLabel*>())
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    EXPECT_EQ(Text(w->lblEvent), "Heat & Wind <b>Advisory</b>");
+    EXPECT_EQ(w->lblHeadline->text(), a.Extra(AlertExtra::Headline));
+    EXPECT_EQ(w->lblArea->text(), "Area: " + a.Extra(AlertExtra::Area));
+    EXPECT_EQ(w->txtDescription->toPlainText(), description);
+    EXPECT_EQ(w->txtDescription->document()->blockCount(), 2);
+}
+
+struct ZoneCase {
+    const char* name;
+    const char* zone;
+    const char* onset;
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* out) { *out << c.name; }
+
+class AlertWindowZones : public AlertWindow, public ::testing::WithParamInterface<ZoneCase> {};
+
+TEST_P(AlertWindowZones, ShowTheOnsetInTheUsersZone) {
+    const ZoneGuard zone(GetParam().zone);
+    frmAlert* w = Open(FullAlert());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Text(w->lblOnset), std::string("Onset: ") + GetParam().onset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, AlertWindowZones,
+                         ::testing::Values(ZoneCase{"Chicago", "America/Chicago",
+                                                    "Friday, December 18, 2026 12:40:00 PM CST"},
+                                           ZoneCase{"Tokyo", "Asia/Tokyo",
+                                                    "Saturday, December 19, 2026 3:40:00 AM JST"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(AlertWindow, ChoosingTheSameAlertAgainRaisesItsOneWindow) {
+    StoredAlert other = FullAlert();
+    other.id = "KFWD.SV.W.0040.2026";
+    other.title = "Severe Thunderstorm Warning";
+    other.extras[size_t(AlertExtra::Event)] = "Severe Thunderstorm Warning";
+    Store({FullAlert(), other});
+    Choose(0);
+    frmAlert* first = OnlyWindow();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first));
+    Choose(1);
+    ASSERT_EQ(Windows().size(), 2);
+    frmAlert* second = Windows().first() == first ? Windows().last() : Windows().first();
+    second->activateWindow();  // the user turns to the second one
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == second; }, 2000));
+
+    Choose(0);
+    EXPECT_EQ(Windows().size(), 2) << "no second window of the same alert";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == first; }, 2000))
+        << "the open one comes to the front";
+
+    first->showMinimized();
+    Choose(0);
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(Windows().size(), 2);
+
+    const QPointer<frmAlert> closed(first);
+    first->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 2000));
+    Choose(0);
+    EXPECT_EQ(Windows().size(), 2) << "a closed window opens anew";
+}
+
+// The distinct colours of an image, up to a few: a blank or one-colour picture has one.
+int ColourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height() && colours.size() < 8; y += 3)
+        for (int x = 0; x < image.width() && colours.size() < 8; x += 3)
+            colours.insert(image.pixel(x, y));
+    return int(colours.size());
+}
+
+QStringList ClippedLabels(QWidget* window) {
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible() && label->heightForWidth(label->width()) > label->height())
+            clipped << label->objectName();
+    return clipped;
+}
+
+// Kept for review at the scale the run was started with: QT_SCALE_FACTOR 1 gives 96 dpi,
+// 2 gives 192 dpi (the second ctest entry); every label's text must fit.
+TEST_F(AlertWindow, KeepsAScreenshotAtTheRunsScale) {
+    frmAlert* w = Open(FullAlert());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const qreal ratio = w->devicePixelRatioF();
+    const QPixmap shot = w->grab();
+    EXPECT_EQ(shot.size(), w->size() * ratio);
+    EXPECT_GT(ColourCount(shot.toImage()), 2) << "the window drew its texts";
+    EXPECT_EQ(ClippedLabels(w), QStringList());
+    const QString folder = QStringLiteral(SB_ARTIFACT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QString("/alert-window-%1dpi.png").arg(qRound(96 * ratio));
+    EXPECT_TRUE(shot.save(file)) << file.toStdString();
+}
+
+// Each control the reader uses: every label that shows a text, the two text boxes, the
+// buttons.
+QList<QWidget*> Controls(frmAlert* w) {
+    QList<QWidget*> controls;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if ((qobject_cast<QLabel*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+             qobject_cast<QPushButton*>(c)) &&
+            c->isVisibleTo(w))
+            controls << c;
+    return controls;
+}
+
+TEST_F(AlertWindow, EveryControlIsReachedByTabAndHasAnAccessibleName) {
+    frmAlert* w = Open(FullAlert());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const QList<QWidget*> controls = Controls(w);
+    ASSERT_EQ(controls.size(), 12);
+
+    QSet<QWidget*> reached;
+    w->cmdClose->setFocus();
+    for (int i = 0; i < 2 * controls.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (QWidget* c : controls)
+        EXPECT_TRUE(reached.contains(c)) << c->objectName().toStdString() << " not reached by Tab";
+
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(window, nullptr);
+    QSet<QObject*> named;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface* child = window->child(i);
+        if (child && !child->text(QAccessible::Name).trimmed().isEmpty())
+            named.insert(child->object());
+    }
+    for (QWidget* c : controls)
+        EXPECT_TRUE(named.contains(c)) << c->objectName().toStdString() << " has no name";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->txtDescription)->text(QAccessible::Name),
+              "Description");
+}
+
+}  // namespace
