@@ -2,7 +2,6 @@
 // The time per key must stay flat from 10,000 to 40,000 keys (linear, not quadratic).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include "settings/IniOpenSave.h"
@@ -51,10 +50,3 @@ BENCHMARK(WriteThenRead)
     ->ArgsProduct({{1, 0}, {10000, 40000}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

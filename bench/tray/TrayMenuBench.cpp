@@ -1,9 +1,10 @@
 // Rebuilding the tray popup's alert entries from the stored list, as every finished pass
-// does: 500 stored alerts over 10 stations (station submenus) against 12 (rows).
-// Runs offscreen: QT_QPA_PLATFORM is set before Qt starts.
+// does: 500 stored alerts over 10 stations (station submenus) against 12 (rows). And
+// opening one alert's window until it is drawn, with a short and a 100,000-character
+// description. Runs offscreen: QT_QPA_PLATFORM is set before Qt starts.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 #include "program/Program.h"
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
+#include "tray/frmAlert.h"
 #include "tray/modTrayMenu.h"
 
 namespace {
@@ -65,13 +67,55 @@ void BM_RebuildAlertMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildAlertMenu)->Arg(12)->Arg(500)->Unit(benchmark::kMillisecond);
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+// A description as the NWS writes it (lines of about 70 characters), or one unbroken line.
+QString Description(int chars, bool lines) {
+    const QString sentence =
+        QStringLiteral("Heavy rain and flooding are expected near the river. ");
+    QString text;
+    while (text.size() < chars) {
+        text += sentence;
+        if (lines && text.size() % 70 < sentence.size()) text += u'\n';
+    }
+    return text.left(chars);
 }
+
+sb::StoredAlert FullAlert(int descriptionChars, bool lines) {
+    sb::StoredAlert alert{Description(descriptionChars, lines),
+                          "Tornado Warning issued for Dallas",
+                          "75201",
+                          "KFWD.TO.W.0012.2026",
+                          {}};
+    const std::pair<sb::AlertExtra, const char*> extras[] = {
+        {sb::AlertExtra::Event, "Tornado Warning"},
+        {sb::AlertExtra::Severity, "Extreme"},
+        {sb::AlertExtra::Urgency, "Immediate"},
+        {sb::AlertExtra::Headline, "Tornado Warning issued December 18 at 8:12PM CST"},
+        {sb::AlertExtra::Area, "Dallas, TX; Tarrant, TX"},
+        {sb::AlertExtra::Onset, "2026-12-18T20:12:00-06:00"},
+        {sb::AlertExtra::Ends, "2026-12-18T21:00:00-06:00"},
+        {sb::AlertExtra::Instruction, "Take cover now in a basement or an interior room."}};
+    for (const auto& [which, text] : extras) alert.extras[size_t(which)] = text;
+    return alert;
+}
+
+void BM_OpenAlertWindow(benchmark::State& state) {
+    MenuProgram bench(1);
+    const sb::StoredAlert alert = FullAlert(static_cast<int>(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        auto* window = new sb::frmAlert(bench.program, alert);
+        window->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window->grab());  // drawn once, as the user first sees it
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenAlertWindow)
+    ->Args({200, 1})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->ArgNames({"chars", "lines"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
