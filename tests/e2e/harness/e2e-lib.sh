@@ -9,6 +9,7 @@ PASSED=0 FAILED=0
 ART=${E2E_ARTIFACTS:-$SESSION_DIR/artifacts}
 mkdir -p "$ART"
 APP=$SB_PROGRAM_DIR/SBAlerts
+HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 CLASS=SBAlerts
 
 # ---- the user: a fresh HOME, temporary folder and browser stand-in inside the session
@@ -207,6 +208,23 @@ accessible_count() {
 accessible_named() { [ "$(accessible_count "$@")" -ge 1 ]; }
 messages_saying() { accessible_count qt_msgbox_label "$1"; }  # boxes whose text starts so
 
+# ---- what a screen reader reads: an AT-SPI bus, and the cache's log naming the objects
+start_accessibility() {  # before start_app
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$SESSION_DIR/atspi.log" 2>&1 &
+    log_message_texts
+    wait_for 10 bus_name_owned org.a11y.Bus
+}
+# accessible_tree OBJECT [DEPTH]: the names under the object of that object name, as
+# accessible-tree.py prints them; DEPTH 1 unless told.
+accessible_tree() {
+    local id address
+    id=$(grep -F "name = \"$1\")" "$SESSION_DIR/app.log" | sed -n 's/.*insert - id: \([0-9]*\) .*/\1/p' |
+        tail -1)
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress | tr -d ' ')
+    [ -n "$id" ] && /usr/bin/python3 "$HARNESS_DIR/accessible-tree.py" "$address" "$id" "${2:-1}"
+}
+
 # ---- Options and the station search
 OPTIONS_TITLE="Options - Stormbell Alerts"
 SEARCH_TITLE="Station Search - Stormbell Alerts"
@@ -268,8 +286,7 @@ for n in json.load(sys.stdin)["data"][0]:
     print("%s|%s|%s" % (n["appname"]["data"], n["summary"]["data"], n["body"]["data"].replace("\n", " ")))'
 }
 # ---- a notification server that records what it is sent, for sessions without dunst
-# (desktop-session --no-notify): notification-server.py beside this file.
-HARNESS_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# (desktop-session --no-notify).
 NOTIFY_RECORD=$SESSION_DIR/notifications.jsonl
 NOTIFY_NAME=org.freedesktop.Notifications NOTIFY_PATH=/org/freedesktop/Notifications
 NOTIFY_PID=""
@@ -305,8 +322,9 @@ invoke_action() {  # invoke_action ID KEY: what the server does when the user cl
 }
 # dunst in place of the recording server, to see a notification drawn; critical ones stay.
 start_dunst() {
-    printf '[global]\n monitor = 0\n follow = none\n origin = top-right\n offset = 10x50\n' \
-        >"$SESSION_DIR/shown-dunstrc"
+    printf '%s\n' '[global]' ' monitor = 0' ' follow = none' ' origin = top-right' ' offset = 10x50' \
+        ' width = 380' ' font = DejaVu Sans 9' ' padding = 10' ' horizontal_padding = 10' \
+        ' frame_width = 1' ' show_indicators = no' >"$SESSION_DIR/shown-dunstrc"
     dunst -config "$SESSION_DIR/shown-dunstrc" >>"$SESSION_DIR/dunst.log" 2>&1 &
     NOTIFY_PID=$!
     wait_for 10 bus_name_owned "$NOTIFY_NAME"

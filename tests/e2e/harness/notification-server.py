@@ -8,6 +8,7 @@
 #
 #   notification-server.py RECORD-FILE
 import json
+import signal
 import sys
 
 import dbus
@@ -88,11 +89,11 @@ def main():
     open(sys.argv[1], "a").close()
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    # Keep the object alive for the life of the loop.
+    # Both stay referenced while the loop runs: dropping one unexports it.
     server = Server(bus, sys.argv[1])
     name = dbus.service.BusName(NAME, bus, do_not_queue=True)
     loop = GLib.MainLoop()
-    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, 15, loop.quit)
+    GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, loop.quit)
     loop.run()
     del server, name
 

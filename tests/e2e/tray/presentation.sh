@@ -17,15 +17,20 @@ HEAT_TITLE="Heat & Wind Advisory - Stormbell Alerts"
 
 close_window() { point "$1" 20 20 && xdotool key Escape && wait_for 5 gone "$1"; }
 menu_height() { local w; w=$(popups | head -1); [ -n "$w" ] && geom "$w" && echo "$HEIGHT"; }
-# The accessible names of menu items strip mnemonic marks: a lone "&" in a caption is lost.
-menu_item_named() { accessible_named "" "$1"; }
+# The menu as a screen reader reads it, hidden items too: those of a submenu are indented
+# by four under the submenu's item.
+menu_items() { accessible_tree TrayMenu 3; }
+MENU_ITEMS=""
+read_menu() { MENU_ITEMS=$(menu_items) && [ -n "$MENU_ITEMS" ]; }  # the menu as it is now
+menu_has() { grep -qxF -- "$1" <<<"$MENU_ITEMS"; }
+last_menu_item() { grep -v '^ ' <<<"$MENU_ITEMS" | grep . | tail -1; }
 
 seed_settings "[Misc]" "Runs=1" "[Options]" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
 add_station "$STATION" $ZIP
 nws_serve alerts-tornado-flood.json
 start_nws --alerts-max-age 0 || { echo "FAIL: nwssim did not start"; exit 1; }
 must "the recording notification server takes the bus name" start_notification_server
-log_message_texts
+must "an accessibility bus comes up" start_accessibility
 start_app
 must "the icon docks" wait_for 10 icon_docked
 sleep 0.5
@@ -70,7 +75,8 @@ check "by its whole name" test "$(notify_field 2 summary)" = "Heat & Wind Adviso
 check "not as critical" test "$(notify_field 2 hints.urgency)" = 1
 check "the menu opens with the advisory" open_menu
 shot_of_menu menu-ampersand
-check "its entry shows the \"&\"" menu_item_named "Heat & Wind Advisory"
+must "a screen reader can read it" read_menu
+check "its entry shows the \"&\"" menu_has "Dallas, TX (Heat & Wind Advisory)"
 choose 0
 check "and opens the window named with it" wait_for 5 shown "$HEAT_TITLE"
 close_window "$HEAT_TITLE"
@@ -92,9 +98,12 @@ grouped_height=$(menu_height)
 echo "      menu height: $empty_height px with no alert, $grouped_height px with twenty"
 # Two submenu items where the placeholder was: not twenty rows.
 check "which are grouped in a short menu" at_least $((empty_height * 3 / 2)) "$grouped_height"
-check "under one submenu for each station" \
-    menu_item_named "$STATION (12 alerts)"
-check "both of them" menu_item_named "$STATION2 (8 alerts)"
+must "a screen reader can read it" read_menu
+check "under one submenu for each station, named by its place" menu_has "Dallas, TX (12 alerts)"
+check "both of them" menu_has "Dallas, TX (8 alerts)"
+check "which hold all twenty" test "$(grep -cxF '    Dallas, TX (Flood Advisory)' <<<"$MENU_ITEMS")" -eq 20
+check "and none of them as a row of the menu" not menu_has "Dallas, TX (Flood Advisory)"
+check "and Exit is still the last item" test "$(last_menu_item)" = Exit
 xdotool key --delay 60 Down Down Right
 check "the second station's submenu opens" wait_for 3 sh -c \
     "test \$(xdotool search --onlyvisible --classname '^$CLASS\$' | wc -l) -ge 3"
@@ -105,7 +114,7 @@ check "the thirteenth of the pass" accessible_named lblHeadline "Flood Advisory 
 close_window "$FLOOD_TITLE"
 must "the tray menu opens" open_menu
 xdotool key Up Return  # from no item, Up goes to the last one
-check "the last item is still Exit" exited_with 0 10
+check "and choosing it ends the program" exited_with 0 10
 
 # ---- the notification as a server draws it, for the README
 stop_notification_server
