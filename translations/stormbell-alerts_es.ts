@@ -147,6 +147,43 @@ La contraseña no se guardó en ningún lugar.</translation>
     </message>
 </context>
 <context>
+    <name>sb::Retrieval</name>
+    <message>
+        <source>Before attempting to retrieve the alert information, you must<byte value="xd"/>
+select a station to watch in the &quot;Stations&quot; section of the Stormbell Alerts Options.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to select a station now?</source>
+        <translation>Antes de intentar obtener la información de las alertas, debe<byte value="xd"/>
+elegir una estación para seguir en la sección &quot;Estaciones&quot; de las opciones de Stormbell Alerts.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea elegir una estación ahora?</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts was not able to retrieve the severe alerts.<byte value="xd"/>
+<byte value="xd"/>
+Please verify the following:<byte value="xd"/>
+<byte value="xd"/>
+1) You&apos;re connected to the Internet.<byte value="xd"/>
+<byte value="xd"/>
+2) Your software (e.g. firewall software, security software) is not<byte value="xd"/>
+     blocking Internet access to Stormbell Alerts.<byte value="xd"/>
+<byte value="xd"/>
+3) Your computer and/or network is not preventing you from<byte value="xd"/>
+     viewing %1.</source>
+        <translation>Stormbell Alerts no pudo obtener las alertas de tiempo severo.<byte value="xd"/>
+<byte value="xd"/>
+Compruebe lo siguiente:<byte value="xd"/>
+<byte value="xd"/>
+1) Está conectado a Internet.<byte value="xd"/>
+<byte value="xd"/>
+2) Ningún programa (por ejemplo, un firewall o un programa de seguridad) está<byte value="xd"/>
+     bloqueando el acceso de Stormbell Alerts a Internet.<byte value="xd"/>
+<byte value="xd"/>
+3) Su computadora o su red no le impiden<byte value="xd"/>
+     ver %1.</translation>
+    </message>
+</context>
+<context>
     <name>sb::StationsPage</name>
     <message>
         <source>Are you sure you want to remove &apos;&apos;%1&apos;&apos;?</source>
@@ -311,6 +348,111 @@ Visite Brightfold para buscar una versión nueva.</translation>
     </message>
 </context>
 <context>
+    <name>sb::alertdetails</name>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrema</translation>
+    </message>
+    <message>
+        <source>Severe</source>
+        <translation>Severa</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderada</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Immediate</source>
+        <translation>Inmediata</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <source>Future</source>
+        <translation>Futura</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>Pasada</translation>
+    </message>
+    <message>
+        <source>Severity: %1</source>
+        <translation>Gravedad: %1</translation>
+    </message>
+    <message>
+        <source>Urgency: %1</source>
+        <translation>Urgencia: %1</translation>
+    </message>
+    <message>
+        <source>Place: %1</source>
+        <translation>Lugar: %1</translation>
+    </message>
+    <message>
+        <source>Area: %1</source>
+        <translation>Área: %1</translation>
+    </message>
+    <message>
+        <source>Onset: %1</source>
+        <translation>Comienzo: %1</translation>
+    </message>
+    <message>
+        <source>Ends: %1</source>
+        <translation>Termina: %1</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sin datos</translation>
+    </message>
+</context>
+<context>
+    <name>sb::alertmenu</name>
+    <message>
+        <source>%1 (1 alert)</source>
+        <translation>%1 (1 alerta)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 alerts)</source>
+        <translation>%1 (%2 alertas)</translation>
+    </message>
+    <message>
+        <source>Add New Station...</source>
+        <translation>Agregar una estación nueva...</translation>
+    </message>
+</context>
+<context>
+    <name>sb::alertnotice</name>
+    <message>
+        <source> (and %1 more)</source>
+        <translation> (y %1 más)</translation>
+    </message>
+    <message>
+        <source>All new alerts</source>
+        <translation>Todas las alertas nuevas</translation>
+    </message>
+    <message>
+        <source>Severe and extreme alerts</source>
+        <translation>Alertas severas y extremas</translation>
+    </message>
+    <message>
+        <source>Extreme alerts only</source>
+        <translation>Solo alertas extremas</translation>
+    </message>
+    <message>
+        <source>New severe weather alerts have been discovered.<byte value="xd"/>
+<byte value="xd"/>
+Note: Right-click the Stormbell Alerts system tray icon for more information.</source>
+        <translation>Se encontraron nuevas alertas de tiempo severo.<byte value="xd"/>
+<byte value="xd"/>
+Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistema para ver más información.</translation>
+    </message>
+</context>
+<context>
     <name>sb::clickactions</name>
     <message>
         <source>Never</source>
@@ -418,6 +560,25 @@ Visite Brightfold para buscar una versión nueva.</translation>
     <message>
         <source>Shows the program&apos;s licence and the third-party notices</source>
         <translation>Muestra la licencia del programa y los avisos legales de terceros</translation>
+    </message>
+</context>
+<context>
+    <name>sb::frmAlert</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Forecast page</source>
+        <translation>Página del pronóstico</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -616,6 +777,57 @@ Visite Brightfold para buscar una versión nueva.</translation>
     </message>
 </context>
 <context>
+    <name>sb::frmTray</name>
+    <message>
+        <source>(No Alerts Available)</source>
+        <translation>(No hay alertas)</translation>
+    </message>
+    <message>
+        <source>Retrieve Severe Alerts</source>
+        <translation>Obtener alertas de tiempo severo</translation>
+    </message>
+    <message>
+        <source>View National Severe Alerts</source>
+        <translation>Ver las alertas nacionales de tiempo severo</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Support Forums</source>
+        <translation>Foros de ayuda</translation>
+    </message>
+    <message>
+        <source>Send Bug Report</source>
+        <translation>Enviar un informe de error</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Buscar una versión nueva</translation>
+    </message>
+    <message>
+        <source>Visit Brightfold</source>
+        <translation>Visitar Brightfold</translation>
+    </message>
+    <message>
+        <source>Support Brightfold</source>
+        <translation>Apoyar a Brightfold</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
     <name>sb::modMain</name>
     <message>
         <source>It looks like this is your first time using Stormbell Alerts.<byte value="xd"/>
@@ -624,6 +836,27 @@ Would you like to set up the Options now?</source>
         <translation>Parece que es la primera vez que usa Stormbell Alerts.<byte value="xd"/>
 <byte value="xd"/>
 ¿Desea configurar las opciones ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>sb::modTrayIcon</name>
+    <message>
+        <source>%1 (Last Updated: %2)</source>
+        <translation>%1 (última actualización: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>sb::modTrayMenu</name>
+    <message>
+        <source>View Weather</source>
+        <translation>Ver el tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>sb::platform</name>
+    <message>
+        <source>Show alert</source>
+        <translation>Mostrar la alerta</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "alerts/AlertDetails.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -18,6 +19,20 @@ QString KnownWord(const QString& value, const QStringList& words) {
 
 QString OrUnknown(const QString& value) { return value.isEmpty() ? kUnknown : value; }
 
+// The labels, the CAP words and "unknown" are shown in the user's language; the feed's own
+// texts (the place, the area) never are.
+constexpr const char* kContext = "sb::alertdetails";
+
+QString Shown(const QString& word) {
+    return QCoreApplication::translate(kContext, qUtf8Printable(word));
+}
+
+QString ShownUnknown(const QString& value) { return value == kUnknown ? Shown(kUnknown) : value; }
+
+QString Labelled(const char* label, const QString& value) {
+    return QCoreApplication::translate(kContext, label).arg(value);
+}
+
 }  // namespace
 
 QString LocalAlertTime(const QString& text, const QTimeZone& zone, const QLocale& locale) {
@@ -27,11 +42,17 @@ QString LocalAlertTime(const QString& text, const QTimeZone& zone, const QLocale
 }
 
 QString SeverityWord(const QString& value) {
-    return KnownWord(value, {"Extreme", "Severe", "Moderate", "Minor"});
+    return KnownWord(value, {QT_TRANSLATE_NOOP("sb::alertdetails", "Extreme"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Severe"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Moderate"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Minor")});
 }
 
 QString UrgencyWord(const QString& value) {
-    return KnownWord(value, {"Immediate", "Expected", "Future", "Past"});
+    return KnownWord(value, {QT_TRANSLATE_NOOP("sb::alertdetails", "Immediate"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Expected"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Future"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Past")});
 }
 
 AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const QTimeZone& zone,
@@ -40,12 +61,18 @@ AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const
     const QString& event = alert.Extra(AlertExtra::Event);
     d.event = event.isEmpty() ? alert.title : event;
     d.windowTitle = d.event + QStringLiteral(" - Stormbell Alerts");
-    d.severity = "Severity: " + SeverityWord(alert.Extra(AlertExtra::Severity));
-    d.urgency = "Urgency: " + UrgencyWord(alert.Extra(AlertExtra::Urgency));
-    d.place = "Place: " + OrUnknown(place.isEmpty() ? alert.code : place);
-    d.area = "Area: " + OrUnknown(alert.Extra(AlertExtra::Area));
-    d.onset = "Onset: " + LocalAlertTime(alert.Extra(AlertExtra::Onset), zone, locale);
-    d.ends = "Ends: " + LocalAlertTime(alert.Extra(AlertExtra::Ends), zone, locale);
+    d.severity = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Severity: %1"),
+                          Shown(SeverityWord(alert.Extra(AlertExtra::Severity))));
+    d.urgency = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Urgency: %1"),
+                         Shown(UrgencyWord(alert.Extra(AlertExtra::Urgency))));
+    d.place = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Place: %1"),
+                       ShownUnknown(OrUnknown(place.isEmpty() ? alert.code : place)));
+    d.area = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Area: %1"),
+                      ShownUnknown(OrUnknown(alert.Extra(AlertExtra::Area))));
+    d.onset = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Onset: %1"),
+                       ShownUnknown(LocalAlertTime(alert.Extra(AlertExtra::Onset), zone, locale)));
+    d.ends = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Ends: %1"),
+                      ShownUnknown(LocalAlertTime(alert.Extra(AlertExtra::Ends), zone, locale)));
     d.headline = alert.Extra(AlertExtra::Headline);
     d.description = alert.body;
     d.instruction = alert.Extra(AlertExtra::Instruction);

@@ -10,7 +10,7 @@
 // places them. Nothing here is markup: a "<" in a feed text stays a "<".
 namespace sb::alertdetails {
 
-inline const QString kUnknown = QStringLiteral("unknown");
+inline const QString kUnknown = QStringLiteral(QT_TRANSLATE_NOOP("sb::alertdetails", "unknown"));
 
 struct AlertDetails {
     QString windowTitle;  // the event (else the stored title) + " - Stormbell Alerts"

@@ -1,5 +1,6 @@
 #include "alerts/AlertMenuModel.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -66,7 +67,12 @@ private:
 };
 
 QString GroupCaption(const QString& station, qsizetype count) {
-    return station + " (" + QString::number(count) + (count == 1 ? " alert)" : " alerts)");
+    // Two texts rather than a plural form: without an English catalogue, "%n" forms would
+    // show their "(s)".
+    if (count == 1)
+        return QCoreApplication::translate("sb::alertmenu", "%1 (1 alert)").arg(station);
+    return QCoreApplication::translate("sb::alertmenu", "%1 (%2 alerts)")
+        .arg(station, QString::number(count));
 }
 
 QString StationPageQuery(const AddressSettings& a, const QString& code) {
@@ -143,8 +149,10 @@ QList<AlertMenuGroup> GroupAlertsByStation(const Program& program,
 
 QList<StationMenuEntry> BuildStationEntries(Program& program) {
     StationListState& stations = program.stations;
-    QList<StationMenuEntry> entries{{QStringLiteral("Add New Station..."), kAddNewStationId, false},
-                                    {QString(), kStationSeparatorId, true}};
+    QList<StationMenuEntry> entries{
+        {QCoreApplication::translate("sb::alertmenu", "Add New Station..."), kAddNewStationId,
+         false},
+        {QString(), kStationSeparatorId, true}};
     stations.StationCount = 0;
     for (const QString& entry : stations.Stations) {
         if (entry.isEmpty()) break;

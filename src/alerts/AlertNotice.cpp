@@ -1,5 +1,6 @@
 #include "alerts/AlertNotice.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -48,15 +49,21 @@ QString Title(const StoredAlert& alert, const QString& place, qsizetype others) 
     const QString& event = alert.Extra(AlertExtra::Event);
     QString what = event.isEmpty() ? alert.title : event;
     if (!place.isEmpty()) what += QStringLiteral(" \u2013 ") + place;
-    const QString more = others > 0 ? QStringLiteral(" (and %1 more)").arg(others) : QString();
+    const QString more =
+        others > 0 ? QCoreApplication::translate("sb::alertnotice", " (and %1 more)").arg(others)
+                   : QString();
     return Elide(what, kTitleLimit - more.size()) + more;
+}
+
+QString PlainText() {
+    return QCoreApplication::translate("sb::alertnotice", qUtf8Printable(kPlainText));
 }
 
 // The headline gives way so that the line that has always been there stays whole.
 QString Text(const StoredAlert& alert) {
     const QString& headline = alert.Extra(AlertExtra::Headline);
-    if (headline.isEmpty()) return kPlainText;
-    const QString rest = QStringLiteral("\r\n") + kPlainText;
+    if (headline.isEmpty()) return PlainText();
+    const QString rest = QStringLiteral("\r\n") + PlainText();
     return Elide(headline, kTextLimit - rest.size()) + rest;
 }
 
@@ -77,7 +84,7 @@ qsizetype MostSevere(const QList<StoredAlert>& alerts) {
 
 Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf) {
     if (std::none_of(alerts.begin(), alerts.end(), HasExtras))
-        return {kPlainTitle, kPlainText, BalloonExtras{}};
+        return {kPlainTitle, PlainText(), BalloonExtras{}};
     const StoredAlert& shown = alerts[MostSevere(alerts)];
     const bool critical = std::any_of(alerts.begin(), alerts.end(), Critical);
     return {Title(shown, placeOf(shown.code), alerts.size() - 1), Text(shown),
@@ -85,10 +92,15 @@ Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf
 }
 
 const QStringList& SoundLevelLabels() {
-    static const QStringList labels{QStringLiteral("All new alerts"),
-                                    QStringLiteral("Severe and extreme alerts"),
-                                    QStringLiteral("Extreme alerts only")};
+    static const QStringList labels{
+        QStringLiteral(QT_TRANSLATE_NOOP("sb::alertnotice", "All new alerts")),
+        QStringLiteral(QT_TRANSLATE_NOOP("sb::alertnotice", "Severe and extreme alerts")),
+        QStringLiteral(QT_TRANSLATE_NOOP("sb::alertnotice", "Extreme alerts only"))};
     return labels;
+}
+
+QString SoundLevelCaption(const QString& label) {
+    return QCoreApplication::translate("sb::alertnotice", qUtf8Printable(label));
 }
 
 SoundLevel SoundLevelFromLabel(const QString& label) {

@@ -13,9 +13,10 @@ namespace sb::alertnotice {
 
 // The balloon the program has always shown; alerts without extra elements still get it.
 inline const QString kPlainTitle = QStringLiteral("Stormbell Alerts");
-inline const QString kPlainText = QStringLiteral(
+inline const QString kPlainText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::alertnotice",
     "New severe weather alerts have been discovered.\r\n\r\n"
-    "Note: Right-click the Stormbell Alerts system tray icon for more information.");
+    "Note: Right-click the Stormbell Alerts system tray icon for more information."));
 
 // The balloon fields of the tray record hold no more than this.
 inline constexpr qsizetype kTitleLimit = 63;
@@ -38,6 +39,8 @@ Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf
 enum class SoundLevel { AllAlerts, SevereAndExtreme, ExtremeOnly };
 // The choices of "Play the sound for", as stored, in the order of SoundLevel.
 const QStringList& SoundLevelLabels();
+// A choice as the user reads it, in the user's language.
+QString SoundLevelCaption(const QString& label);
 // An unknown or missing choice plays the sound for all, as before the choice existed.
 SoundLevel SoundLevelFromLabel(const QString& label);
 // An alert that does not say its severity counts as severe.

@@ -1,5 +1,6 @@
 #include "alerts/Retrieval.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <optional>
@@ -16,14 +17,16 @@
 namespace sb {
 namespace {
 
-const QString kNoStationQuestion = QStringLiteral(
+constexpr const char* kNoStationQuestion = QT_TRANSLATE_NOOP(
+    "sb::Retrieval",
     "Before attempting to retrieve the alert information, you must\r\n"
     "select a station to watch in the \"Stations\" section of the Stormbell Alerts Options.\r\n"
     "\r\n"
     "Would you like to select a station now?");
 
 QString FailureMessage(const AddressSettings& addresses) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "sb::Retrieval",
                "Stormbell Alerts was not able to retrieve the severe alerts.\r\n"
                "\r\n"
                "Please verify the following:\r\n"
@@ -34,8 +37,8 @@ QString FailureMessage(const AddressSettings& addresses) {
                "     blocking Internet access to Stormbell Alerts.\r\n"
                "\r\n"
                "3) Your computer and/or network is not preventing you from\r\n"
-               "     viewing ") +
-           addresses.weatherSiteUrl + u'.';
+               "     viewing %1.")
+        .arg(addresses.weatherSiteUrl);
 }
 
 QString ReadOption(Program& program, const SettingKey& key) {
@@ -44,7 +47,8 @@ QString ReadOption(Program& program, const SettingKey& key) {
 
 void OfferToAddStation(Program& program) {
     const PromptAnswer answer = program.seams.prompts->MessageBox(
-        kNoStationQuestion, PromptButtons::YesNo, PromptIcon::Information);
+        QCoreApplication::translate("sb::Retrieval", kNoStationQuestion), PromptButtons::YesNo,
+        PromptIcon::Information);
     if (answer != PromptAnswer::Yes) return;
     IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
     Call(program.hooks.showOptions);

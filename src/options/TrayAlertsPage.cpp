@@ -54,7 +54,8 @@ void TrayAlertsPage::AddSoundLevelRow(QVBoxLayout* layout) {
     cboSoundLevel = new QComboBox(this);
     cboSoundLevel->setObjectName("cboSoundLevel");
     cboSoundLevel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cboSoundLevel->addItems(alertnotice::SoundLevelLabels());
+    pagelayout::AddLabels(cboSoundLevel, alertnotice::SoundLevelLabels(),
+                          alertnotice::SoundLevelCaption);
     note->setBuddy(cboSoundLevel);
     pagelayout::Indent(layout, cboSoundLevel);
     connect(cboSoundLevel, &QComboBox::activated, this, &TrayAlertsPage::Changed);

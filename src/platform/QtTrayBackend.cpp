@@ -1,5 +1,6 @@
 #include "platform/QtTrayBackend.h"
 
+#include <QCoreApplication>
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -20,7 +21,7 @@ const QString kNotifyPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString kAppName = QStringLiteral("Stormbell Alerts");
 const QString kDefaultAction = QStringLiteral("default");
-const QString kShowAlertLabel = QStringLiteral("Show alert");
+constexpr const char* kShowAlertLabel = QT_TRANSLATE_NOOP("sb::platform", "Show alert");
 const QString kDesktopEntry = QStringLiteral("example.brightfold.StormbellAlerts");
 const QString kNoTrayText = QStringLiteral(
     "Stormbell Alerts needs a system tray to show its menu. New alerts are still announced "
@@ -250,7 +251,9 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
     const QString body = capabilities.contains("body-markup") ? text.toHtmlEscaped() : text;
     const bool withAction = !extras.alertId.isEmpty() && capabilities.contains("actions");
     const QStringList actions =
-        withAction ? QStringList{kDefaultAction, kShowAlertLabel} : QStringList();
+        withAction ? QStringList{kDefaultAction,
+                                 QCoreApplication::translate("sb::platform", kShowAlertLabel)}
+                   : QStringList();
     call << kAppName << uint(0) << QString() << title << body << actions << hints << timeoutMs;
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     if (!reply.isValid()) return false;

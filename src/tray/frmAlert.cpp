@@ -83,10 +83,10 @@ void frmAlert::CreateControls(const StoredAlert& alert) {
     lblOnset = MakeLabel(this, "lblOnset", d.onset);
     lblEnds = MakeLabel(this, "lblEnds", d.ends);
     lblHeadline = MakeLabel(this, "lblHeadline", d.headline);
-    txtDescription = MakeTextBox(this, "txtDescription", "Description", d.description);
-    txtInstruction = MakeTextBox(this, "txtInstruction", "Instruction", d.instruction);
-    cmdForecastPage = MakeButton(this, "cmdForecastPage", QStringLiteral("Forecast page"));
-    cmdClose = MakeButton(this, "cmdClose", QStringLiteral("Close"));
+    txtDescription = MakeTextBox(this, "txtDescription", tr("Description"), d.description);
+    txtInstruction = MakeTextBox(this, "txtInstruction", tr("Instruction"), d.instruction);
+    cmdForecastPage = MakeButton(this, "cmdForecastPage", tr("Forecast page"));
+    cmdClose = MakeButton(this, "cmdClose", tr("Close"));
     cmdClose->setDefault(true);
     forecastUrl_ = weblinks::StationPageUrlForCode(program_, alert.code);
 }

@@ -50,8 +50,10 @@ void frmTray::SetExitSupport(SingleInstance* instance, std::function<void(int)> 
 
 void frmTray::Form_Load() { modExplorerMonitor::StartExplorerMonitor(window_); }
 
+// The captions are marked for translation where the menu is built and translated here.
 QAction* frmTray::AddItem(QMenu* menu, const char* name, const QString& caption, int id) {
-    QAction* action = menu->addAction(caption);
+    QAction* action =
+        menu->addAction(QCoreApplication::translate("sb::frmTray", qUtf8Printable(caption)));
     action->setObjectName(QString::fromLatin1(name));
     action->setData(id);
     return action;
@@ -62,28 +64,37 @@ void frmTray::BuildTrayMenu() {
     TrayMenu_->setObjectName("TrayMenu");
     QMenu* m = TrayMenu_;
     program_.trayMenu.mnuAlertsAvailable =
-        AddItem(m, "mnuAlertsAvailable", "(No Alerts Available)", menuid::kAlertsAvailable);
+        AddItem(m, "mnuAlertsAvailable", QT_TRANSLATE_NOOP("sb::frmTray", "(No Alerts Available)"),
+                menuid::kAlertsAvailable);
     m->addSeparator()->setObjectName("Sep1");
     program_.trayMenu.mnuRetrieveSevereAlerts = AddItem(
-        m, "mnuRetrieveSevereAlerts", "Retrieve Severe Alerts", menuid::kRetrieveSevereAlerts);
-    AddItem(m, "mnuViewNationalSevereAlerts", "View National Severe Alerts",
+        m, "mnuRetrieveSevereAlerts", QT_TRANSLATE_NOOP("sb::frmTray", "Retrieve Severe Alerts"),
+        menuid::kRetrieveSevereAlerts);
+    AddItem(m, "mnuViewNationalSevereAlerts",
+            QT_TRANSLATE_NOOP("sb::frmTray", "View National Severe Alerts"),
             menuid::kViewNationalSevereAlerts);
     m->addSeparator()->setObjectName("sep6");
-    AddItem(m, "mnuOptions", "Options", menuid::kOptions);
+    AddItem(m, "mnuOptions", QT_TRANSLATE_NOOP("sb::frmTray", "Options"), menuid::kOptions);
     m->addSeparator()->setObjectName("sep2");
-    AddItem(m, "mnuAbout", "About", menuid::kAbout);
-    QMenu* help = new QMenu("Help", m);  // a child, so its choices reach TrayMenu too
+    AddItem(m, "mnuAbout", QT_TRANSLATE_NOOP("sb::frmTray", "About"), menuid::kAbout);
+    // A child, so its choices reach TrayMenu too.
+    QMenu* help = new QMenu(QCoreApplication::translate("sb::frmTray", "Help"), m);
     help->setObjectName("mnuHelp");
     m->addMenu(help);
-    AddItem(help, "mnuSupportForums", "Support Forums", menuid::kSupportForums);
-    AddItem(help, "mnuSendBugReport", "Send Bug Report", menuid::kSendBugReport);
-    program_.trayMenu.mnuCheckForNewVersion =
-        AddItem(m, "mnuCheckForNewVersion", "Check for New Version", menuid::kCheckForNewVersion);
+    AddItem(help, "mnuSupportForums", QT_TRANSLATE_NOOP("sb::frmTray", "Support Forums"),
+            menuid::kSupportForums);
+    AddItem(help, "mnuSendBugReport", QT_TRANSLATE_NOOP("sb::frmTray", "Send Bug Report"),
+            menuid::kSendBugReport);
+    program_.trayMenu.mnuCheckForNewVersion = AddItem(
+        m, "mnuCheckForNewVersion", QT_TRANSLATE_NOOP("sb::frmTray", "Check for New Version"),
+        menuid::kCheckForNewVersion);
     m->addSeparator()->setObjectName("Sep3");
-    AddItem(m, "mnuVisitBrightfold", "Visit Brightfold", menuid::kVisitBrightfold);
-    AddItem(m, "mnuSupportBrightfold", "Support Brightfold", menuid::kSupportBrightfold);
+    AddItem(m, "mnuVisitBrightfold", QT_TRANSLATE_NOOP("sb::frmTray", "Visit Brightfold"),
+            menuid::kVisitBrightfold);
+    AddItem(m, "mnuSupportBrightfold", QT_TRANSLATE_NOOP("sb::frmTray", "Support Brightfold"),
+            menuid::kSupportBrightfold);
     m->addSeparator()->setObjectName("Sep4");
-    AddItem(m, "mnuExit", "Exit", menuid::kExit);
+    AddItem(m, "mnuExit", QT_TRANSLATE_NOOP("sb::frmTray", "Exit"), menuid::kExit);
     // Every choice, designed or program-built, arrives as a command message with its id.
     connect(m, &QMenu::triggered, this, [this](QAction* action) {
         bool ok = false;

@@ -1,5 +1,7 @@
 #include "tray/modTrayIcon.h"
 
+#include <QCoreApplication>
+
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
 
@@ -92,7 +94,8 @@ void ShowLastUpdatedTip(Program& program, const QString& dateTime) {
         else
             shown.replace(blank, 1, QStringLiteral(" @ "));
     }
-    SetTrayTip(program, kProgramTip + " (Last Updated: " + shown + ")");
+    SetTrayTip(program, QCoreApplication::translate("sb::modTrayIcon", "%1 (Last Updated: %2)")
+                            .arg(kProgramTip, shown));
 }
 
 }  // namespace sb::modTrayIcon

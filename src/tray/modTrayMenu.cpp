@@ -76,7 +76,8 @@ void InitTrayMenus(MessageWindow& window, QMenu* trayPopup) {
     TrayMenuState& menus = window.program().trayMenu;
     menus.TrayPopup = trayPopup;
     trayPopup->setToolTipsVisible(true);  // an alert's tooltip is its whole title
-    menus.WeatherSubmenu = new QMenu(kViewWeather, trayPopup);
+    menus.WeatherSubmenu = new QMenu(
+        QCoreApplication::translate("sb::modTrayMenu", qUtf8Printable(kViewWeather)), trayPopup);
     QAction* before = ActionAt(trayPopup, kWeatherPosition);
     trayPopup->insertMenu(before, menus.WeatherSubmenu);
     menus.PreviousWindowProc = window.SetWindowProc(&TrayMenuWindowProc);

@@ -8,7 +8,8 @@ class QMenu;
 // commands: alert entries at the top, the "View Weather" station submenu.
 namespace sb::modTrayMenu {
 
-inline const QString kViewWeather = QStringLiteral("View Weather");
+inline const QString kViewWeather =
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::modTrayMenu", "View Weather"));
 inline constexpr int kWeatherPosition = 4;  // counted with "(No Alerts Available)" present
 
 // trayPopup is the designed menu; program.trayMenu.mnuAlertsAvailable must be set.

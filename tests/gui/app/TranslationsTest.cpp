@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include "alerts/AlertNotice.h"
 #include "app/Translations.h"
 #include "gui/options/OptionsFixture.h"
 #include "links/frmAbout.h"
@@ -89,6 +90,24 @@ TEST_F(TranslatedWindows, TrayMenuShowsTheLanguage) {
     EXPECT_EQ(caption("mnuExit"), Expected("Exit", "Salir"));
     EXPECT_EQ(caption("mnuCheckForNewVersion"),
               Expected("Check for New Version", "Buscar una versión nueva"));
+}
+
+TEST_F(TranslatedWindows, NotificationShowsTheLanguageAroundTheFeedsText) {
+    StoredAlert plain;
+    plain.title = "Tornado Warning";
+    plain.code = "75201";
+    const auto placeOf = [](const QString&) { return QStringLiteral("Dallas, TX"); };
+    const alertnotice::Notice bare = alertnotice::DecideNotice({plain}, placeOf);
+    EXPECT_TRUE(bare.text.startsWith(Expected("New severe weather alerts have been discovered.",
+                                              "Se encontraron nuevas alertas de tiempo severo.")))
+        << bare.text.toStdString();
+
+    StoredAlert described = plain;
+    described.extras[size_t(AlertExtra::Event)] = "Tornado Warning";
+    const alertnotice::Notice two = alertnotice::DecideNotice({described, described}, placeOf);
+    // The event and the place are the feed's and stay as they came.
+    EXPECT_EQ(two.title, QString::fromUtf8("Tornado Warning \u2013 Dallas, TX") +
+                             Expected(" (and 1 more)", " (y 1 más)"));
 }
 
 // Qt's own buttons follow the program's language, and only when Qt has that translation.
