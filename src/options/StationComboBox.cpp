@@ -62,6 +62,12 @@ void StationComboBox::AddSorted(const QString& entry) {
     placing_ = false;
 }
 
+void StationComboBox::AddAllSorted(QStringList entries) {
+    // Stable, as inserting each after the last that does not sort after it.
+    std::stable_sort(entries.begin(), entries.end(), LessIgnoringCase);
+    for (const QString& entry : entries) AddSorted(entry);
+}
+
 void StationComboBox::PlaceAddedItems() {
     QList<int> rows;
     for (const QPersistentModelIndex& index : std::exchange(added_, {}))

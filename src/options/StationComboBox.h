@@ -12,6 +12,8 @@ class StationComboBox final : public QComboBox {
 public:
     explicit StationComboBox(QWidget* parent);
     void AddSorted(const QString& entry);
+    // The same as AddSorted for each entry in turn, in one sort.
+    void AddAllSorted(QStringList entries);
     // Moves items added without AddSorted to their places; the others stay where they are.
     // Keeps the selection.
     void PlaceAddedItems();

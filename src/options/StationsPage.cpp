@@ -49,7 +49,7 @@ StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchH
 void StationsPage::Load() {
     StationListState read;
     stationlist::LoadStations(read, program_.userFiles.UserFolder);
-    for (int i = 0; i < read.StationCount; ++i) Combo1->AddSorted(read.Stations.at(i));
+    Combo1->AddAllSorted(read.Stations.mid(0, read.StationCount));
     if (Combo1->count() > 0) {
         Combo1->setCurrentIndex(0);
         EnableStationButtons(true);
