@@ -11,6 +11,7 @@ namespace sb {
 // What the download of one location code gave, with nothing stored yet.
 struct StationFetch {
     bool downloaded = false;                   // false: the download failed
+    int status = -1;                           // dl's status; -1 when it wrote none
     std::optional<QList<StoredAlert>> alerts;  // those the filter keeps; nullopt: unreadable
 };
 StationFetch FetchStationAlerts(Program& program, const QString& code);

@@ -156,8 +156,12 @@ QList<StationMenuEntry> BuildStationEntries(Program& program) {
     stations.StationCount = 0;
     for (const QString& entry : stations.Stations) {
         if (entry.isEmpty()) break;
-        entries.append({stationlist::SplitStationEntry(entry).displayText,
-                        kFirstStationId + stations.StationCount, false});
+        const StationEntryParts parts = stationlist::SplitStationEntry(entry);
+        QString caption = parts.displayText;
+        if (program.alerts.refusedCodes.contains(parts.LocationCode()))
+            caption += QCoreApplication::translate("sb::alertmenu",
+                                                   " (not known to the National Weather Service)");
+        entries.append({caption, kFirstStationId + stations.StationCount, false});
         ++stations.StationCount;
     }
     return entries;

@@ -82,13 +82,16 @@ qsizetype MostSevere(const QList<StoredAlert>& alerts) {
     return best;
 }
 
+bool AnyCritical(const QList<StoredAlert>& alerts) {
+    return std::any_of(alerts.begin(), alerts.end(), Critical);
+}
+
 Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf) {
     if (std::none_of(alerts.begin(), alerts.end(), HasExtras))
         return {kPlainTitle, PlainText(), BalloonExtras{}};
     const StoredAlert& shown = alerts[MostSevere(alerts)];
-    const bool critical = std::any_of(alerts.begin(), alerts.end(), Critical);
     return {Title(shown, placeOf(shown.code), alerts.size() - 1), Text(shown),
-            BalloonExtras{critical, shown.id}};
+            BalloonExtras{AnyCritical(alerts), shown.id}};
 }
 
 const QStringList& SoundLevelLabels() {

@@ -33,6 +33,8 @@ using PlaceOfCode = std::function<QString(const QString& code)>;
 
 // The most severe alert by severity, then urgency, then document order; -1 when empty.
 qsizetype MostSevere(const QList<StoredAlert>& alerts);
+// Extreme, or Severe and Immediate: the alerts that must not go unheard.
+bool AnyCritical(const QList<StoredAlert>& alerts);
 // The balloon for the new alerts of a pass; `alerts` is not empty.
 Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf);
 

@@ -147,18 +147,18 @@ DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const Q
     return OutcomeFromStatusFile(statusFile);
 }
 
-bool FetchAlertFile(const DownloadSetup& setup, const QString& url,
-                    const std::function<void(const QString& dataFile)>& parse) {
+DownloadOutcome FetchAlertFile(const DownloadSetup& setup, const QString& url,
+                               const std::function<void(const QString& dataFile)>& parse) {
     const QString dataFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
     const QString statusFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
-    bool succeeded = false;
+    DownloadOutcome outcome;
     if (!dataFile.isEmpty() && !statusFile.isEmpty()) {
-        succeeded = Download(setup, url, dataFile, statusFile).succeeded;
-        if (succeeded && parse) parse(dataFile);
+        outcome = Download(setup, url, dataFile, statusFile);
+        if (outcome.succeeded && parse) parse(dataFile);
     }
     DeleteFileQuietly(dataFile);
     DeleteFileQuietly(statusFile);
-    return succeeded;
+    return outcome;
 }
 
 int LeadingStatusNumber(const QByteArray& text) {

@@ -45,10 +45,10 @@ DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const Q
                          const QString& statusFile);
 
 // The alert fetch: two "SBL" temporary files, the download, then parse(dataFile) when the
-// status reads 0; both files are deleted afterwards. False when the download failed or the
-// temporary files could not be made (parse is not called then).
-bool FetchAlertFile(const DownloadSetup& setup, const QString& url,
-                    const std::function<void(const QString& dataFile)>& parse);
+// status reads 0; both files are deleted afterwards. Not succeeded when the download failed
+// or the temporary files could not be made (parse is not called then); `status` says why.
+DownloadOutcome FetchAlertFile(const DownloadSetup& setup, const QString& url,
+                               const std::function<void(const QString& dataFile)>& parse);
 
 // The status text's leading number (blanks skipped, optional sign); -1 when there is none.
 int LeadingStatusNumber(const QByteArray& text);

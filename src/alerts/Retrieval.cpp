@@ -1,17 +1,20 @@
 #include "alerts/Retrieval.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QHash>
 #include <QSet>
-#include <optional>
+#include <algorithm>
 
 #include "alerts/AlertFeed.h"
 #include "alerts/AlertMenuModel.h"
 #include "alerts/AlertNotice.h"
+#include "alerts/AlertSound.h"
+#include "alerts/Freshness.h"
 #include "alerts/KnownAlerts.h"
 #include "alerts/StoredAlerts.h"
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
+#include "settings/SettingDefaults.h"
 #include "settings/StationList.h"
 
 namespace sb {
@@ -25,6 +28,21 @@ constexpr const char* kNoStationQuestion = QT_TRANSLATE_NOOP(
     "Would you like to select a station now?");
 
 QString FailureMessage(const AddressSettings& addresses) {
+    if (UsesNwsSource(addresses))
+        return QCoreApplication::translate(
+            "sb::Retrieval",
+            "Stormbell Alerts was not able to retrieve the severe alerts from the\r\n"
+            "National Weather Service.\r\n"
+            "\r\n"
+            "Please verify the following:\r\n"
+            "\r\n"
+            "1) You're connected to the Internet.\r\n"
+            "\r\n"
+            "2) Your software (e.g. firewall software, security software) is not\r\n"
+            "     blocking Internet access to Stormbell Alerts.\r\n"
+            "\r\n"
+            "3) Your computer and/or network is not preventing you from\r\n"
+            "     viewing weather.gov.");
     return QCoreApplication::translate(
                "sb::Retrieval",
                "Stormbell Alerts was not able to retrieve the severe alerts.\r\n"
@@ -54,14 +72,30 @@ void OfferToAddStation(Program& program) {
     Call(program.hooks.showOptions);
 }
 
-// The alerts of each station whose document could be read, in the order fetched.
-using PassAlerts = QList<QList<StoredAlert>>;
+// dl's statuses for a station the source will never answer: a ZIP code its place table
+// lacks, a request it does not serve (an old city code).
+constexpr int kUnknownStation = 16;
+constexpr int kUnsupportedRequest = 18;
 
-// Downloads every distinct location code once and stores nothing, so a pass that fails
-// leaves the stored alerts and the known list as they were: nullopt as soon as one
-// download fails or gives a document that cannot be read (an error page is no answer).
-std::optional<PassAlerts> FetchAllStations(Program& program) {
-    PassAlerts alerts;
+enum class StationResult { Answered, Failed, Refused };
+
+struct StationPass {
+    QString code;
+    StationResult result = StationResult::Failed;
+    QList<StoredAlert> alerts;  // those of an answered station
+};
+
+StationResult ResultOf(const StationFetch& fetch) {
+    if (fetch.downloaded && fetch.alerts) return StationResult::Answered;
+    if (fetch.status == kUnknownStation || fetch.status == kUnsupportedRequest)
+        return StationResult::Refused;
+    return StationResult::Failed;
+}
+
+// Downloads every distinct location code once and stores nothing yet; one station that
+// fails or is refused does not stop the others.
+QList<StationPass> FetchAllStations(Program& program) {
+    QList<StationPass> passes;
     QSet<QString> fetched;
     const StationListState& stations = program.stations;
     for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
@@ -69,22 +103,62 @@ std::optional<PassAlerts> FetchAllStations(Program& program) {
         const QString code = parts.LocationCode();
         // An empty code is never fetched: it is always "in" the list of fetched codes.
         if (!parts.hasHiddenFields || code.isEmpty() || fetched.contains(code)) continue;
-        StationFetch station = FetchStationAlerts(program, code);
-        if (!station.downloaded || !station.alerts) return std::nullopt;
         fetched.insert(code);
-        alerts.append(std::move(*station.alerts));
+        StationFetch fetch = FetchStationAlerts(program, code);
+        StationPass pass{code, ResultOf(fetch), {}};
+        if (pass.result == StationResult::Answered) pass.alerts = std::move(*fetch.alerts);
+        passes.append(std::move(pass));
     }
-    return alerts;
+    return passes;
 }
 
-// The stored list becomes the pass's alerts, station by station as the feed gave them:
-// the ones not announced before, in that order.
-QList<StoredAlert> KeepPassAlerts(Program& program, const PassAlerts& alerts) {
+bool AnyWith(const QList<StationPass>& passes, StationResult result) {
+    return std::any_of(passes.begin(), passes.end(),
+                       [result](const StationPass& pass) { return pass.result == result; });
+}
+
+// The stored alerts of the stations that did not answer, by code, read before the list is
+// replaced.
+QHash<QString, QList<StoredAlert>> StoredAlertsOf(Program& program,
+                                                  const QList<StationPass>& passes) {
+    QSet<QString> codes;
+    for (const StationPass& pass : passes)
+        if (pass.result != StationResult::Answered) codes.insert(pass.code);
+    QHash<QString, QList<StoredAlert>> kept;
+    if (codes.isEmpty()) return kept;
+    const int count = StoredAlertCount(program.settings);
+    for (int n = 1; n <= count; ++n) {
+        StoredAlert alert = ReadStoredAlert(program.settings, n);
+        if (codes.contains(alert.code)) kept[alert.code].append(std::move(alert));
+    }
+    return kept;
+}
+
+// The stored list becomes the pass's alerts, station by station in the order fetched: an
+// answered station's new answer, the others' alerts as they were (neither dropped nor
+// announced again). Returns the ones not announced before.
+QList<StoredAlert> KeepPassAlerts(Program& program, const QList<StationPass>& passes) {
+    const QHash<QString, QList<StoredAlert>> kept = StoredAlertsOf(program, passes);
     ClearStoredAlerts(program.settings);
     program.alerts.passReportedIds.clear();
     QList<StoredAlert> fresh;
-    for (const QList<StoredAlert>& station : alerts) StoreFetchedAlerts(program, station, &fresh);
+    for (const StationPass& pass : passes) {
+        if (pass.result == StationResult::Answered)
+            StoreFetchedAlerts(program, pass.alerts, &fresh);
+        else
+            StoreFetchedAlerts(program, kept.value(pass.code));
+    }
     return fresh;
+}
+
+// True when the set of refused stations changed.
+bool NoteRefusedStations(AlertState& state, const QList<StationPass>& passes) {
+    const QSet<QString> before = state.refusedCodes;
+    for (const StationPass& pass : passes) {
+        if (pass.result == StationResult::Refused) state.refusedCodes.insert(pass.code);
+        if (pass.result == StationResult::Answered) state.refusedCodes.remove(pass.code);
+    }
+    return state.refusedCodes != before;
 }
 
 QDateTime Now(const Program& program) { return program.seams.clock->Now(); }
@@ -95,29 +169,21 @@ QString StampLastUpdated(Program& program) {
     return now;
 }
 
-// A plain file name inside the Sounds folder; a name with a path in it names no such file.
-QString SoundFilePath(const Program& program, const QString& name) {
-    if (name.isEmpty() || name == QLatin1String("(None)") || name.contains(u'/') ||
-        name.contains(u'\\') || name == QLatin1String("..") || name == QLatin1String("."))
-        return {};
-    const QString path = program.programFolder + "/Sounds/" + name;
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
 void DecideAnnouncement(Program& program, const QList<StoredAlert>& fresh,
                         RetrievalOutcome& outcome) {
     outcome.announce = true;
-    if (ReadOption(program, keys::kDisplayTrayAlert) == QLatin1String("True")) {
+    if (settingdefaults::IsOn(program.settings, keys::kDisplayTrayAlert)) {
         const alertnotice::Notice notice = alertnotice::DecideNotice(
             fresh, [&program](const QString& code) { return StationPlaceForCode(program, code); });
         outcome.balloonTitle = notice.title;
         outcome.balloonText = notice.text;
         outcome.balloonExtras = notice.extras;
     }
-    const auto level =
-        alertnotice::SoundLevelFromLabel(ReadOption(program, keys::kAlertSoundLevel));
-    if (alertnotice::ReachesSoundLevel(fresh, level))
-        outcome.soundPath = SoundFilePath(program, ReadOption(program, keys::kTrayAlertSound));
+    if (!alertnotice::ReachesSoundLevel(fresh, alertsound::ReadSoundLevel(program.settings)))
+        return;
+    outcome.soundPath = alertsound::SoundPath(program, alertsound::ChosenSound(program.settings));
+    outcome.repeatSound = !outcome.soundPath.isEmpty() && alertnotice::AnyCritical(fresh) &&
+                          settingdefaults::IsOn(program.settings, keys::kRepeatAlertSound);
 }
 
 void ReportFailure(Program& program, bool showErrors) {
@@ -141,27 +207,31 @@ bool HeldBackWhileOffline(Program& program) {
 RetrievalOutcome DecidePass(Program& program, bool showErrors) {
     RetrievalOutcome outcome;
     if (program.stations.StationCount == 0) OfferToAddStation(program);
-    QList<StoredAlert> fresh;
     if (program.stations.StationCount > 0 && HeldBackWhileOffline(program)) {
         // An automatic pass is skipped quietly; one the user asked for says why.
         ReportFailure(program, showErrors);
+        outcome.failure = freshness::OfflineReason();
         return outcome;
     }
-    std::optional<PassAlerts> fetched;
-    if (program.stations.StationCount > 0) {
-        fetched = FetchAllStations(program);
-        if (!fetched) {
-            ReportFailure(program, showErrors);
-            return outcome;
-        }
+    QList<StationPass> passes;
+    if (program.stations.StationCount > 0) passes = FetchAllStations(program);
+    const bool someFailed = AnyWith(passes, StationResult::Failed);
+    if (someFailed) {
+        ReportFailure(program, showErrors);
+        outcome.failure = freshness::NoAnswerReason(program.addresses);
+        // Nothing came: the list, the known alerts and the stamp stay as they were.
+        if (!AnyWith(passes, StationResult::Answered)) return outcome;
     }
+    outcome.stationMarksChanged = NoteRefusedStations(program.alerts, passes);
+    QList<StoredAlert> fresh;
     {
         IniOpenSave::SettingsBatch batch(program.settings);
-        if (fetched) {
-            fresh = KeepPassAlerts(program, *fetched);
+        if (program.stations.StationCount > 0) {
+            fresh = KeepPassAlerts(program, passes);
             SaveKnownAlerts(program);
         }
-        outcome.lastUpdated = StampLastUpdated(program);
+        // The stamp says every station is current; a failed one is not.
+        if (!someFailed) outcome.lastUpdated = StampLastUpdated(program);
     }
     outcome.finished = true;
     if (!fresh.isEmpty()) DecideAnnouncement(program, fresh, outcome);

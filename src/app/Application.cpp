@@ -20,7 +20,6 @@
 #include "platform/QtUserPrompts.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
-#include "tray/RetrievalDisplay.h"
 #include "tray/frmTray.h"
 
 namespace sb::app {
@@ -34,9 +33,21 @@ void SetBuiltInIcons(Program& program) {
     icons.ImageIcon2 = icons.ImageOriginal2;
 }
 
+// SB_TEST_MINUTE_MS shortens the tray's minute, so that tests see the automatic passes
+// and the ageing of the alerts within seconds.
+TimerIntervals TimerIntervalsForRun() {
+    TimerIntervals intervals;
+    bool ok = false;
+    const int minuteMs = qEnvironmentVariableIntValue("SB_TEST_MINUTE_MS", &ok);
+    if (ok && minuteMs > 0) intervals.minuteMs = minuteMs;
+    return intervals;
+}
+
 void SetHooks(Program& program, frmTray& form) {
     program.hooks.rebuildAlertMenu = [&form] { form.RebuildAlertMenu(); };
-    retrievaldisplay::Install(program);
+    program.hooks.showRetrievalOutcome = [&form](const RetrievalOutcome& outcome) {
+        form.ShowRetrievalOutcome(outcome);
+    };
     program.hooks.rebuildStationMenu = [&form] { form.RebuildStationMenu(); };
     program.hooks.applyAutoUpdateInterval = [&form](const QString& label) {
         form.ApplyAutoUpdateInterval(label);
@@ -76,7 +87,7 @@ int Run(QApplication& app) {
     if (!SeamsComplete(program.seams)) qFatal("a platform seam is not set");
     SetBuiltInIcons(program);
 
-    frmTray form(program);
+    frmTray form(program, TimerIntervalsForRun());
     form.setWindowIcon(program.trayIcon.WindowIcon);
     SingleInstance instance;
     form.SetExitSupport(&instance, &exitsequence::EndProcess);

@@ -25,4 +25,6 @@ void LazySoundPlayer::Stop() {
     if (player_) player_->Stop();
 }
 
+bool LazySoundPlayer::Failed() const { return player_ ? player_->Failed() : tried_; }
+
 }  // namespace sb::app

@@ -16,6 +16,7 @@ public:
     ~LazySoundPlayer() override;
     void Play(const QString& path) override;
     void Stop() override;
+    bool Failed() const override;  // also when the module could not be loaded
 
 private:
     SoundPlayer* Player();

@@ -7,7 +7,9 @@
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
 #include "core/UserFiles.h"
+#include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
+#include "settings/SettingDefaults.h"
 #include "settings/StationList.h"
 #include "settings/modRegistry.h"
 
@@ -22,8 +24,8 @@ void LoadIconFile(Program& program, const SettingKey& key, QIcon& slot) {
     if (!icon.pixmap(32).isNull()) slot = icon;
 }
 
-bool IsTrue(Program& program, const SettingKey& key) {
-    return IniOpenSave::ReadSetting(program.settings, key) == "True";
+bool IsOn(Program& program, const SettingKey& key) {
+    return settingdefaults::IsOn(program.settings, key);
 }
 
 // The steps between the storage mode and the icon, their writes saved once at the end.
@@ -33,6 +35,7 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
     ReadAutoUpdateInterval(program);
     tray.ApplyAutoUpdateInterval(program.trayActions.AutoUpdateInterval);
     LoadKnownAlerts(program);
+    LoadLastGoodPass(program);
     WriteVersion(program);
     ReadDoubleClickTime(program);
     LoadIconFiles(program);
@@ -87,11 +90,18 @@ void ReadClickActions(Program& program) {
 
 void ReadAutoUpdateInterval(Program& program) {
     program.trayActions.AutoUpdateInterval =
-        IniOpenSave::ReadSetting(program.settings, keys::kAutoUpdateInterval);
+        settingdefaults::AutoUpdateIntervalLabel(program.settings, program.addresses);
 }
 
 void LoadKnownAlerts(Program& program) {
     program.alerts.OldAlerts = IniOpenSave::ReadSetting(program.settings, keys::kOldAlerts);
+}
+
+void LoadLastGoodPass(Program& program) {
+    FreshnessState& freshness = program.freshness;
+    freshness.watchedSince = program.seams.clock->Now();
+    freshness.lastGoodPass =
+        generaldate::Parse(IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
 }
 
 void WriteVersion(Program& program) {
@@ -116,9 +126,12 @@ void LoadStations(Program& program) {
     stationlist::LoadStations(program.stations, program.userFiles.UserFolder);
 }
 
+// Only when there is something to fetch: without a station the pass would only ask for
+// one, and the first-run question or the menu's "Add New Station..." does that.
 void StartUpRetrieval(Program& program, TrayWindow& tray) {
-    if (!IsTrue(program, keys::kRetrieveAlertsOnStartup)) return;
-    if (IsTrue(program, keys::kPause30SecondsOnStartup))
+    if (!IsOn(program, keys::kRetrieveAlertsOnStartup) || program.stations.StationCount == 0)
+        return;
+    if (IsOn(program, keys::kPause30SecondsOnStartup))
         tray.StartRetrieverDelay();
     else
         Call(program.hooks.retrieveAlerts, false);
@@ -141,7 +154,9 @@ void AskFirstRunQuestion(Program& program) {
     const PromptAnswer answer = program.seams.prompts->MessageBox(
         QCoreApplication::translate("sb::modMain", qUtf8Printable(kFirstRunQuestion)),
         PromptButtons::YesNo, PromptIcon::Information, true);
-    if (answer == PromptAnswer::Yes) Call(program.hooks.showOptions);
+    if (answer != PromptAnswer::Yes) return;
+    IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
+    Call(program.hooks.showOptions);
 }
 
 }  // namespace sb::modMain

@@ -21,6 +21,8 @@ void SettleUserFiles(Program& program);    // the user-files folder and its copi
 void ReadClickActions(Program& program);
 void ReadAutoUpdateInterval(Program& program);  // label only; the tray starts the timer
 void LoadKnownAlerts(Program& program);
+// The last good pass of an earlier run, as stored, and when this run began watching.
+void LoadLastGoodPass(Program& program);
 void WriteVersion(Program& program);
 void ReadDoubleClickTime(Program& program);
 // Icon files named by the settings replace the built-in pictures; "default" names none.

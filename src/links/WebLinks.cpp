@@ -67,10 +67,6 @@ void OpenUrl(Program& program, const QString& address) {
         PromptButtons::Ok, PromptIcon::Warning);
 }
 
-bool UsesNwsSource(const AddressSettings& addresses) {
-    return addresses.feedBaseUrl.startsWith(QStringLiteral("nws:"), Qt::CaseInsensitive);
-}
-
 QString NationalAlertMapUrl(const Program& program) {
     const AddressSettings& a = program.addresses;
     if (UsesNwsSource(a)) return kNwsHomeUrl;

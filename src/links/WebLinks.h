@@ -10,9 +10,6 @@ namespace sb::weblinks {
 // user is told which address did not open.
 void OpenUrl(Program& program, const QString& address);
 
-// True when the feed address names the NWS source: "nws:" in any case, as dl reads it.
-bool UsesNwsSource(const AddressSettings& addresses);
-
 // The weather site's pages mean nothing to the NWS source, which has its own: the national
 // page, and a point forecast at a station's latitude and longitude.
 QString NationalAlertMapUrl(const Program& program);

@@ -13,6 +13,7 @@
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
+#include "settings/SettingDefaults.h"
 #include "settings/modRegistry.h"
 
 namespace sb {
@@ -66,8 +67,8 @@ void GeneralPage::Load() {
     auto read = [&](const SettingKey& key) {
         return IniOpenSave::ReadSetting(program_.settings, key);
     };
-    Check4->setChecked(read(keys::kRetrieveAlertsOnStartup) == "True");
-    Check5->setChecked(read(keys::kPause30SecondsOnStartup) == "True");
+    Check4->setChecked(settingdefaults::IsOn(program_.settings, keys::kRetrieveAlertsOnStartup));
+    Check5->setChecked(settingdefaults::IsOn(program_.settings, keys::kPause30SecondsOnStartup));
     const bool runEntryPresent =
         !modRegistry::ReadRegistryValue(*program_.seams.registry, modRegistry::kCurrentUser,
                                         modRegistry::kRunKey, modRegistry::kRunValueName)

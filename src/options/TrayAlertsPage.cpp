@@ -2,19 +2,19 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "alerts/AlertNotice.h"
+#include "alerts/AlertSound.h"
 #include "alerts/modPlaySound.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
+#include "settings/SettingDefaults.h"
 
 namespace sb {
 
@@ -42,9 +42,13 @@ TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* p
     row->setContentsMargins(0, 0, 0, 0);
     pagelayout::Indent(layout, indented);
     AddSoundLevelRow(layout);
+    repeatSoundCheck = new QCheckBox(tr("&Repeat the sound for extreme alerts until I look"), this);
+    repeatSoundCheck->setObjectName("repeatSoundCheck");
+    pagelayout::Indent(layout, repeatSoundCheck);
     layout->addStretch(1);
 
     connect(Check1, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
+    connect(repeatSoundCheck, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
     connect(Combo11, &QComboBox::activated, this, &TrayAlertsPage::Combo11_Click);
     connect(cmdTest, &QPushButton::clicked, this, &TrayAlertsPage::cmdTest_Click);
 }
@@ -61,46 +65,47 @@ void TrayAlertsPage::AddSoundLevelRow(QVBoxLayout* layout) {
     connect(cboSoundLevel, &QComboBox::activated, this, &TrayAlertsPage::Changed);
 }
 
-QString TrayAlertsPage::SoundsFolder() const { return program_.programFolder + "/Sounds/"; }
+void TrayAlertsPage::FillSounds() {
+    Combo11->addItem(tr("(None)"), alertsound::kNoSound);
+    for (const alertsound::SoundChoice& sound : alertsound::AvailableSounds(program_))
+        Combo11->addItem(sound.name, sound.fileName);
+}
 
 void TrayAlertsPage::Load() {
-    auto read = [&](const SettingKey& key) {
-        return IniOpenSave::ReadSetting(program_.settings, key);
-    };
-    Check1->setChecked(read(keys::kDisplayTrayAlert) != "False");
-    Combo11->addItem(tr(qUtf8Printable(kNoSound)), kNoSound);
-    for (const QString& file :
-         QDir(SoundsFolder()).entryList({"*.wav"}, QDir::Files, QDir::Unsorted))
-        Combo11->addItem(file, file);
-    const QString stored = read(keys::kTrayAlertSound);
-    if (!stored.isEmpty() && QFileInfo(SoundsFolder() + stored).isFile())
+    Check1->setChecked(settingdefaults::IsOn(program_.settings, keys::kDisplayTrayAlert));
+    FillSounds();
+    const QString chosen = alertsound::ChosenSound(program_.settings);
+    if (!alertsound::SoundPath(program_, chosen).isEmpty())
         Combo11->setCurrentIndex(
-            Combo11->findData(stored, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            Combo11->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     else
         Combo11->setCurrentIndex(0);
-    if (pagelayout::CurrentLabel(Combo11) != kNoSound) cmdTest->setEnabled(true);
-    const auto level = alertnotice::SoundLevelFromLabel(read(keys::kAlertSoundLevel));
-    cboSoundLevel->setCurrentIndex(int(level));
+    if (pagelayout::CurrentLabel(Combo11) != alertsound::kNoSound) cmdTest->setEnabled(true);
+    cboSoundLevel->setCurrentIndex(int(alertsound::ReadSoundLevel(program_.settings)));
+    repeatSoundCheck->setChecked(settingdefaults::IsOn(program_.settings, keys::kRepeatAlertSound));
 }
 
 void TrayAlertsPage::Combo11_Click() {
-    cmdTest->setEnabled(pagelayout::CurrentLabel(Combo11) != kNoSound);
+    cmdTest->setEnabled(pagelayout::CurrentLabel(Combo11) != alertsound::kNoSound);
     emit Changed();
 }
 
 void TrayAlertsPage::cmdTest_Click() {
-    const QString path = SoundsFolder() + pagelayout::CurrentLabel(Combo11);
-    if (QFileInfo(path).isFile()) modPlaySound::PlayWaveFile(program_, path);
+    const QString path = alertsound::SoundPath(program_, pagelayout::CurrentLabel(Combo11));
+    if (!path.isEmpty()) modPlaySound::PlayWaveFile(program_, path);
 }
 
 void TrayAlertsPage::Save() {
+    auto flag = [](bool on) { return QString::fromLatin1(on ? "True" : "False"); };
     IniOpenSave::WriteSetting(program_.settings, keys::kDisplayTrayAlert,
-                              Check1->isChecked() ? "True" : "False");
+                              flag(Check1->isChecked()));
     IniOpenSave::WriteSetting(program_.settings, keys::kTrayAlertSound,
                               pagelayout::CurrentLabel(Combo11));
     // Stored by position, so a translated caption never reaches the settings.
     IniOpenSave::WriteSetting(program_.settings, keys::kAlertSoundLevel,
                               alertnotice::SoundLevelLabels().value(cboSoundLevel->currentIndex()));
+    IniOpenSave::WriteSetting(program_.settings, keys::kRepeatAlertSound,
+                              flag(repeatSoundCheck->isChecked()));
 }
 
 }  // namespace sb

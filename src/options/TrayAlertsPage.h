@@ -16,18 +16,17 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check1;         // show the balloon
-    QComboBox* Combo11;        // sound
-    QPushButton* cmdTest;      // preview
-    QComboBox* cboSoundLevel;  // which new alerts the sound is played for
+    QCheckBox* Check1;            // show the balloon
+    QComboBox* Combo11;           // sound
+    QPushButton* cmdTest;         // preview
+    QComboBox* cboSoundLevel;     // which new alerts the sound is played for
+    QCheckBox* repeatSoundCheck;  // repeat the sound for extreme alerts until acknowledged
 
 private:
     void Combo11_Click();
     void cmdTest_Click();
     void AddSoundLevelRow(QVBoxLayout* layout);
-    QString SoundsFolder() const;
+    void FillSounds();
 };
-
-inline const QString kNoSound = QStringLiteral(QT_TRANSLATE_NOOP("sb::TrayAlertsPage", "(None)"));
 
 }  // namespace sb

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "links/WebLinks.h"
@@ -162,8 +163,10 @@ void frmOptions::Mark(bool OptionsState::*pageFlag) {
 void frmOptions::ApplyButton_Click() {
     if (!state.optionsChanged || applying_) return;
     applying_ = true;
+    stationSetChanged_ = false;
     SaveChangedPages();
     ShowNotices();
+    if (stationSetChanged_) RetrieveForNewStations();
     if (state.storeLocationChanged)
         program_.seams.prompts->MessageBox(program_.userFiles.StoreFilesInProgramFolder
                                                ? tr(qUtf8Printable(kRestartForProgramFolder))
@@ -181,12 +184,21 @@ void frmOptions::SaveChangedPages() {
     if (state.alertFiltersChanged) AlertFiltersFrame->Save();
     if (state.internetChanged) InternetFrame->Save();
     if (state.stationsChanged) {
+        const QStringList before = stationlist::LocationCodes(program_.stations.Stations);
         StationsFrame->Save();
         stationlist::LoadStations(program_.stations, program_.userFiles.UserFolder);
         Call(program_.hooks.rebuildStationMenu);
+        stationSetChanged_ = stationlist::LocationCodes(program_.stations.Stations) != before;
     }
     if (state.trayIconChanged) TrayIconFrame->Save();
     if (state.trayAlertsChanged) TrayAlertsFrame->Save();
+}
+
+// After the click has been handled, so that OK closes the dialog before the pass waits.
+void frmOptions::RetrieveForNewStations() {
+    QTimer::singleShot(0, qApp, [hook = program_.hooks.retrieveAlerts] {
+        if (hook) hook(false);
+    });
 }
 
 void frmOptions::ShowNotices() {

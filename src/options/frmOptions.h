@@ -80,11 +80,13 @@ private:
     void Command8_Click();
     void SaveChangedPages();
     void ShowNotices();
+    void RetrieveForNewStations();  // a quiet pass for an added or removed station
     const Page* FindPage(const QString& pageName) const;
 
     Program& program_;
     std::array<Page, 6> pages_;
     bool applying_ = false;
+    bool stationSetChanged_ = false;
 };
 
 QString PageName(const QString& caption);  // the caption without its blanks

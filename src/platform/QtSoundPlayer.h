@@ -12,11 +12,10 @@ class QtSoundPlayer final : public SoundPlayer {
 public:
     void Play(const QString& path) override;
     void Stop() override;
+    bool Failed() const override;
 
-    // For tests: what the effect was last asked to play, and whether it is loading or
-    // playing it now.
+    // For tests: what the effect was last asked to play.
     QString Source() const;
-    bool Failed() const;
 
 private:
     QSoundEffect effect_;

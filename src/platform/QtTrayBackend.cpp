@@ -92,8 +92,10 @@ QStringList ServerCapabilities() {
     return reply.isValid() ? reply.value() : QStringList();
 }
 
-// The urgency hint is a byte: 1 normal, 2 critical.
-QVariant UrgencyHint(bool critical) { return QVariant::fromValue(uchar(critical ? 2 : 1)); }
+// The urgency hint is a byte: 0 low, 1 normal, 2 critical.
+QVariant UrgencyHint(const BalloonExtras& extras) {
+    return QVariant::fromValue(uchar(extras.critical ? 2 : extras.low ? 0 : 1));
+}
 
 int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
@@ -145,7 +147,7 @@ QtTrayBackend::QtTrayBackend() {
     connect(server_.get(), &dbus::NotificationServer::ActionInvoked, this,
             &QtTrayBackend::OnActionInvoked);
     connect(server_.get(), &dbus::NotificationServer::NotificationClosed, this,
-            [this](uint id, uint) { actionTargets_.remove(id); });
+            [this](uint id, uint) { notices_.remove(id); });
 }
 
 QtTrayBackend::~QtTrayBackend() = default;
@@ -241,7 +243,7 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
     const QStringList capabilities = ServerCapabilities();
     QVariantMap hints;
     hints.insert("desktop-entry", kDesktopEntry);
-    hints.insert("urgency", UrgencyHint(extras.critical));
+    hints.insert("urgency", UrgencyHint(extras));
     const NotificationImage image =
         ToNotificationImage(listener_ ? listener_->NotificationIcon() : QIcon());
     if (!image.data.isEmpty()) hints.insert("image-data", QVariant::fromValue(image));
@@ -257,21 +259,35 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
     call << kAppName << uint(0) << QString() << title << body << actions << hints << timeoutMs;
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     if (!reply.isValid()) return false;
-    if (withAction) RememberActionTarget(reply.value(), extras.alertId);
+    if (!extras.alertId.isEmpty()) RememberNotice(reply.value(), {extras.alertId, withAction});
     return true;
 }
 
 // A server that never reports a notification closed must not make the list grow forever.
-void QtTrayBackend::RememberActionTarget(uint id, const QString& alertId) {
-    if (actionTargets_.size() >= kMaxActionTargets) actionTargets_.clear();
-    actionTargets_.insert(id, alertId);
+void QtTrayBackend::RememberNotice(uint id, const Notice& notice) {
+    if (notices_.size() >= kMaxNotices) notices_.clear();
+    notices_.insert(id, notice);
+}
+
+void QtTrayBackend::WithdrawBalloon(const QString& alertId) {
+    for (auto it = notices_.begin(); it != notices_.end();) {
+        if (it.value().alertId != alertId) {
+            ++it;
+            continue;
+        }
+        QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath,
+                                                           kNotifyService, "CloseNotification");
+        call << it.key();
+        QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+        it = notices_.erase(it);
+    }
 }
 
 // Only the notifications this backend sent: the signal reaches every program on the bus.
 void QtTrayBackend::OnActionInvoked(uint id, const QString& actionKey) {
-    const auto target = actionTargets_.constFind(id);
-    if (target == actionTargets_.cend() || actionKey != kDefaultAction) return;
-    const QString alertId = *target;
+    const auto target = notices_.constFind(id);
+    if (target == notices_.cend() || !target->withAction || actionKey != kDefaultAction) return;
+    const QString alertId = target->alertId;
     if (listener_) listener_->OnNotificationAction(alertId);
 }
 

@@ -28,6 +28,7 @@ public:
 
     bool Notify(TrayOperation operation, const TrayRecord& record) override;
     void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) override;
+    void WithdrawBalloon(const QString& alertId) override;
 
     // Not owned; none: mouse events and returning hosts go unheard, notifications carry
     // no picture.
@@ -46,16 +47,21 @@ private:
     void TellNoTray();
     bool SendNotification(const QString& title, const QString& text, int timeoutMs,
                           const BalloonExtras& extras);
-    void RememberActionTarget(uint id, const QString& alertId);
+    struct Notice {
+        QString alertId;
+        bool withAction = false;  // the server was asked to offer its default action
+    };
+    void RememberNotice(uint id, const Notice& notice);
     void OnActionInvoked(uint id, const QString& actionKey);
     void OnActivated(int reason);
 
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
     std::unique_ptr<dbus::NotificationServer> server_;
-    // The notifications sent with a default action, by id, and the alert each one opens.
-    QHash<uint, QString> actionTargets_;
-    static constexpr qsizetype kMaxActionTargets = 64;
+    // The notifications sent for an alert, by id: the alert their action opens and whose
+    // end withdraws them.
+    QHash<uint, Notice> notices_;
+    static constexpr qsizetype kMaxNotices = 64;
     TrayBackendListener* listener_ = nullptr;
     TrayRecord record_;
     bool wanted_ = false;  // added and not deleted

@@ -10,6 +10,8 @@ public:
     virtual ~SoundPlayer() = default;
     virtual void Play(const QString& path) = 0;
     virtual void Stop() = 0;
+    // The last sound played could not be played (missing, not a wave file, no device).
+    virtual bool Failed() const = 0;
 };
 
 }  // namespace sb

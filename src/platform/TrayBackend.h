@@ -26,6 +26,7 @@ enum class TrayOperation { Add, Modify, Delete };
 struct BalloonExtras {
     bool critical = false;  // urgency 2: it stays until the user closes it
     QString alertId;        // its default action opens this alert; empty: no action
+    bool low = false;       // urgency 0: news that can wait
 };
 
 // Receives the whole record with every request. Showing a balloon is its own call, so a
@@ -35,6 +36,8 @@ public:
     virtual ~TrayBackend() = default;
     virtual bool Notify(TrayOperation operation, const TrayRecord& record) = 0;
     virtual void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) = 0;
+    // Closes what ShowBalloon showed for this alert, if it is still on screen.
+    virtual void WithdrawBalloon(const QString& alertId) = 0;
 };
 
 }  // namespace sb

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -16,6 +17,24 @@ struct AlertState {
     bool passPending = false;
     bool pendingShowErrors = false;
     QSet<QString> passReportedIds;  // known-list items the running pass has stored
+    // Location codes the source refuses for good (a ZIP code it does not know, an old city
+    // code), from the last pass that asked for them.
+    QSet<QString> refusedCodes;
+};
+
+// Whether the listed alerts are current: the last pass that brought every station up to
+// date, and why the passes since have not.
+struct FreshnessState {
+    QDateTime lastGoodPass;  // invalid: none yet
+    QDateTime watchedSince;  // the start of the run: the age of alerts never retrieved
+    QString failure;         // empty: the last pass succeeded
+    bool staleMarked = false;
+};
+
+// The sound that repeats for a grave alert until the user has looked.
+struct AlarmState {
+    QString soundPath;  // empty: no repeat runs
+    QDateTime until;    // the repeat ends then even if nobody looked
 };
 
 }  // namespace sb

@@ -82,6 +82,8 @@ struct Program {
     UserFilesState userFiles;
     StationListState stations;
     AlertState alerts;
+    FreshnessState freshness;
+    AlarmState alarm;
     TrayIconState trayIcon;
     TrayActionState trayActions;
     TrayMenuState trayMenu;

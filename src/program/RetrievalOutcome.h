@@ -15,7 +15,10 @@ struct RetrievalOutcome {
     QString balloonTitle;   // the balloon's title line
     QString balloonText;    // empty: no balloon
     BalloonExtras balloonExtras;
-    QString soundPath;  // empty: no sound
+    QString soundPath;                 // empty: no sound
+    bool repeatSound = false;          // a new alert so grave that the sound repeats until seen
+    QString failure;                   // why the alerts are not current; empty: they are
+    bool stationMarksChanged = false;  // a station became refused or answered again
 };
 
 }  // namespace sb

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "platform/TrayBackend.h"
 #include "program/WindowProc.h"
@@ -20,6 +21,10 @@ struct TrayIconState {
     QIcon ImageIcon2;      // alert picture in use
     QIcon ImageOriginal2;  // built-in alert picture, never changed
     QIcon WindowIcon;      // built-in normal picture, never changed
+    // The pictures in use with the stale badge, drawn once for each picture they come from.
+    QIcon staleNormal, staleAlert;
+    qint64 staleNormalOf = 0, staleAlertOf = 0;  // cache keys of those pictures
+    QStringList noticedAlerts;                   // alerts whose notification may still be on screen
 };
 
 // Click actions and automatic retrieval, held in memory.

@@ -30,4 +30,8 @@ AddressSettings AddressSettings::FromBuildAndEnvironment() {
     return a;
 }
 
+bool UsesNwsSource(const AddressSettings& addresses) {
+    return addresses.feedBaseUrl.startsWith(QStringLiteral("nws:"), Qt::CaseInsensitive);
+}
+
 }  // namespace sb

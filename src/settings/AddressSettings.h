@@ -19,4 +19,7 @@ struct AddressSettings {
     static AddressSettings FromBuildAndEnvironment();
 };
 
+// True when the feed address names the NWS source: "nws:" in any case, as dl reads it.
+bool UsesNwsSource(const AddressSettings& addresses);
+
 }  // namespace sb

@@ -14,22 +14,28 @@ namespace keys {
 
 // Section "Options": what the Options dialog edits.
 inline constexpr SettingKey kLastOption{"Options", "LastOption"};
-inline constexpr SettingKey kRetrieveAlertsOnStartup{"Options", "RetrieveAlertsOnStartup"};
+// Switches are "True" or "False"; those whose silence could leave a user uninformed are on
+// until switched off.
+inline constexpr SettingKey kRetrieveAlertsOnStartup{"Options", "RetrieveAlertsOnStartup", "True"};
 inline constexpr SettingKey kPause30SecondsOnStartup{"Options", "Pause30SecondsOnStartup"};
 inline constexpr SettingKey kStartWithWindows{"Options", "StartWithWindows"};
 inline constexpr SettingKey kStoreFilesInProgramFolder{"Options", "StoreFilesInProgramFolder"};
+// The original feed's interval; the NWS source's warnings are short, so it gets its own
+// (AutoUpdateIntervalLabel).
 inline constexpr SettingKey kAutoUpdateInterval{"Options", "AutoUpdateInterval",
                                                 "Every 15 minutes"};
+inline constexpr const char* kNwsAutoUpdateInterval = "Every 5 minutes";
 inline constexpr SettingKey kSingleClickAction{"Options", "SingleClickAction",
                                                "View National Severe Weather Alerts"};
 inline constexpr SettingKey kDoubleClickAction{"Options", "DoubleClickAction", "No Action"};
 inline constexpr SettingKey kIcon{"Options", "Icon"};
 inline constexpr SettingKey kAlertIcon{"Options", "Icon2"};
-// Absent: the pass shows no balloon while the Tray Alerts page shows its box set, so the
-// first Apply of that page turns balloons on; the two readers keep their own tests.
-inline constexpr SettingKey kDisplayTrayAlert{"Options", "DisplayTrayAlert"};
-inline constexpr SettingKey kTrayAlertSound{"Options", "TrayAlertSound"};
-inline constexpr SettingKey kAlertSoundLevel{"Options", "AlertSoundLevel", "All new alerts"};
+inline constexpr SettingKey kDisplayTrayAlert{"Options", "DisplayTrayAlert", "True"};
+// A file name in Sounds/; "(None)" is silence.
+inline constexpr SettingKey kTrayAlertSound{"Options", "TrayAlertSound", "Siren.wav"};
+// Absent: see alertsound::ReadSoundLevel, which depends on whether a sound was chosen.
+inline constexpr SettingKey kAlertSoundLevel{"Options", "AlertSoundLevel"};
+inline constexpr SettingKey kRepeatAlertSound{"Options", "RepeatAlertSound", "True"};
 inline constexpr SettingKey kAlertFilters{"Options", "AlertFilters"};
 inline constexpr SettingKey kShowFilteredWords{"Options", "ShowFilteredWords"};
 inline constexpr SettingKey kOnlyDownloadWhenConnected{"Options", "OnlyDownloadWhenConnected"};

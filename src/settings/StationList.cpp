@@ -34,6 +34,15 @@ QString JoinStationEntry(const QString& displayText, const QStringList& hiddenFi
     return displayText + kSeparator + hiddenFields.join(kFieldSeparator);
 }
 
+QStringList LocationCodes(const QStringList& entries) {
+    QStringList codes;
+    for (const QString& entry : entries) {
+        const StationEntryParts parts = SplitStationEntry(entry);
+        if (parts.hasHiddenFields && !parts.LocationCode().isEmpty()) codes << parts.LocationCode();
+    }
+    return codes;
+}
+
 QString StationFilePath(const QString& userFolder) { return userFolder + "/CityCode.cmb"; }
 
 void LoadStations(StationListState& stations, const QString& userFolder) {

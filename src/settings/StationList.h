@@ -24,6 +24,9 @@ inline const QString kFieldSeparator = QStringLiteral("***");
 StationEntryParts SplitStationEntry(const QString& entry);
 QString JoinStationEntry(const QString& displayText, const QStringList& hiddenFields);
 
+// The location codes of the saved entries that have them, in list order.
+QStringList LocationCodes(const QStringList& entries);
+
 QString StationFilePath(const QString& userFolder);
 // Reads the station file into the list; a missing file leaves the list as it was.
 void LoadStations(StationListState& stations, const QString& userFolder);

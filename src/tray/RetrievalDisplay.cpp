@@ -1,15 +1,17 @@
 #include "tray/RetrievalDisplay.h"
 
 #include "alerts/modPlaySound.h"
+#include "tray/FreshnessDisplay.h"
 #include "tray/modTrayIcon.h"
 
 namespace sb::retrievaldisplay {
 
 void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
-    if (outcome.finished) {
+    freshnessdisplay::NotePass(program, outcome);
+    if (outcome.finished || !outcome.failure.isEmpty())
         modTrayIcon::ShowLastUpdatedTip(program, outcome.lastUpdated);
-        Call(program.hooks.rebuildAlertMenu);
-    }
+    if (outcome.finished) Call(program.hooks.rebuildAlertMenu);
+    if (outcome.stationMarksChanged) Call(program.hooks.rebuildStationMenu);
     if (outcome.announce) {
         modTrayIcon::ShowAlertIcon(program);
         if (!outcome.balloonText.isEmpty())

@@ -1,14 +1,16 @@
 #pragma once
+#include "alerts/AlarmRepeat.h"
 #include "alerts/AlertExpiry.h"
 
 namespace sb {
 
 // The intervals of the tray window's timers. Tests shorten them; the program uses these.
 struct TimerIntervals {
-    int minuteMs = 60000;          // TimerUpdate1, TimerUpdate2
-    int retrieverDelayMs = 30000;  // TimerRetrieverDelay
-    int fireEventMs = 1;           // TimerFireEvent
-    int unloadMs = 1;              // TimerUnload
+    int minuteMs = 60000;  // TimerUpdate1, TimerUpdate2, staleCheckTimer; the stale age
+    int alarmRepeatMs = alarmrepeat::kRepeatSeconds * 1000;  // alarmRepeatTimer
+    int retrieverDelayMs = 30000;                            // TimerRetrieverDelay
+    int fireEventMs = 1;                                     // TimerFireEvent
+    int unloadMs = 1;                                        // TimerUnload
     // TimerAlertEnds' longest wait: its interval is an int, and a far end is reached in steps.
     int alertEndsMaxWaitMs = alertexpiry::kMaxWaitMs;
 };

@@ -9,9 +9,12 @@
 #include "alerts/AlertDetails.h"
 #include "alerts/AlertExpiry.h"
 #include "alerts/AlertMenuModel.h"
+#include "alerts/modPlaySound.h"
 #include "core/ExitSequence.h"
 #include "links/WebLinks.h"
 #include "settings/ClickActions.h"
+#include "tray/FreshnessDisplay.h"
+#include "tray/RetrievalDisplay.h"
 #include "tray/TrayMenuIds.h"
 #include "tray/modExplorerMonitor.h"
 #include "tray/modTrayIcon.h"
@@ -123,6 +126,14 @@ void frmTray::SetUpTimers(const TimerIntervals& intervals) {
         t.timer->setInterval(t.ms);
         if (t.handler) connect(t.timer, &QTimer::timeout, this, t.handler);
     }
+    alarmRepeatTimer.setObjectName("alarmRepeatTimer");
+    alarmRepeatTimer.setInterval(intervals.alarmRepeatMs);
+    connect(&alarmRepeatTimer, &QTimer::timeout, this, &frmTray::RepeatAlarm);
+    minuteMs_ = intervals.minuteMs;
+    staleCheckTimer.setObjectName("staleCheckTimer");
+    staleCheckTimer.setInterval(intervals.minuteMs);
+    connect(&staleCheckTimer, &QTimer::timeout, this,
+            [this] { freshnessdisplay::CheckStale(program_, minuteMs_); });
     TimerAlertEnds.setObjectName("TimerAlertEnds");
     TimerAlertEnds.setTimerType(Qt::PreciseTimer);  // an alert leaves when it ends
     alertEndsMaxWaitMs_ = intervals.alertEndsMaxWaitMs;
@@ -197,7 +208,7 @@ void frmTray::Form_MouseMove(qintptr code) {
 
 void frmTray::ShowPopupMenu() {
     QCoreApplication::processEvents();
-    modTrayIcon::RestoreNormalIcon(program_);
+    Acknowledge();
     TrayMenu_->setDefaultAction(
         program_.alerts.AlertEntryCount == 0 ? program_.trayMenu.mnuAlertsAvailable : nullptr);
     if (TrayMenu_->isVisible()) return;
@@ -267,7 +278,35 @@ void frmTray::CountUpdateMinute() {
     }
 }
 
-void frmTray::AddTrayIcon() { modTrayIcon::AddTrayIcon(program_); }
+void frmTray::AddTrayIcon() {
+    modTrayIcon::AddTrayIcon(program_);
+    staleCheckTimer.start();
+}
+
+void frmTray::ShowRetrievalOutcome(const RetrievalOutcome& outcome) {
+    retrievaldisplay::ShowOutcome(program_, outcome);
+    if (outcome.repeatSound &&
+        alarmrepeat::Start(program_.alarm, outcome.soundPath, program_.seams.clock->Now()))
+        alarmRepeatTimer.start();
+    freshnessdisplay::CheckStale(program_, minuteMs_);
+}
+
+// A sound that cannot be played is not tried again and again.
+void frmTray::RepeatAlarm() {
+    const QString path = alarmrepeat::DueAgain(program_.alarm, program_.seams.clock->Now());
+    if (path.isEmpty() || program_.seams.sound->Failed()) {
+        alarmrepeat::Stop(program_.alarm);
+        alarmRepeatTimer.stop();
+        return;
+    }
+    modPlaySound::PlayWaveFile(program_, path);
+}
+
+void frmTray::Acknowledge() {
+    alarmrepeat::Stop(program_.alarm);
+    alarmRepeatTimer.stop();
+    modTrayIcon::RestoreNormalIcon(program_);
+}
 
 void frmTray::StartAutoUpdate() {
     program_.trayActions.AutoUpdateOn = true;
@@ -316,6 +355,7 @@ void frmTray::ShowAlertsInForce(bool rebuildMenu) {
     const QDateTime now = program_.seams.clock->Now();
     const alertexpiry::Sweep sweep = alertexpiry::RemoveEndedAlerts(program_.settings, now);
     if (rebuildMenu || sweep.removed > 0) modTrayMenu::RebuildAlertMenu(program_);
+    modTrayIcon::WithdrawEndedNotices(program_);
     // The tip keeps the last pass's time, as after a pass that found no alerts.
     if (sweep.removed > 0 && sweep.remaining == 0) modTrayIcon::RestoreNormalIcon(program_);
     if (const auto wait = alertexpiry::WaitBeforeCheck(now, sweep.nextEnd, alertEndsMaxWaitMs_))
@@ -340,7 +380,10 @@ void frmTray::OnTrayHostAppeared() { BroadcastTaskbarCreated(); }
 
 void frmTray::OnNotificationAction(const QString& alertId) { ShowAlert(alertId); }
 
-void frmTray::ShowAlert(const QString& alertId) { alertWindows_.Show(program_, alertId, this); }
+void frmTray::ShowAlert(const QString& alertId) {
+    Acknowledge();
+    alertWindows_.Show(program_, alertId, this);
+}
 
 // An alert with something to read opens its own window; one with only a title has nothing
 // more to show, so it keeps opening the weather site's page.

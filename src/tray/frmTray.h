@@ -52,7 +52,11 @@ public:
     void OnNotificationAction(const QString& alertId) override;
 
     void StartAutoUpdate();  // AutoUpdateOn, count 0, first minute timer
-    void RunWakePass();      // the quiet pass after a wake or a reconnect
+    // What a pass decided, shown; a grave new alert starts the repeating sound.
+    void ShowRetrievalOutcome(const RetrievalOutcome& outcome);
+    // The user has looked: the repeating sound stops and the normal picture returns.
+    void Acknowledge();
+    void RunWakePass();  // the quiet pass after a wake or a reconnect
     void RetrieveAlerts(bool showErrors);
     // The tray callback: code is the mouse message (513 left down, 515 double, 516 right).
     void Form_MouseMove(qintptr code);
@@ -63,6 +67,8 @@ public:
     QString TimerFireEventTag;  // names the command TimerFireEvent runs
     // The one wait for the next end among the stored alerts.
     QTimer TimerAlertEnds;
+    QTimer alarmRepeatTimer;  // the next play of a grave alert's sound
+    QTimer staleCheckTimer;   // each minute: have the listed alerts grown stale?
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +91,7 @@ private:
     void TimerRetrieverDelay_Timer();
     void TimerUnload_Timer();
     void TimerAlertEnds_Timer();
+    void RepeatAlarm();
     void ShowAlertsInForce(bool rebuildMenu);
     void mnuRetrieveSevereAlerts_Click();
     void mnuOptions_Click();
@@ -98,6 +105,7 @@ private:
     SingleInstance* instance_ = nullptr;
     std::function<void(int)> endProcess_;
     int alertEndsMaxWaitMs_ = 0;
+    qint64 minuteMs_ = 60000;
     WakeRetrieval wakeRetrieval_;
     AlertWindows alertWindows_;
 };

@@ -1,9 +1,13 @@
 #include "tray/modTrayIcon.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
+#include "alerts/Freshness.h"
+#include "alerts/StoredAlerts.h"
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
+#include "tray/StaleBadge.h"
 
 namespace sb::modTrayIcon {
 namespace {
@@ -12,6 +16,7 @@ constexpr int kRecordSize = 488;
 constexpr int kMouseMoveMessage = 512;
 constexpr int kFlagsIconTip = 7;
 constexpr int kFlagsWithBalloon = 23;
+constexpr qsizetype kMaxNoticedAlerts = 64;
 
 void Send(Program& program, TrayOperation operation) {
     program.seams.tray->Notify(operation, program.trayIcon.TrayIconData);
@@ -30,13 +35,51 @@ QString Cut(const QString& text, int fieldLength) { return text.left(fieldLength
 
 QDate Today(const Program& program) { return program.seams.clock->Now().date(); }
 
+const QIcon& Badged(const QIcon& picture, QIcon& cache, qint64& cacheOf) {
+    if (cache.isNull() || cacheOf != picture.cacheKey()) {
+        cache = stalebadge::WithStaleBadge(picture);
+        cacheOf = picture.cacheKey();
+    }
+    return cache;
+}
+
+QString LastUpdatedLine(Program& program, const QString& dateTime) {
+    QString shown = dateTime;
+    const qsizetype blank = shown.indexOf(u' ');
+    if (blank >= 0) {
+        if (shown.left(blank) == generaldate::ShortDate(Today(program)))
+            shown = shown.mid(blank + 1);
+        else
+            shown.replace(blank, 1, QStringLiteral(" @ "));
+    }
+    return QCoreApplication::translate("sb::modTrayIcon", "%1 (Last Updated: %2)")
+        .arg(kProgramTip, shown);
+}
+
+QString RefusedStationsLine(const Program& program) {
+    QStringList codes(program.alerts.refusedCodes.begin(), program.alerts.refusedCodes.end());
+    if (codes.isEmpty()) return {};
+    codes.sort();
+    return QCoreApplication::translate("sb::modTrayIcon",
+                                       "Not known to the National Weather Service: %1")
+        .arg(codes.join(QStringLiteral(", ")));
+}
+
 }  // namespace
+
+QIcon Picture(Program& program, bool alert) {
+    TrayIconState& icons = program.trayIcon;
+    const QIcon& picture = alert ? icons.ImageIcon2 : icons.ImageIcon;
+    if (!program.freshness.staleMarked) return picture;
+    return alert ? Badged(picture, icons.staleAlert, icons.staleAlertOf)
+                 : Badged(picture, icons.staleNormal, icons.staleNormalOf);
+}
 
 void AddTrayIcon(Program& program) {
     TrayRecord& record = program.trayIcon.TrayIconData;
     SetHeader(record);
     record.uFlags = kFlagsIconTip;
-    record.hIcon = program.trayIcon.ImageIcon;
+    record.hIcon = Picture(program, false);
     record.szTip = Cut(kProgramTip, 128);
     record.uTimeout = 30000;
     ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
@@ -54,6 +97,11 @@ void ShowTrayBalloon(Program& program, const QString& text, const QString& title
     record.uTimeout = extras.critical ? 0 : 10000;
     Send(program, TrayOperation::Modify);
     program.seams.tray->ShowBalloon(record, extras);
+    QStringList& noticed = program.trayIcon.noticedAlerts;
+    if (!extras.alertId.isEmpty() && !noticed.contains(extras.alertId)) {
+        if (noticed.size() >= kMaxNoticedAlerts) noticed.removeFirst();
+        noticed << extras.alertId;
+    }
 }
 
 void RemoveTrayIcon(Program& program) {
@@ -61,23 +109,25 @@ void RemoveTrayIcon(Program& program) {
     program.trayIcon.added = false;
 }
 
-void RefreshTrayIcon(Program& program) {
-    program.trayIcon.TrayIconData.hIcon = program.trayIcon.ImageIcon;
-    Send(program, TrayOperation::Modify);
-}
+void RefreshTrayIcon(Program& program) { ShowPicture(program, false); }
 
 void ShowAlertIcon(Program& program) {
-    program.trayIcon.TrayIconData.hIcon = program.trayIcon.ImageIcon2;
-    Send(program, TrayOperation::Modify);
+    ShowPicture(program, true);
     program.trayIcon.AlertIconShown = true;
 }
 
 void RestoreNormalIcon(Program& program) {
     if (!program.trayIcon.AlertIconShown) return;
-    program.trayIcon.TrayIconData.hIcon = program.trayIcon.ImageIcon;
-    Send(program, TrayOperation::Modify);
+    ShowPicture(program, false);
     program.trayIcon.AlertIconShown = false;
 }
+
+void ShowPicture(Program& program, bool alert) {
+    program.trayIcon.TrayIconData.hIcon = Picture(program, alert);
+    Send(program, TrayOperation::Modify);
+}
+
+void RedrawStaleMark(Program& program) { ShowPicture(program, program.trayIcon.AlertIconShown); }
 
 void SetTrayTip(Program& program, const QString& text) {
     program.trayIcon.TrayIconData.szTip = Cut(text, 128);
@@ -85,17 +135,39 @@ void SetTrayTip(Program& program, const QString& text) {
 }
 
 void ShowLastUpdatedTip(Program& program, const QString& dateTime) {
-    if (dateTime.isEmpty()) return;
-    QString shown = dateTime;
-    const qsizetype blank = shown.indexOf(u' ');
-    if (blank >= 0) {
-        if (shown.left(blank) == generaldate::ShortDate(Today(program)))
-            shown = shown.mid(blank + 1);
-        else
-            shown.replace(blank, 1, QStringLiteral(" @ "));
+    const FreshnessState& freshness = program.freshness;
+    QStringList lines;
+    if (!freshness.failure.isEmpty())
+        lines << kProgramTip
+              << freshness::NotUpdatedLine(freshness.lastGoodPass, program.seams.clock->Now(),
+                                           freshness.failure);
+    else if (!dateTime.isEmpty())
+        lines << LastUpdatedLine(program, dateTime);
+    else
+        return;
+    const QString refused = RefusedStationsLine(program);
+    if (!refused.isEmpty()) lines << refused;
+    SetTrayTip(program, lines.join(u'\n'));
+}
+
+void ShowStatusTip(Program& program) {
+    ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
+}
+
+void WithdrawEndedNotices(Program& program) {
+    QStringList& noticed = program.trayIcon.noticedAlerts;
+    if (noticed.isEmpty()) return;
+    QSet<QString> stored;
+    const int count = StoredAlertCount(program.settings);
+    for (int n = 1; n <= count; ++n) stored.insert(ReadStoredAlertHeading(program.settings, n).id);
+    for (auto it = noticed.begin(); it != noticed.end();) {
+        if (stored.contains(*it)) {
+            ++it;
+            continue;
+        }
+        program.seams.tray->WithdrawBalloon(*it);
+        it = noticed.erase(it);
     }
-    SetTrayTip(program, QCoreApplication::translate("sb::modTrayIcon", "%1 (Last Updated: %2)")
-                            .arg(kProgramTip, shown));
 }
 
 }  // namespace sb::modTrayIcon

@@ -53,8 +53,10 @@ class FakeSoundPlayer final : public SoundPlayer {
 public:
     void Play(const QString& path) override { played << path; }
     void Stop() override { ++stops; }
+    bool Failed() const override { return failed; }
     QStringList played;
     int stops = 0;
+    bool failed = false;
 };
 
 struct TrayCall {
@@ -69,9 +71,11 @@ public:
         balloons << record;
         balloonExtras << extras;
     }
+    void WithdrawBalloon(const QString& alertId) override { withdrawn << alertId; }
     QList<TrayCall> calls;
     QList<TrayRecord> balloons;
     QList<BalloonExtras> balloonExtras;  // one for each of balloons
+    QStringList withdrawn;
     bool iconPresent = false;
 };
 

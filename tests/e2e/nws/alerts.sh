@@ -7,7 +7,7 @@
 ZIP=75201
 ZIP_POINT=32.7904,-96.8044  # 75201 in the place table
 KEY=KFWD.TO.W.0012.$(date -u +%Y)
-FAILURE_TEXT="Stormbell Alerts was not able to retrieve the severe alerts."
+FAILURE_TEXT="Stormbell Alerts was not able to retrieve the severe alerts from the"
 
 MENU=""
 open_menu_as() {  # open_menu_as NAME: opens the tray menu, keeps its picture, MENU its digest
@@ -24,7 +24,7 @@ pass_ended() { [ "$(setting Misc LastUpdated)" != "$LAST" ]; }
 alert_requests() { nws_requests "/alerts/active?point=$ZIP_POINT&"; }
 ours() { notifications | grep -c '^Stormbell Alerts|'; }
 
-seed_settings "[Misc]" "Runs=1" "[Options]" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
 add_station "Dallas, TX (Dallas Downtown Airpark)" $ZIP
 nws_serve alerts-tornado-new.json
 start_nws --alerts-max-age 0 || { echo "FAIL: nwssim did not start"; exit 1; }
@@ -44,13 +44,15 @@ must "the pass ends" wait_for 15 pass_ended
 # A Tornado Warning is critical: it stays on screen, out of the history, until it is closed.
 check "a desktop notification arrives" \
     wait_for 10 sh -c 'test "$(dunstctl count displayed)" -ge 1'
+screenshot after-new
+check "the alert icon shows" test "$(icon_crop after-new)" != "$normal_icon"
 dunstctl action 0  # the notification's default action, "Show alert"
 check "its default action opens the warning's own window" \
     wait_for 5 shown "Tornado Warning - Stormbell Alerts"
 point "Tornado Warning - Stormbell Alerts" 20 20 && xdotool key Escape
 must "which closes again" wait_for 5 gone "Tornado Warning - Stormbell Alerts"
-screenshot after-new
-check "the alert icon shows" test "$(icon_crop after-new)" != "$normal_icon"
+screenshot after-looking
+check "opening the alert brought back the normal icon" test "$(icon_crop after-looking)" = "$normal_icon"
 check "exactly one notification of ours" test "$(ours)" -eq 1
 check "it names the warning and its place" \
     sh -c "dunstctl history | grep -q 'Tornado Warning – Dallas, TX'"
@@ -93,7 +95,7 @@ retrieve
 must "the failed pass the user asked for shows a message box" wait_for 25 shown "$MESSAGE_TITLE"
 check "after a second try" nws_requested "/alerts/active?point=$ZIP_POINT&" 4
 shot_of "$MESSAGE_TITLE" failure-message
-check "it says the alerts could not be retrieved" test "$(messages_saying "$FAILURE_TEXT")" -eq 1
+check "it says the alerts could not be retrieved from the NWS" test "$(messages_saying "$FAILURE_TEXT")" -eq 1
 check "and it is the only box so far" test "$(messages_saying "")" -eq 1
 point "$MESSAGE_TITLE" 20 20 && xdotool key Return
 check "OK closes it" wait_for 5 gone "$MESSAGE_TITLE"

@@ -18,7 +18,7 @@ only_place_requests() {
 }
 saved() { grep -qE -- "$1" "$STATION_FILE" 2>/dev/null; }  # saved REGEX
 
-seed_settings "[Misc]" "Runs=1" "[Options]" "DoubleClickAction=No Action" "AutoUpdateInterval=Never"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DoubleClickAction=No Action" "AutoUpdateInterval=Never"
 nws_serve alerts-empty.json
 start_nws --alerts-max-age 0 || { echo "FAIL: nwssim did not start"; exit 1; }
 start_app

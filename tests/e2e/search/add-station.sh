@@ -10,7 +10,7 @@ PICKED_MARKER=E0533D
 requested() { grep -qF -- "$1" "$SESSION_DIR/feed.log"; }
 centre_marker_picked() { [ "$(map_centre_colour)" = "$PICKED_MARKER" ]; }
 
-seed_settings "[Misc]" "Runs=1" "[Options]" "DoubleClickAction=No Action"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DoubleClickAction=No Action"
 start_feed || { echo "FAIL: feedsim did not start"; exit 1; }
 start_app
 must "the icon docks" wait_for 10 icon_docked

@@ -4,7 +4,7 @@
 . "$(dirname "$0")/../harness/e2e-lib.sh"
 
 SOUND=Bell.wav
-seed_settings "[Misc]" "Runs=1" "[Options]" "DisplayTrayAlert=True" "TrayAlertSound=$SOUND"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DisplayTrayAlert=True" "TrayAlertSound=$SOUND"
 add_station "Dallas (Love Field)" 75201
 start_feed || { echo "FAIL: feedsim did not start"; exit 1; }
 start_app

@@ -2,7 +2,7 @@
 # Clicks on the icon and the popup menu with saved stations.
 . "$(dirname "$0")/../harness/e2e-lib.sh"
 
-seed_settings "[Misc]" "Runs=1" "[Options]" "DoubleClickAction=No Action"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DoubleClickAction=No Action"
 add_station "Dallas (Love Field)" 75201
 add_station "New York (Central Park)" 10001
 start_feed || { echo "FAIL: feedsim did not start"; exit 1; }  # the original feed's pages

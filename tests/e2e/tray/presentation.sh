@@ -25,7 +25,7 @@ read_menu() { MENU_ITEMS=$(menu_items) && [ -n "$MENU_ITEMS" ]; }  # the menu as
 menu_has() { grep -qxF -- "$1" <<<"$MENU_ITEMS"; }
 last_menu_item() { grep -v '^ ' <<<"$MENU_ITEMS" | grep . | tail -1; }
 
-seed_settings "[Misc]" "Runs=1" "[Options]" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
 add_station "$STATION" $ZIP
 nws_serve alerts-tornado-flood.json
 start_nws --alerts-max-age 0 || { echo "FAIL: nwssim did not start"; exit 1; }
@@ -119,7 +119,7 @@ check "and choosing it ends the program" exited_with 0 10
 # ---- the notification as a server draws it, for the README
 stop_notification_server
 must "dunst takes the bus name" start_dunst
-seed_settings "[Misc]" "Runs=1" "[Options]" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
+seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DisplayTrayAlert=True" "AutoUpdateInterval=Never"
 rm -f "$STATION_FILE" "$NWS_FIXTURES"/alerts-*,*.json
 add_station "$STATION" $ZIP
 nws_serve alerts-tornado-flood.json

@@ -111,7 +111,7 @@ TEST_F(Frame, ApplyIsEnabledOnlyByAChangeAndWritesOnlyThatPage) {
     EXPECT_EQ(written.keys(), QStringList({"AUTOUPDATEINTERVAL", "PAUSE30SECONDSONSTARTUP",
                                            "RETRIEVEALERTSONSTARTUP", "STARTWITHWINDOWS",
                                            "STOREFILESINPROGRAMFOLDER"}));
-    EXPECT_EQ(written.value("RETRIEVEALERTSONSTARTUP"), "True");
+    EXPECT_EQ(written.value("RETRIEVEALERTSONSTARTUP"), "False") << "it is on until unticked";
     EXPECT_EQ(StationFileLines(), QStringList{"<no file>"});
 }
 
@@ -123,7 +123,7 @@ TEST_F(Frame, PageFlagsAccumulateSoALaterApplySavesEarlierPagesAgain) {
     PickTab("Tray Alerts");
     Click(dialog->TrayAlertsFrame->Check1);
     Click(dialog->ApplyButton);
-    EXPECT_EQ(IniValue("RetrieveAlertsOnStartup"), "True");
+    EXPECT_EQ(IniValue("RetrieveAlertsOnStartup"), "False");
     EXPECT_EQ(IniValue("DisplayTrayAlert"), "False");
 }
 

@@ -60,15 +60,30 @@ INSTANTIATE_TEST_SUITE_P(Values, BalloonSetting,
                                            BalloonCase{"True", "True", true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(TrayAlertsPageTest, ListsTheWaveFilesAndSelectsTheStoredOne) {
+TEST_F(TrayAlertsPageTest, ListsTheSoundsByNameSortedAndSelectsTheStoredOne) {
     Store("TrayAlertSound", "Bravo.wav");
-    QStringList items = Items();
-    ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.takeFirst(), "(None)");
-    items.sort();
-    EXPECT_EQ(items, QStringList({"Alpha.wav", "Bravo.wav"}));
-    EXPECT_EQ(Page().Combo11->currentText(), "Bravo.wav");
+    EXPECT_EQ(Items(), QStringList({"(None)", "Alpha", "Bravo"}));
+    EXPECT_EQ(Page().Combo11->currentText(), "Bravo");
     EXPECT_TRUE(Page().cmdTest->isEnabled());
+}
+
+TEST_F(TrayAlertsPageTest, TheUsersOwnSoundsAreListedAndPlayedFromTheirFolder) {
+    const QString own = p.userFiles.UserFolder + "/Sounds";
+    ASSERT_TRUE(QDir().mkpath(own));
+    for (const char* name : {"Aardvark.wav", "Bravo.wav"}) {
+        QFile file(own + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF");
+    }
+    Store("TrayAlertSound", "Aardvark.wav");
+    EXPECT_EQ(Items(), QStringList({"(None)", "Aardvark", "Alpha", "Bravo"})) << "each name once";
+    Click(Page().cmdTest);
+    Pick(Page().Combo11, "Bravo");
+    Click(Page().cmdTest);
+    EXPECT_EQ(t.sound.played, QStringList({own + "/Aardvark.wav", own + "/Bravo.wav"}))
+        << "the user's copy comes first";
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("TrayAlertSound"), "Bravo.wav") << "stored by file name, as always";
 }
 
 TEST_F(TrayAlertsPageTest, PreviewPlaysTheChosenFileEachTime) {
@@ -113,6 +128,7 @@ TEST_F(TrayAlertsPageTest, NoSoundsFolderOffersNoneOnly) {
 
 struct SoundLevelCase {
     const char* name;
+    std::optional<QString> sound;
     std::optional<QString> stored;
     QString shown;
 };
@@ -121,21 +137,56 @@ class SoundLevelChoice : public TrayAlertsPageTest,
                          public ::testing::WithParamInterface<SoundLevelCase> {};
 
 TEST_P(SoundLevelChoice, ShowsTheStoredChoiceAndStoresThePickedOne) {
+    if (GetParam().sound) Store("TrayAlertSound", *GetParam().sound);
     if (GetParam().stored) Store("AlertSoundLevel", *GetParam().stored);
     QComboBox* combo = Page().cboSoundLevel;
     EXPECT_EQ(combo->currentText(), GetParam().shown);
     ASSERT_EQ(combo->count(), 3);
-    Pick(combo, "Severe and extreme alerts");
+    Pick(combo, "Extreme alerts only");
     EXPECT_TRUE(dialog->ApplyButton->isEnabled());
     Click(dialog->ApplyButton);
-    EXPECT_EQ(IniValue("AlertSoundLevel"), "Severe and extreme alerts");
+    EXPECT_EQ(IniValue("AlertSoundLevel"), "Extreme alerts only");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, SoundLevelChoice,
-    ::testing::Values(SoundLevelCase{"Missing", std::nullopt, "All new alerts"},
-                      SoundLevelCase{"Unknown", "Loud ones", "All new alerts"},
-                      SoundLevelCase{"ExtremeOnly", "Extreme alerts only", "Extreme alerts only"}),
+    ::testing::Values(
+        SoundLevelCase{"NothingStored", std::nullopt, std::nullopt, "Severe and extreme alerts"},
+        SoundLevelCase{"ASoundChosenBeforeTheLevel", "Alpha.wav", std::nullopt, "All new alerts"},
+        SoundLevelCase{"Unknown", "Alpha.wav", "Loud ones", "All new alerts"},
+        SoundLevelCase{"ExtremeOnly", std::nullopt, "Extreme alerts only", "Extreme alerts only"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct RepeatCase {
+    const char* name;
+    std::optional<QString> stored;
+    bool checked;
+};
+
+class RepeatSetting : public TrayAlertsPageTest,
+                      public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatSetting, TheRepeatIsOnUntilSwitchedOff) {
+    if (GetParam().stored) Store("RepeatAlertSound", *GetParam().stored);
+    EXPECT_EQ(Page().repeatSoundCheck->isChecked(), GetParam().checked);
+    Click(Page().repeatSoundCheck);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("RepeatAlertSound"), GetParam().checked ? "False" : "True");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RepeatSetting,
+                         ::testing::Values(RepeatCase{"Missing", std::nullopt, true},
+                                           RepeatCase{"False", "False", false},
+                                           RepeatCase{"True", "True", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(TrayAlertsPageTest, WithNothingStoredTheBuiltInSirenIsChosen) {
+    QFile siren(root + "/Sounds/Siren.wav");
+    ASSERT_TRUE(siren.open(QIODevice::WriteOnly));
+    siren.write("RIFF");
+    siren.close();
+    EXPECT_EQ(Page().Combo11->currentText(), "Siren");
+    EXPECT_TRUE(Page().Check1->isChecked());
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/SingleInstance.h"
 #include "core/modMain.h"
 #include "settings/IniOpenSave.h"
+#include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 #include "tray/frmTray.h"
@@ -47,6 +48,14 @@ protected:
     std::unique_ptr<Start> MakeStart() {
         return std::make_unique<Start>(programFolder, lockFolder);
     }
+    void SaveStation() {
+        Start seed(programFolder, root + "/seed");
+        modMain::SettleStorageMode(seed.p);
+        modMain::SettleUserFiles(seed.p);
+        ASSERT_TRUE(stationlist::SaveStations(
+            {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "32.8", "-96.8"})},
+            seed.p.userFiles.UserFolder));
+    }
     void Preset(const QString& key, const QString& value) {
         Start seed(programFolder, root + "/seed");
         modMain::SettleStorageMode(seed.p);
@@ -69,7 +78,7 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     EXPECT_EQ(add.operation, TrayOperation::Add);
     EXPECT_EQ(add.record.szTip, "Stormbell Alerts");
     EXPECT_TRUE(first->p.trayActions.AutoUpdateOn);
-    EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 15 minutes");
+    EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 5 minutes") << "the NWS default";
     EXPECT_TRUE(first->form->TimerUpdate1.isActive());
     EXPECT_TRUE(first->retrievals.isEmpty()) << "no retrieval at a first start";
     EXPECT_TRUE(first->p.trayMenu.procInstalled);
@@ -104,8 +113,13 @@ TEST_F(TrayStartup, NeverLeavesTheMinuteTimerStopped) {
     EXPECT_FALSE(start->form->TimerUpdate1.isActive());
 }
 
-TEST_F(TrayStartup, StartUpRetrievalRunsAtOnceOrThroughTheDelay) {
-    Preset("RetrieveAlertsOnStartup", "True");
+TEST_F(TrayStartup, ANewSettingsFileRetrievesAtStartOnlyWhenThereIsAStation) {
+    {
+        auto start = MakeStart();
+        start->Main();
+        EXPECT_TRUE(start->retrievals.isEmpty()) << "nothing to fetch: no question either";
+    }
+    SaveStation();
     {
         auto start = MakeStart();
         start->Main();
@@ -113,11 +127,18 @@ TEST_F(TrayStartup, StartUpRetrievalRunsAtOnceOrThroughTheDelay) {
         EXPECT_FALSE(start->form->TimerRetrieverDelay.isActive());
     }
     Preset("Pause30SecondsOnStartup", "True");
+    {
+        auto start = MakeStart();
+        start->Main();
+        EXPECT_TRUE(start->retrievals.isEmpty());
+        EXPECT_TRUE(start->form->TimerRetrieverDelay.isActive());
+        EXPECT_EQ(start->form->TimerRetrieverDelay.interval(), 30000);
+    }
+    Preset("RetrieveAlertsOnStartup", "False");
     auto start = MakeStart();
     start->Main();
     EXPECT_TRUE(start->retrievals.isEmpty());
-    EXPECT_TRUE(start->form->TimerRetrieverDelay.isActive());
-    EXPECT_EQ(start->form->TimerRetrieverDelay.interval(), 30000);
+    EXPECT_FALSE(start->form->TimerRetrieverDelay.isActive()) << "a stored False still holds";
 }
 
 TEST_F(TrayStartup, IconFilesReplaceTheBuiltInPicturesOnlyWhenTheyLoad) {

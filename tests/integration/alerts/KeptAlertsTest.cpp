@@ -265,15 +265,23 @@ TEST_P(FailedPass, LeavesTheAlertsOfTheLastGoodPassShown) {
     MakeTheNextPassFail();
     const RetrievalOutcome failed = run->Pass();
 
-    EXPECT_FALSE(failed.finished);
+    // A second station that fails or is refused does not stop the first from being read
+    // again; it brings the same alerts, so nothing else changes.
+    const bool firstAnswered =
+        GetParam().failure == Failure::SecondStation || GetParam().failure == Failure::ErrorPage;
+    EXPECT_EQ(failed.finished, firstAnswered);
     EXPECT_FALSE(failed.announce);
     EXPECT_EQ(Stored("Alerts", "Count"), "2");
     EXPECT_EQ(Stored("Misc", "OldAlerts"), knownBefore);
-    EXPECT_EQ(test::ReadAll(StoreFile(dir.path(), StoreKind::Ini)), storeBefore);
+    if (!firstAnswered)
+        EXPECT_EQ(test::ReadAll(StoreFile(dir.path(), StoreKind::Ini)), storeBefore);
     EXPECT_EQ(run->program().alerts.OldAlerts, knownBefore);
-    EXPECT_EQ(run->rebuilds, 1);  // the menu of the good pass stays
+    EXPECT_EQ(run->rebuilds, firstAnswered ? 2 : 1);  // else the menu of the good pass stays
     EXPECT_EQ(run->program().alerts.AlertMenuMap, menuBefore);
     EXPECT_TRUE(run->program().trayIcon.AlertIconShown);
+    // A refused ZIP code is not a failure; everything else is, and the tip says so.
+    const bool refused = Nws() && GetParam().failure == Failure::SecondStation;
+    EXPECT_EQ(failed.failure.isEmpty(), refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(

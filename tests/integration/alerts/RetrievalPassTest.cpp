@@ -201,33 +201,44 @@ protected:
     void SetUp() override { StartWith(StoreKind::Ini); }
 };
 
-TEST_P(RetrievalPassFailure, SecondOfThreeDownloadsFailing) {
+TEST_P(RetrievalPassFailure, AFailingStationKeepsItsAlertsAndSilencesNoOther) {
     const bool showErrors = GetParam();
     Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}});
+    Serve("22222", {{"B-1", "Flood Warning", "Move up"}});
     Serve("33333", {{"C-1", "Heat Advisory", "Hot"}});
     AddStation("First", "11111");
-    AddStation("Second", "22222");  // no fixture: 404
+    AddStation("Second", "22222");
     AddStation("Third", "33333");
-    IniOpenSave::WriteSetting(program().settings, "Misc", "LastUpdated", "1/2/2008 3:04:05 PM");
-    SetOption("DisplayTrayAlert", "True");
+    RetrieveAlerts(program(), false);
+    ASSERT_EQ(Read("Alerts", "Count"), "3");
+    const QString stamped = Read("Misc", "LastUpdated");
+    ForgetAnnouncements();
 
+    // The second station's feed is gone (404); the others have news.
+    QFile::remove(FixtureFolder() + "/alerts-22222.xml");
+    Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}, {"A-2", "Hail", "Hide"}});
+    Serve("33333", {});
+    fixture.clock.now = fixture.clock.now.addSecs(5);
     RetrieveAlerts(program(), showErrors);
 
-    EXPECT_EQ(sim->requestLines(), (QStringList{RequestLine("11111"), RequestLine("22222")}));
-    // Nothing of the first download is kept: its alert stays new for the next pass.
-    EXPECT_EQ(Read("Alerts", "Count"), "");
-    EXPECT_EQ(Read("Alerts", "Id1"), "");
-    EXPECT_EQ(Read("Misc", "LastUpdated"), "1/2/2008 3:04:05 PM");
-    EXPECT_EQ(Read("Misc", "OldAlerts"), "");
-    EXPECT_EQ(program().alerts.OldAlerts, "");
+    EXPECT_EQ(sim->requestLines().mid(3),
+              (QStringList{RequestLine("11111"), RequestLine("22222"), RequestLine("33333")}));
+    EXPECT_EQ(Read("Alerts", "Count"), "3");
+    EXPECT_EQ(Read("Alerts", "Id1"), "A-1");
+    EXPECT_EQ(Read("Alerts", "Id2"), "A-2");
+    EXPECT_EQ(Read("Alerts", "Id3"), "B-1") << "the failed station's alert is kept";
+    EXPECT_EQ(Read("Misc", "LastUpdated"), stamped) << "not every station is current";
+    EXPECT_EQ(Read("Misc", "OldAlerts"), QStringList({"A-1", "B-1", "C-1", "A-2"}).join(kBar))
+        << "the kept alert stays known";
     EXPECT_EQ(fixture.prompts.shown.size(), showErrors ? 1 : 0);
     if (showErrors) {
         EXPECT_TRUE(fixture.prompts.shown[0].text.endsWith("viewing https://weather.example."));
     }
-    EXPECT_EQ(rebuilds, 0);
-    EXPECT_FALSE(program().trayIcon.AlertIconShown);
-    EXPECT_TRUE(fixture.tray.balloons.isEmpty());
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_TRUE(program().trayIcon.AlertIconShown) << "A-2 is new";
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+    EXPECT_TRUE(fixture.tray.calls.back().record.szTip.contains("did not answer)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowErrors, RetrievalPassFailure, ::testing::Bool(),
@@ -267,13 +278,13 @@ TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMen
     EXPECT_EQ(program().alerts.AlertMenuMap, "1000(11111)");
 }
 
-TEST_F(RetrievalPassUserStore, MissingSoundFileAndMissingBalloonSettingStaySilent) {
+TEST_F(RetrievalPassUserStore, AMissingSoundFileIsSilentAndTheBalloonStillComes) {
     Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}});
     AddStation("Dallas", "11111");
     SetOption("TrayAlertSound", "NoSuchSound.wav");
     RetrieveAlerts(program(), true);
     EXPECT_TRUE(program().trayIcon.AlertIconShown);
-    EXPECT_TRUE(fixture.tray.balloons.isEmpty());
+    EXPECT_EQ(fixture.tray.balloons.size(), 1) << "no DisplayTrayAlert stored: the balloon is on";
     EXPECT_TRUE(fixture.sound.played.isEmpty());
     EXPECT_EQ(fixture.sound.stops, 0);
     EXPECT_TRUE(fixture.prompts.shown.isEmpty());

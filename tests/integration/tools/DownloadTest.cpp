@@ -178,11 +178,13 @@ TEST_F(DownloadTest, AlertFetchParsesOnSuccessAndRemovesItsFiles) {
     addresses.feedBaseUrl = sim.baseUrl();
     QByteArray parsed;
     QString parsedPath;
-    const bool ok = downloader::FetchAlertFile(
-        setup, feedurl::AlertsUrl(addresses, QStringLiteral("75201")), [&](const QString& data) {
-            parsedPath = data;
-            parsed = ReadAll(data);
-        });
+    const bool ok =
+        downloader::FetchAlertFile(setup, feedurl::AlertsUrl(addresses, QStringLiteral("75201")),
+                                   [&](const QString& data) {
+                                       parsedPath = data;
+                                       parsed = ReadAll(data);
+                                   })
+            .succeeded;
     ASSERT_TRUE(ok);
     EXPECT_EQ(parsed, Fixture(QStringLiteral("alerts-75201.xml")));
     EXPECT_TRUE(QFileInfo(parsedPath).fileName().startsWith(QStringLiteral("SBL")));
@@ -195,9 +197,11 @@ TEST_F(DownloadTest, AlertFetchFailureSkipsTheParser) {
     test::FeedSim sim(dir.path(), {"--mode", "status"});
     addresses.feedBaseUrl = sim.baseUrl();
     bool parserCalled = false;
-    EXPECT_FALSE(downloader::FetchAlertFile(setup,
-                                            feedurl::AlertsUrl(addresses, QStringLiteral("75201")),
-                                            [&](const QString&) { parserCalled = true; }));
+    const downloader::DownloadOutcome outcome =
+        downloader::FetchAlertFile(setup, feedurl::AlertsUrl(addresses, QStringLiteral("75201")),
+                                   [&](const QString&) { parserCalled = true; });
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_GE(outcome.status, 300) << "the HTTP status is the reason";
     EXPECT_FALSE(parserCalled);
     EXPECT_TRUE(
         QDir(QDir::tempPath()).entryList({QStringLiteral("SBL*.tmp")}, QDir::Files).isEmpty());

@@ -105,7 +105,10 @@ TEST_P(RetrievalFailureTest, FailedDownloadEndsThePassKeepingTheOldState) {
     EXPECT_EQ(program().alerts.OldAlerts, "saved\xa6in-memory");
     EXPECT_EQ(Read("Alerts", "Count"), "4");  // a failed pass keeps the stored list
     EXPECT_EQ(rebuilds, 0);
-    EXPECT_TRUE(fixture.tray.calls.isEmpty());
+    // The tip alone changes: it says the alerts are not current, and why.
+    ASSERT_EQ(fixture.tray.calls.size(), 1);
+    EXPECT_EQ(fixture.tray.calls[0].record.szTip,
+              "Stormbell Alerts\nAlerts not retrieved yet (127.0.0.1 did not answer)");
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
 }
 

@@ -31,6 +31,7 @@ TEST_F(StartupSteps, FirstStartCountsOneAndAsksOnceThenCounts) {
     EXPECT_EQ(t.prompts.shown[0].text, modMain::kFirstRunQuestion);
     EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
     EXPECT_EQ(optionsShown, 1);
+    EXPECT_EQ(Read("Options", "LastOption"), "Stations") << "Yes leads to the stations";
     EXPECT_FALSE(modMain::CountRun(p));
     EXPECT_EQ(Read("Misc", "Runs"), "2");
 }
@@ -56,12 +57,35 @@ INSTANTIATE_TEST_SUITE_P(Values, RunsCounter,
                                            RunsCase{"BeyondShort", "40000", "40000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct IntervalCase {
+    const char* name;
+    const char* feed;
+    const char* stored;  // "": none
+    const char* read;
+};
+
+class IntervalDefault : public StartupSteps, public ::testing::WithParamInterface<IntervalCase> {};
+
+TEST_P(IntervalDefault, TheNwsSourceRetrievesEveryFiveMinutesUnlessAnIntervalIsStored) {
+    p.addresses.feedBaseUrl = GetParam().feed;
+    if (*GetParam().stored)
+        IniOpenSave::WriteSetting(p.settings, "Options", "AutoUpdateInterval", GetParam().stored);
+    modMain::ReadAutoUpdateInterval(p);
+    EXPECT_EQ(p.trayActions.AutoUpdateInterval, GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, IntervalDefault,
+    ::testing::Values(IntervalCase{"NwsNew", "nws:", "", "Every 5 minutes"},
+                      IntervalCase{"NwsStored", "NWS:", "Every 15 minutes", "Every 15 minutes"},
+                      IntervalCase{"NwsNever", "nws:", "Never", "Never"},
+                      IntervalCase{"FeedNew", "http://127.0.0.1:9", "", "Every 15 minutes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupSteps, DefaultsAndStoredChoicesAreReadIntoMemory) {
     modMain::ReadClickActions(p);
-    modMain::ReadAutoUpdateInterval(p);
     EXPECT_EQ(p.trayActions.SingleClickAction, "View National Severe Weather Alerts");
     EXPECT_EQ(p.trayActions.DoubleClickAction, "No Action");
-    EXPECT_EQ(p.trayActions.AutoUpdateInterval, "Every 15 minutes");
     IniOpenSave::WriteSetting(p.settings, "Options", "DoubleClickAction", "Visit Brightfold");
     IniOpenSave::WriteSetting(p.settings, "Misc", "OldAlerts", "A1¦B2");
     modMain::ReadClickActions(p);

@@ -1,0 +1,61 @@
+#include "tray/FreshnessDisplay.h"
+
+#include <QCoreApplication>
+
+#include "alerts/Freshness.h"
+#include "settings/ClickActions.h"
+#include "tray/modTrayIcon.h"
+
+namespace sb::freshnessdisplay {
+namespace {
+
+QDateTime Now(const Program& program) { return program.seams.clock->Now(); }
+
+QString StaleReason(const Program& program) {
+    if (!program.freshness.failure.isEmpty()) return program.freshness.failure;
+    return program.trayActions.AutoUpdateOn
+               ? QCoreApplication::translate("sb::freshnessdisplay", "no retrieval finished")
+               : QCoreApplication::translate("sb::freshnessdisplay", "automatic retrieval is off");
+}
+
+void TellStale(Program& program) {
+    BalloonExtras extras;
+    extras.low = true;
+    const QString text = freshness::NotUpdatedLine(program.freshness.lastGoodPass, Now(program),
+                                                   StaleReason(program));
+    modTrayIcon::ShowTrayBalloon(
+        program, text,
+        QCoreApplication::translate("sb::freshnessdisplay", "Alerts are not current"), extras);
+}
+
+}  // namespace
+
+void NotePass(Program& program, const RetrievalOutcome& outcome) {
+    FreshnessState& freshness = program.freshness;
+    if (!outcome.failure.isEmpty()) {
+        freshness.failure = outcome.failure;
+        return;
+    }
+    if (!outcome.finished) return;
+    freshness.failure.clear();
+    freshness.lastGoodPass = Now(program);
+    if (!freshness.staleMarked) return;
+    freshness.staleMarked = false;
+    modTrayIcon::RedrawStaleMark(program);
+}
+
+void CheckStale(Program& program, qint64 minuteMs) {
+    FreshnessState& freshness = program.freshness;
+    if (freshness.staleMarked || program.stations.StationCount == 0) return;
+    const QDateTime since =
+        freshness.lastGoodPass.isValid() ? freshness.lastGoodPass : freshness.watchedSince;
+    const int interval = program.trayActions.AutoUpdateOn
+                             ? clickactions::IntervalMinutes(program.trayActions.AutoUpdateInterval)
+                             : 0;
+    if (!freshness::IsStale(since, Now(program), interval, minuteMs)) return;
+    freshness.staleMarked = true;
+    modTrayIcon::RedrawStaleMark(program);
+    TellStale(program);
+}
+
+}  // namespace sb::freshnessdisplay
