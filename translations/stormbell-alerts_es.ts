@@ -159,9 +159,17 @@ elegir una estación para seguir en la sección &quot;Estaciones&quot; de las op
 ¿Desea elegir una estación ahora?</translation>
     </message>
     <message>
-        <source>Stormbell Alerts was not able to retrieve the severe alerts.<byte value="xd"/>
-<byte value="xd"/>
-Please verify the following:<byte value="xd"/>
+        <source>Stormbell Alerts was not able to retrieve the severe alerts from the<byte value="xd"/>
+National Weather Service.</source>
+        <translation>Stormbell Alerts no pudo obtener las alertas de tiempo severo del<byte value="xd"/>
+Servicio Meteorológico Nacional.</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts was not able to retrieve the severe alerts.</source>
+        <translation>Stormbell Alerts no pudo obtener las alertas de tiempo severo.</translation>
+    </message>
+    <message>
+        <source>Please verify the following:<byte value="xd"/>
 <byte value="xd"/>
 1) You&apos;re connected to the Internet.<byte value="xd"/>
 <byte value="xd"/>
@@ -170,9 +178,7 @@ Please verify the following:<byte value="xd"/>
 <byte value="xd"/>
 3) Your computer and/or network is not preventing you from<byte value="xd"/>
      viewing %1.</source>
-        <translation>Stormbell Alerts no pudo obtener las alertas de tiempo severo.<byte value="xd"/>
-<byte value="xd"/>
-Compruebe lo siguiente:<byte value="xd"/>
+        <translation>Compruebe lo siguiente:<byte value="xd"/>
 <byte value="xd"/>
 1) Está conectado a Internet.<byte value="xd"/>
 <byte value="xd"/>
@@ -251,6 +257,10 @@ Compruebe lo siguiente:<byte value="xd"/>
     <message>
         <source>P&amp;lay the following sound:</source>
         <translation>Reproducir el siguiente &amp;sonido:</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat the sound for extreme alerts until I look</source>
+        <translation>&amp;Repetir el sonido de las alertas extremas hasta que mire</translation>
     </message>
 </context>
 <context>
@@ -424,6 +434,10 @@ Visite Brightfold para buscar una versión nueva.</translation>
         <source>Add New Station...</source>
         <translation>Agregar una estación nueva...</translation>
     </message>
+    <message>
+        <source> (not known to the National Weather Service)</source>
+        <translation> (desconocida para el Servicio Meteorológico Nacional)</translation>
+    </message>
 </context>
 <context>
     <name>sb::alertnotice</name>
@@ -513,6 +527,48 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     <message>
         <source>Visit Brightfold</source>
         <translation>Visitar Brightfold</translation>
+    </message>
+</context>
+<context>
+    <name>sb::freshness</name>
+    <message>
+        <source>National Weather Service</source>
+        <translation>Servicio Meteorológico Nacional</translation>
+    </message>
+    <message>
+        <source>The alert feed</source>
+        <translation>La fuente de alertas</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>%1 no respondió</translation>
+    </message>
+    <message>
+        <source>no network connection</source>
+        <translation>sin conexión de red</translation>
+    </message>
+    <message>
+        <source>Alerts not retrieved yet (%1)</source>
+        <translation>Alertas aún no obtenidas (%1)</translation>
+    </message>
+    <message>
+        <source>Alerts not updated since %1 (%2)</source>
+        <translation>Alertas sin actualizar desde %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>sb::freshnessdisplay</name>
+    <message>
+        <source>no retrieval finished</source>
+        <translation>ninguna consulta terminó</translation>
+    </message>
+    <message>
+        <source>automatic retrieval is off</source>
+        <translation>la consulta automática está desactivada</translation>
+    </message>
+    <message>
+        <source>Alerts are not current</source>
+        <translation>Las alertas no están al día</translation>
     </message>
 </context>
 <context>
@@ -843,6 +899,10 @@ Would you like to set up the Options now?</source>
     <message>
         <source>%1 (Last Updated: %2)</source>
         <translation>%1 (última actualización: %2)</translation>
+    </message>
+    <message>
+        <source>Not known to the National Weather Service: %1</source>
+        <translation>Desconocidas para el Servicio Meteorológico Nacional: %1</translation>
     </message>
 </context>
 <context>

@@ -27,36 +27,29 @@ constexpr const char* kNoStationQuestion = QT_TRANSLATE_NOOP(
     "\r\n"
     "Would you like to select a station now?");
 
+// What to check, below a headline that names the source when it is the NWS.
 QString FailureMessage(const AddressSettings& addresses) {
-    if (UsesNwsSource(addresses))
-        return QCoreApplication::translate(
-            "sb::Retrieval",
-            "Stormbell Alerts was not able to retrieve the severe alerts from the\r\n"
-            "National Weather Service.\r\n"
-            "\r\n"
-            "Please verify the following:\r\n"
-            "\r\n"
-            "1) You're connected to the Internet.\r\n"
-            "\r\n"
-            "2) Your software (e.g. firewall software, security software) is not\r\n"
-            "     blocking Internet access to Stormbell Alerts.\r\n"
-            "\r\n"
-            "3) Your computer and/or network is not preventing you from\r\n"
-            "     viewing weather.gov.");
-    return QCoreApplication::translate(
-               "sb::Retrieval",
-               "Stormbell Alerts was not able to retrieve the severe alerts.\r\n"
-               "\r\n"
-               "Please verify the following:\r\n"
-               "\r\n"
-               "1) You're connected to the Internet.\r\n"
-               "\r\n"
-               "2) Your software (e.g. firewall software, security software) is not\r\n"
-               "     blocking Internet access to Stormbell Alerts.\r\n"
-               "\r\n"
-               "3) Your computer and/or network is not preventing you from\r\n"
-               "     viewing %1.")
-        .arg(addresses.weatherSiteUrl);
+    const bool nws = UsesNwsSource(addresses);
+    const QString headline =
+        nws ? QCoreApplication::translate(
+                  "sb::Retrieval",
+                  "Stormbell Alerts was not able to retrieve the severe alerts from the\r\n"
+                  "National Weather Service.")
+            : QCoreApplication::translate(
+                  "sb::Retrieval", "Stormbell Alerts was not able to retrieve the severe alerts.");
+    const QString checks = QCoreApplication::translate(
+        "sb::Retrieval",
+        "Please verify the following:\r\n"
+        "\r\n"
+        "1) You're connected to the Internet.\r\n"
+        "\r\n"
+        "2) Your software (e.g. firewall software, security software) is not\r\n"
+        "     blocking Internet access to Stormbell Alerts.\r\n"
+        "\r\n"
+        "3) Your computer and/or network is not preventing you from\r\n"
+        "     viewing %1.");
+    return headline + QStringLiteral("\r\n\r\n") +
+           checks.arg(nws ? QStringLiteral("weather.gov") : addresses.weatherSiteUrl);
 }
 
 QString ReadOption(Program& program, const SettingKey& key) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,6 +32,11 @@ template <typename PageType>
 PageType* Named(PageType* page, const char* name) {
     page->setObjectName(QString::fromLatin1(name));
     return page;
+}
+
+QSet<QString> CodeSet(const QStringList& entries) {
+    const QStringList codes = stationlist::LocationCodes(entries);
+    return {codes.begin(), codes.end()};
 }
 
 }  // namespace
@@ -184,11 +190,13 @@ void frmOptions::SaveChangedPages() {
     if (state.alertFiltersChanged) AlertFiltersFrame->Save();
     if (state.internetChanged) InternetFrame->Save();
     if (state.stationsChanged) {
-        const QStringList before = stationlist::LocationCodes(program_.stations.Stations);
+        // As the file had them: a rename keeps every code, so it fetches nothing new.
+        StationListState before;
+        stationlist::LoadStations(before, program_.userFiles.UserFolder);
         StationsFrame->Save();
         stationlist::LoadStations(program_.stations, program_.userFiles.UserFolder);
         Call(program_.hooks.rebuildStationMenu);
-        stationSetChanged_ = stationlist::LocationCodes(program_.stations.Stations) != before;
+        stationSetChanged_ = CodeSet(program_.stations.Stations) != CodeSet(before.Stations);
     }
     if (state.trayIconChanged) TrayIconFrame->Save();
     if (state.trayAlertsChanged) TrayAlertsFrame->Save();

@@ -6,7 +6,8 @@ namespace sb {
 
 // The intervals of the tray window's timers. Tests shorten them; the program uses these.
 struct TimerIntervals {
-    int minuteMs = 60000;  // TimerUpdate1, TimerUpdate2, staleCheckTimer; the stale age
+    int minuteMs = 60000;  // TimerUpdate1, TimerUpdate2; the unit of the stale age
+    int staleCheckMs = 0;  // staleCheckTimer; 0: a minute
     int alarmRepeatMs = alarmrepeat::kRepeatSeconds * 1000;  // alarmRepeatTimer
     int retrieverDelayMs = 30000;                            // TimerRetrieverDelay
     int fireEventMs = 1;                                     // TimerFireEvent

@@ -131,7 +131,8 @@ void frmTray::SetUpTimers(const TimerIntervals& intervals) {
     connect(&alarmRepeatTimer, &QTimer::timeout, this, &frmTray::RepeatAlarm);
     minuteMs_ = intervals.minuteMs;
     staleCheckTimer.setObjectName("staleCheckTimer");
-    staleCheckTimer.setInterval(intervals.minuteMs);
+    staleCheckTimer.setInterval(intervals.staleCheckMs > 0 ? intervals.staleCheckMs
+                                                           : intervals.minuteMs);
     connect(&staleCheckTimer, &QTimer::timeout, this,
             [this] { freshnessdisplay::CheckStale(program_, minuteMs_); });
     TimerAlertEnds.setObjectName("TimerAlertEnds");

@@ -306,6 +306,7 @@ stop_notification_server() {
     wait_for 5 not bus_name_owned "$NOTIFY_NAME"
 }
 notify_count() { grep -c . "$NOTIFY_RECORD" 2>/dev/null; }
+closed_ids() { cat "$NOTIFY_RECORD.closed" 2>/dev/null; }  # the ids CloseNotification got
 notified() { [ "$(notify_count)" -ge "${1:-1}" ]; }
 notify_field() {  # notify_field N FIELD[.KEY]: of the Nth Notify call (1 = the first), as JSON
     /usr/bin/python3 -c '

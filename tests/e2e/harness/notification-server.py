@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # A stand-in desktop notification server for the end-to-end tests: it takes the
 # org.freedesktop.Notifications name on the session bus, advertises actions, shows nothing
-# and appends every Notify call to a JSON-lines file. A test plays the user's click with
+# and appends every Notify call to a JSON-lines file (and the id of every CloseNotification
+# call to that file's name + ".closed"). A test plays the user's click with
 #   dbus-send --session --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
 #       org.freedesktop.Notifications.Testing.InvokeAction uint32:ID string:KEY
 # which emits ActionInvoked(ID, KEY) as a real server does when a notification is clicked.
@@ -68,6 +69,8 @@ class Server(dbus.service.Object):
 
     @dbus.service.method(NAME, in_signature="u", out_signature="")
     def CloseNotification(self, notification_id):
+        with open(self.record + ".closed", "a", encoding="utf-8") as out:
+            out.write("%d\n" % int(notification_id))
         self.NotificationClosed(notification_id, CLOSED_BY_CALL)
 
     @dbus.service.signal(NAME, signature="uu")

@@ -193,6 +193,34 @@ TEST_F(StationsPageTest, EntriesTheSearchAddsAreSortedAndSelectable) {
     EXPECT_EQ(StationFileLines(), QStringList({Entry("alpha"), Entry("Bravo")}));
 }
 
+TEST_F(StationsPageTest, SavingAnAddedOrRemovedStationStartsAQuietPass) {
+    QList<bool> passes;
+    p.hooks.retrieveAlerts = [&](bool showErrors) { passes << showErrors; };
+    WriteStationFile({Entry("Dallas")});
+    t.prompts.SetNextInput("Home");
+    Click(Page().Command23);
+    Click(dialog->ApplyButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(passes.isEmpty()) << "a rename brings no new station";
+
+    StationSearchHost& host = *dialog;
+    host.StationCombo()->addItem(Entry("Austin", "78701"));
+    host.SetCombo1City(Entry("Austin", "78701"));
+    CloseNextModal();
+    Click(Page().Command6);  // the search that added it
+    Click(dialog->ApplyButton);
+    EXPECT_TRUE(passes.isEmpty()) << "not inside the click";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(passes, QList<bool>{false});
+
+    Pick(Page().Combo1, Entry("Austin", "78701"));
+    t.prompts.SetNextAnswer(PromptAnswer::Yes);
+    Click(Page().Command7);
+    Click(dialog->Command1);  // OK
+    QCoreApplication::processEvents();
+    EXPECT_EQ(passes, (QList<bool>{false, false}));
+}
+
 TEST_F(StationsPageTest, TheBoxDrawsOnlyTheDisplayText) {
     WriteStationFile({Entry("Dallas, TX (Love Field)")});
     StationComboBox* combo = Page().Combo1;

@@ -390,5 +390,44 @@ INSTANTIATE_TEST_SUITE_P(
         SoundLevelCase{"ExtremePlain", "Extreme alerts only", {}, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct DefaultsCase {
+    const char* name;
+    const char* balloonSetting;  // "": none stored
+    const char* soundSetting;
+    const char* severity;
+    bool balloon;
+    bool siren;
+};
+
+class AnnouncementDefaults : public RetrievalPass,
+                             public ::testing::WithParamInterface<DefaultsCase> {
+protected:
+    void SetUp() override { StartWith(StoreKind::UserStore); }
+};
+
+TEST_P(AnnouncementDefaults, ANewUserSeesAndHearsASevereAlert) {
+    const DefaultsCase& c = GetParam();
+    test::WriteAll(FixtureFolder() + "/alerts-11111.xml",
+                   WeightedDocument({{"A-1", "Tornado Warning", c.severity, "Immediate", ""}}));
+    AddStation("Dallas", "11111");
+    if (*c.balloonSetting) SetOption("DisplayTrayAlert", c.balloonSetting);
+    if (*c.soundSetting) SetOption("TrayAlertSound", c.soundSetting);
+    RetrieveAlerts(program(), false);
+    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_EQ(fixture.tray.balloons.size(), c.balloon ? 1 : 0);
+    EXPECT_EQ(fixture.sound.played,
+              c.siren ? QStringList{test::ProgramDir() + "/Sounds/Siren.wav"} : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AnnouncementDefaults,
+    ::testing::Values(DefaultsCase{"NothingStored", "", "", "Extreme", true, true},
+                      DefaultsCase{"NothingStoredSevere", "", "", "Severe", true, true},
+                      DefaultsCase{"NothingStoredModerate", "", "", "Moderate", true, false},
+                      DefaultsCase{"BalloonTrue", "True", "", "Extreme", true, true},
+                      DefaultsCase{"BalloonFalse", "False", "", "Extreme", false, true},
+                      DefaultsCase{"SoundNone", "", "(None)", "Extreme", true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
 }  // namespace sb

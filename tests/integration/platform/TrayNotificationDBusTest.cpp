@@ -125,9 +125,10 @@ protected:
         return QDBusConnection::sessionBus().call(call, QDBus::Block, kStartMs);
     }
 
-    QList<NotifyCall> NotifyCalls() {
-        const QDBusMessage reply = CallMock("GetMethodCalls", {QStringLiteral("Notify")});
-        QList<NotifyCall> calls;
+    // The arguments of every call of `method` the server received, oldest first.
+    QList<QVariantList> MethodCalls(const QString& method) {
+        const QDBusMessage reply = CallMock("GetMethodCalls", {method});
+        QList<QVariantList> calls;
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return calls;
         const QDBusArgument list = reply.arguments()[0].value<QDBusArgument>();
         list.beginArray();
@@ -137,10 +138,23 @@ protected:
             list.beginStructure();
             list >> stamp >> args;
             list.endStructure();
-            calls << ToNotifyCall(args);
+            calls << args;
         }
         list.endArray();
         return calls;
+    }
+
+    QList<NotifyCall> NotifyCalls() {
+        QList<NotifyCall> calls;
+        for (const QVariantList& args : MethodCalls("Notify")) calls << ToNotifyCall(args);
+        return calls;
+    }
+
+    QList<uint> CloseCalls() {
+        QList<uint> ids;
+        for (const QVariantList& args : MethodCalls("CloseNotification"))
+            ids << (args.isEmpty() ? 0u : args[0].toUInt());
+        return ids;
     }
 
     // The ids the server gave out, 1 for the first notification.
@@ -206,6 +220,34 @@ TEST_F(NotificationServer, WithoutAnActionCapabilityNothingIsOfferedOrOpened) {
     EmitActionInvoked(1, "default");
     QTest::qWait(200);
     EXPECT_TRUE(recorder.opened.isEmpty());
+}
+
+TEST_F(NotificationServer, AnAlertThatLeftTheListHasItsNotificationClosed) {
+    ASSERT_NO_FATAL_FAILURE(StartServer("body actions"));
+    backend->ShowBalloon(Balloon("Tornado Warning", "text", 0), {true, kAlertId});
+    backend->ShowBalloon(Balloon("Flood Advisory", "text", 10000), {false, "KFWD.FA.Y.0034.2026"});
+    ASSERT_EQ(NotifyCalls().size(), 2);
+    backend->WithdrawBalloon(kAlertId);
+    backend->WithdrawBalloon(kAlertId);  // nothing left to close
+    QList<uint> closed;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            closed = CloseCalls();
+            return !closed.isEmpty();
+        },
+        kStartMs));
+    QTest::qWait(200);
+    EXPECT_EQ(CloseCalls(), QList<uint>{1}) << "the warning's own notification, once";
+}
+
+TEST_F(NotificationServer, NewsThatCanWaitIsSentWithLowUrgency) {
+    ASSERT_NO_FATAL_FAILURE(StartServer("body"));
+    BalloonExtras extras;
+    extras.low = true;
+    backend->ShowBalloon(Balloon("Alerts are not current", "text", 10000), extras);
+    const QList<NotifyCall> calls = NotifyCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].hints.value("urgency").value<uchar>(), 0);
 }
 
 TEST_F(NotificationServer, ABalloonWithoutAnAlertHasNoAction) {

@@ -115,6 +115,22 @@ TEST_P(RetrievalFailureTest, FailedDownloadEndsThePassKeepingTheOldState) {
 INSTANTIATE_TEST_SUITE_P(ShowErrors, RetrievalFailureTest, ::testing::Bool(),
                          [](const auto& row) { return row.param ? "User" : "Timer"; });
 
+TEST_F(RetrievalUnitTest, WithTheNwsSourceTheFailureNamesTheServiceAndItsSite) {
+    program().addresses.feedBaseUrl = "nws:";
+    AddStation("75201");
+    RetrieveAlerts(program(), true);
+    ASSERT_EQ(fixture.prompts.shown.size(), 1);
+    const QString text = fixture.prompts.shown[0].text;
+    EXPECT_TRUE(
+        text.startsWith("Stormbell Alerts was not able to retrieve the severe alerts from "
+                        "the\r\nNational Weather Service.\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("viewing weather.gov.")) << text.toStdString();
+    EXPECT_FALSE(text.contains("weather.example")) << "not the weather site setting";
+    EXPECT_TRUE(fixture.tray.calls.last().record.szTip.endsWith(
+        "(National Weather Service did not answer)"));
+}
+
 // Requests made while a pass waits (here: inside the Options dialog it opened) never start a
 // pass inside it; they become one pass right after it, showing errors if any asked to.
 TEST_F(RetrievalUnitTest, RequestsDuringAPassBecomeOneFollowUpPass) {
