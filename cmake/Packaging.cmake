@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SB_MAKER_SITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # xdg-open opens the web pages (QtWebEngineProcess comes in through the map plugin).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")
+# qt6-wayland: the windows and the tray item on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "notification-daemon, gnome-keyring | keepassxc | kwalletmanager")
+    "notification-daemon, gnome-keyring | keepassxc | kwalletmanager, qt6-wayland")
 # Qt's own translations give the standard buttons the language of the program's text.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator, qt6-translations-l10n")
 

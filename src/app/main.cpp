@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
         return sb::app::ReportCommandLine(outcome);
 
     QApplication::setApplicationName("Stormbell Alerts");
+    // Wayland's app_id and X11's class hint: the desktop groups the windows with the entry.
+    QGuiApplication::setDesktopFileName("example.brightfold.StormbellAlerts");
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication app(argc, argv);
     sb::app::InstallTranslations(app);

@@ -1,6 +1,7 @@
 #include "platform/QtTrayBackend.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -10,8 +11,11 @@
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QImage>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <optional>
+
+#include "platform/XEmbedTray.h"
 
 namespace sb::platform {
 namespace {
@@ -68,6 +72,13 @@ bool ServiceRegistered(const QString& name) {
     return bus && bus->isServiceRegistered(name).value();
 }
 
+// Owned now, or started by the bus on the first call: some servers quit when idle.
+bool ServiceReachable(const QString& name) {
+    if (ServiceRegistered(name)) return true;
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    return bus && bus->activatableServiceNames().value().contains(name);
+}
+
 // The host property of the watcher; nullopt when there is no watcher at all.
 std::optional<bool> StatusNotifierHost() {
     if (!ServiceRegistered(kWatcherService)) return std::nullopt;
@@ -88,8 +99,17 @@ QStringList ServerCapabilities() {
     const QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath,
                                                              kNotifyService, "GetCapabilities");
     const QDBusReply<QStringList> reply =
-        QDBusConnection::sessionBus().call(call, QDBus::Block, 1000);
+        QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     return reply.isValid() ? reply.value() : QStringList();
+}
+
+QString ServerName() {
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        kNotifyService, kNotifyPath, kNotifyService, "GetServerInformation");
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 1000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+               ? reply.arguments().constFirst().toString()
+               : QString();
 }
 
 // The urgency hint is a byte: 0 low, 1 normal, 2 critical.
@@ -112,7 +132,26 @@ int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
 
 }  // namespace
 
+QString BodyForServer(const QString& text, const QStringList& capabilities,
+                      const QString& serverName) {
+    // dunst reads the body as markup without saying so.
+    const bool readsMarkup = capabilities.contains(QStringLiteral("body-markup")) ||
+                             serverName.compare(QStringLiteral("dunst"), Qt::CaseInsensitive) == 0;
+    return readsMarkup ? text.toHtmlEscaped() : text;
+}
+
 namespace dbus {
+
+// The watcher's signal that a tray host has come, for an icon still waiting for one.
+class StatusNotifierWatcher final : public QDBusAbstractInterface {
+    Q_OBJECT
+public:
+    explicit StatusNotifierWatcher(const QDBusConnection& bus)
+        : QDBusAbstractInterface(kWatcherService, "/StatusNotifierWatcher",
+                                 "org.kde.StatusNotifierWatcher", bus, nullptr) {}
+Q_SIGNALS:
+    void StatusNotifierHostRegistered();
+};
 
 // The server's signals, connected to member functions rather than to slot names.
 class NotificationServer final : public QDBusAbstractInterface {
@@ -143,6 +182,11 @@ QtTrayBackend::QtTrayBackend() {
     connect(watcher_.get(), &QDBusServiceWatcher::serviceRegistered, this, [this] {
         if (wanted_ && icon_ && listener_) listener_->OnTrayHostAppeared();
     });
+    hostSignals_ = std::make_unique<dbus::StatusNotifierWatcher>(QDBusConnection::sessionBus());
+    connect(hostSignals_.get(), &dbus::StatusNotifierWatcher::StatusNotifierHostRegistered, this,
+            [this] {
+                if (wanted_ && !icon_) PollForHost();
+            });
     server_ = std::make_unique<dbus::NotificationServer>(QDBusConnection::sessionBus());
     connect(server_.get(), &dbus::NotificationServer::ActionInvoked, this,
             &QtTrayBackend::OnActionInvoked);
@@ -154,9 +198,11 @@ QtTrayBackend::~QtTrayBackend() = default;
 
 bool QtTrayBackend::iconShown() const { return icon_ && icon_->isVisible(); }
 
+// Qt settles on the StatusNotifierItem or the XEmbed path at its first question and keeps
+// that answer for the process, so it is asked only once one of them is there.
 bool QtTrayBackend::TrayHostAvailable() const {
-    // Ask D-Bus first: Qt settles on the StatusNotifierItem path once, at the first query.
-    return StatusNotifierHostRegistered() || QSystemTrayIcon::isSystemTrayAvailable();
+    if (StatusNotifierHostRegistered()) return true;
+    return XEmbedTrayPresent() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
@@ -213,9 +259,20 @@ void QtTrayBackend::TellNoTray() {
 }
 
 void QtTrayBackend::CreateIcon() {
+    // A StatusNotifierItem host draws the menu the item exports and never sends the right
+    // click that an XEmbed tray does.
+    exportsMenu_ = StatusNotifierHostRegistered();
     icon_ = std::make_unique<QSystemTrayIcon>();
-    connect(icon_.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); });
+    if (exportsMenu_ && listener_) icon_->setContextMenu(listener_->ContextMenu());
+    // Queued: a host's D-Bus call (Activate, ContextMenu) returns before any window opens.
+    connect(
+        icon_.get(), &QSystemTrayIcon::activated, this,
+        [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); },
+        Qt::QueuedConnection);
+    connect(icon_.get(), &QSystemTrayIcon::messageClicked, this, [this] {
+        if (listener_ && !fallbackAlertId_.isEmpty())
+            listener_->OnNotificationAction(fallbackAlertId_);
+    });
     ApplyRecord();
     icon_->show();
 }
@@ -226,20 +283,27 @@ void QtTrayBackend::ApplyRecord() {
 }
 
 void QtTrayBackend::OnActivated(int reason) {
-    const int code = ToCallbackCode(static_cast<QSystemTrayIcon::ActivationReason>(reason));
+    const auto activation = static_cast<QSystemTrayIcon::ActivationReason>(reason);
+    // A host that asks the item for its menu gets the exported one, shown without a wait.
+    if (exportsMenu_ && activation == QSystemTrayIcon::Context) {
+        if (QMenu* menu = icon_->contextMenu(); menu && !menu->isVisible())
+            menu->popup(QCursor::pos());
+        return;
+    }
+    const int code = ToCallbackCode(activation);
     if (code != 0 && listener_) listener_->OnTrayMouseEvent(code);
 }
 
 void QtTrayBackend::ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) {
     if (SendNotification(record.szInfoTitle, record.szInfo, record.uTimeout, extras)) return;
-    if (icon_ && icon_->isVisible())
-        icon_->showMessage(record.szInfoTitle, record.szInfo, QSystemTrayIcon::NoIcon,
-                           record.uTimeout);
+    if (!icon_ || !icon_->isVisible()) return;
+    fallbackAlertId_ = extras.alertId;  // a click on Qt's balloon opens it like the action
+    icon_->showMessage(record.szInfoTitle, record.szInfo, QSystemTrayIcon::NoIcon, record.uTimeout);
 }
 
 bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs,
                                      const BalloonExtras& extras) {
-    if (!ServiceRegistered(kNotifyService)) return false;
+    if (!ServiceReachable(kNotifyService)) return false;
     const QStringList capabilities = ServerCapabilities();
     QVariantMap hints;
     hints.insert("desktop-entry", kDesktopEntry);
@@ -249,8 +313,7 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
     if (!image.data.isEmpty()) hints.insert("image-data", QVariant::fromValue(image));
     QDBusMessage call =
         QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyService, "Notify");
-    // A server that reads the body as markup must still show feed text as text.
-    const QString body = capabilities.contains("body-markup") ? text.toHtmlEscaped() : text;
+    const QString body = BodyForServer(text, capabilities, ServerName());
     const bool withAction = !extras.alertId.isEmpty() && capabilities.contains("actions");
     const QStringList actions =
         withAction ? QStringList{kDefaultAction,

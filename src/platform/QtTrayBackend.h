@@ -14,7 +14,13 @@ class QDBusServiceWatcher;
 namespace sb::platform {
 namespace dbus {
 class NotificationServer;
-}
+class StatusNotifierWatcher;
+}  // namespace dbus
+
+// The notification body as a server shows it whole: escaped for one that reads markup (it
+// says so, or is known to do so anyway), as it stands for one that shows text literally.
+QString BodyForServer(const QString& text, const QStringList& capabilities,
+                      const QString& serverName);
 
 // The tray record shown with QSystemTrayIcon; the balloon as a desktop notification of our
 // own over D-Bus (Qt's showMessage only where the session has no notification service),
@@ -57,6 +63,7 @@ private:
 
     std::unique_ptr<QSystemTrayIcon> icon_;
     std::unique_ptr<QDBusServiceWatcher> watcher_;
+    std::unique_ptr<dbus::StatusNotifierWatcher> hostSignals_;
     std::unique_ptr<dbus::NotificationServer> server_;
     // The notifications sent for an alert, by id: the alert their action opens and whose
     // end withdraws them.
@@ -64,7 +71,9 @@ private:
     static constexpr qsizetype kMaxNotices = 64;
     TrayBackendListener* listener_ = nullptr;
     TrayRecord record_;
-    bool wanted_ = false;  // added and not deleted
+    bool wanted_ = false;       // added and not deleted
+    bool exportsMenu_ = false;  // the icon is a StatusNotifierItem with its menu exported
+    QString fallbackAlertId_;   // the alert of the last balloon shown by Qt itself
     bool toldNoTray_ = false;
     int waitedMs_ = 0;
     QTimer hostPoll_;

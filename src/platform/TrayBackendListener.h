@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <QString>
 
+class QMenu;
+
 namespace sb::platform {
 
 // What the Qt tray backend hands up to the tray window that listens to it.
@@ -10,6 +12,8 @@ public:
     virtual ~TrayBackendListener() = default;
     // The picture that goes with notifications: the alert icon in use.
     virtual QIcon NotificationIcon() const = 0;
+    // The menu a StatusNotifierItem host shows for the icon; kept current by its owner.
+    virtual QMenu* ContextMenu() const = 0;
     // A mouse event on the icon as the tray callback's code (513, 515, 516).
     virtual void OnTrayMouseEvent(int code) = 0;
     // A tray host appeared again after the icon was added: the icon must be added anew.

@@ -1,5 +1,7 @@
 #include "tray/frmAlert.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,11 +134,25 @@ frmAlert* AlertWindows::Show(Program& program, const QString& alertId, QWidget* 
         window = new frmAlert(program, *alert, parent);
         windows_.insert(alertId, window);
     }
+    AboveOpenDialog(window, parent);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+// A warning is more urgent than a dialog: over a modal one (the station search, say) the
+// alert window becomes its transient, so the window manager puts it in front and the
+// dialog does not block it; when the dialog is done it goes back to `owner`.
+void AlertWindows::AboveOpenDialog(frmAlert* window, QWidget* owner) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || window->parentWidget() == dialog) return;
+    window->setParent(dialog, window->windowFlags());
+    QObject::connect(dialog, &QDialog::finished, window, [window, owner] {
+        window->setParent(owner, window->windowFlags());
+        window->show();
+    });
 }
 
 frmAlert* AlertWindows::Find(const QString& alertId) const {

@@ -57,6 +57,7 @@ public:
     frmAlert* Find(const QString& alertId) const;
 
 private:
+    static void AboveOpenDialog(frmAlert* window, QWidget* owner);
     QHash<QString, QPointer<frmAlert>> windows_;
 };
 

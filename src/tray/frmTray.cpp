@@ -98,6 +98,7 @@ void frmTray::BuildTrayMenu() {
             menuid::kSupportBrightfold);
     m->addSeparator()->setObjectName("Sep4");
     AddItem(m, "mnuExit", QT_TRANSLATE_NOOP("sb::frmTray", "Exit"), menuid::kExit);
+    connect(m, &QMenu::aboutToShow, this, &frmTray::PrepareMenu);
     // Every choice, designed or program-built, arrives as a command message with its id.
     connect(m, &QMenu::triggered, this, [this](QAction* action) {
         bool ok = false;
@@ -191,9 +192,14 @@ void frmTray::closeEvent(QCloseEvent* event) {
 
 void frmTray::Form_QueryUnload() { mnuExit_Click(); }
 
+// A second click while the single-click wait runs is a double click: StatusNotifierItem
+// hosts send a double click as two activations.
 void frmTray::Form_MouseMove(qintptr code) {
     if (code == msg::kLeftButtonDown) {
-        if (!Timer1.isActive()) {
+        if (Timer1.isActive()) {
+            Timer1.stop();
+            PerformAction(program_.trayActions.DoubleClickAction);
+        } else {
             Timer1.setInterval(program_.trayActions.singleClickDelayMs);
             Timer1.start();
         }
@@ -209,11 +215,17 @@ void frmTray::Form_MouseMove(qintptr code) {
 
 void frmTray::ShowPopupMenu() {
     QCoreApplication::processEvents();
+    PrepareMenu();
+    if (TrayMenu_->isVisible()) return;
+    TrayMenu_->exec(QCursor::pos());
+}
+
+// However the menu opens (at the pointer, or drawn by a StatusNotifierItem host), the user
+// has looked.
+void frmTray::PrepareMenu() {
     Acknowledge();
     TrayMenu_->setDefaultAction(
         program_.alerts.AlertEntryCount == 0 ? program_.trayMenu.mnuAlertsAvailable : nullptr);
-    if (TrayMenu_->isVisible()) return;
-    TrayMenu_->exec(QCursor::pos());
 }
 
 void frmTray::PerformAction(const QString& label) {

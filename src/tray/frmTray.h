@@ -47,6 +47,7 @@ public:
 
     // TrayBackendListener
     QIcon NotificationIcon() const override;
+    QMenu* ContextMenu() const override { return TrayMenu_; }
     void OnTrayMouseEvent(int code) override;
     void OnTrayHostAppeared() override;
     void OnNotificationAction(const QString& alertId) override;
@@ -83,6 +84,7 @@ private:
     void OnCommand(int id);
     void Form_QueryUnload();
     void ShowPopupMenu();
+    void PrepareMenu();
     void PerformAction(const QString& label);
     void CountUpdateMinute();
     void MinuteTick(QTimer& own, QTimer& next);

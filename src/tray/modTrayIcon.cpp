@@ -79,7 +79,9 @@ void AddTrayIcon(Program& program) {
     TrayRecord& record = program.trayIcon.TrayIconData;
     SetHeader(record);
     record.uFlags = kFlagsIconTip;
-    record.hIcon = Picture(program, false);
+    // An icon made anew (a tray that came late or came back) keeps the alert picture while
+    // the alert has not been seen.
+    record.hIcon = Picture(program, program.trayIcon.AlertIconShown);
     record.szTip = Cut(kProgramTip, 128);
     record.uTimeout = 30000;
     ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));

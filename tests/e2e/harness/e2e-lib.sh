@@ -347,6 +347,26 @@ audible_seconds() {  # audible_seconds FILE [sox input options]: left channel be
 }
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 
+# ---- StatusNotifierItem trays: Debian's watcher and gtk-sni-tray as the host
+sni() { /usr/bin/python3 "$HARNESS_DIR/sni.py" "$@"; }  # sni items|menu|click LABEL|activate [N]
+sni_registered() { [ -n "$(sni items 2>/dev/null)" ]; }
+sni_menu_has() { sni menu 2>/dev/null | sed 's/^ *//' | grep -qxF -- "$1"; }
+start_sni_watcher() {
+    status-notifier-watcher >>"$SESSION_DIR/sni-watcher.log" 2>&1 &
+    wait_for 10 bus_name_owned org.kde.StatusNotifierWatcher
+}
+start_sni_host() {  # the host registers with the watcher once it runs
+    gtk-sni-tray-standalone >>"$SESSION_DIR/sni-host.log" 2>&1 &
+    SNI_HOST_PID=$!
+}
+# trayer as the session starts it, for a test that brings the XEmbed tray in late
+start_trayer() {
+    trayer --edge top --align right --widthtype request --height 32 --SetDockType true \
+        --SetPartialStrut true --transparent false --expand true >>"$SESSION_DIR/trayer.log" 2>&1 &
+    wait_for 10 tray_panel_shown
+}
+tray_panel_shown() { [ -n "$(tray_panel)" ]; }
+
 # ---- the program
 APP_PID=""
 start_app() {  # start_app [args]: in the background, its output in app.log

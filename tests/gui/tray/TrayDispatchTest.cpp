@@ -81,11 +81,24 @@ protected:
 TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
     Mouse(msg::kLeftButtonDown);
     Mouse(msg::kLeftButtonUp);
-    Mouse(msg::kLeftButtonDown);  // a second press while waiting starts nothing new
     EXPECT_TRUE(t.urls.opened.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     QTest::qWait(3 * kClickDelayMs);
     EXPECT_EQ(t.urls.opened, QStringList{weblinks::NationalAlertMapUrl(p)});
+}
+
+// StatusNotifierItem hosts send a double click as two activations.
+TEST_F(TrayDispatch, TwoClicksWithinTheDoubleClickTimeAreADoubleClick) {
+    p.trayActions.DoubleClickAction = "Open Stormbell Alerts Options";
+    Mouse(msg::kLeftButtonDown);
+    Mouse(msg::kLeftButtonUp);
+    Mouse(msg::kLeftButtonDown);
+    QTest::qWait(4 * kClickDelayMs);
+    EXPECT_EQ(optionsShown, 1);
+    EXPECT_TRUE(t.urls.opened.isEmpty()) << "the single-click action does not run";
+    Mouse(msg::kLeftButtonDown);  // a click of its own again
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
+    EXPECT_EQ(optionsShown, 1);
 }
 
 TEST_F(TrayDispatch, DoubleClickWithNoActionCancelsTheSingleClickToo) {

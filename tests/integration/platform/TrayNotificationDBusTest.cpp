@@ -29,6 +29,7 @@ const QString kAlertId = QStringLiteral("KFWD.TO.W.0012.2026");
 class Recorder final : public platform::TrayBackendListener {
 public:
     QIcon NotificationIcon() const override { return {}; }
+    QMenu* ContextMenu() const override { return nullptr; }
     void OnTrayMouseEvent(int) override {}
     void OnTrayHostAppeared() override {}
     void OnNotificationAction(const QString& alertId) override { opened << alertId; }

@@ -61,7 +61,8 @@ TEST_F(MessageChain, StartingTwiceInstallsOnceAndStopRestoresTheOriginal) {
     EXPECT_EQ(window.GetWindowProc(), &BaseProc);
 }
 
-TEST_F(MessageChain, TaskbarCreatedAddsTheIconAgainWithTheNormalPictureAndKeepsTheAlertFlag) {
+// An alert nobody has seen keeps its picture on the icon the returning tray gets.
+TEST_F(MessageChain, TaskbarCreatedAddsTheIconAgainWithTheAlertPictureWhileUnseen) {
     Program& p = t.program;
     p.trayIcon.ImageIcon = QIcon(QPixmap(16, 16));
     p.trayIcon.ImageIcon2 = QIcon(QPixmap(32, 32));
@@ -71,7 +72,7 @@ TEST_F(MessageChain, TaskbarCreatedAddsTheIconAgainWithTheNormalPictureAndKeepsT
     window.Send(window.RegisterMessage(em::kTaskbarCreated));
     ASSERT_EQ(AddCalls(), 1);
     const TrayRecord& added = t.tray.calls.last().record;
-    EXPECT_EQ(added.hIcon.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
+    EXPECT_EQ(added.hIcon.cacheKey(), p.trayIcon.ImageIcon2.cacheKey());
     EXPECT_EQ(added.uFlags, 7);
     EXPECT_TRUE(p.trayIcon.AlertIconShown);
     EXPECT_EQ(reachedBase.size(), 1) << "the taskbar message still reaches the window";

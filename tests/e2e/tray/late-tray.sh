@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The XEmbed tray comes after the program has announced an alert: the icon that docks
+# shows the alert picture until the user looks, with the "Last Updated" tooltip.
+. "$(dirname "$0")/../harness/e2e-lib.sh"
+
+seed_settings "[Misc]" "Runs=1"
+add_station "Dallas, TX" 75201
+nws_serve alerts-tornado-new.json
+start_nws --alerts-max-age 0 || { echo "FAIL: nwssim did not start"; exit 1; }
+log_message_texts
+start_app
+announced() { notifications | grep -q '^Stormbell Alerts|Tornado Warning'; }
+check "the start-up pass announces the warning without a tray" wait_for 15 announced
+sleep 4  # past the program's own wait for a tray
+start_trayer
+check "the icon docks in the tray that came late" wait_for 15 icon_docked
+sleep 0.5
+screenshot docked
+unseen=$(icon_crop docked)
+w=$(tray_icons | head -1); geom "$w"; xdotool mousemove $((X + 3)) $((Y + 3)); sleep 0.2
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)); sleep 1.5; xdotool mousemove 400 400
+check "its tooltip is the last update's" \
+    sh -c "grep -F 'role=ToolTip' '$SESSION_DIR/app.log' | grep -qF 'name=\"Stormbell Alerts (Last Updated: '"
+must "the tray menu opens" open_menu
+xdotool key Escape
+sleep 0.5
+screenshot looked
+check "it showed the alert picture: looking brings the normal one" \
+    test "$(icon_crop looked)" != "$unseen"
+finish
