@@ -285,6 +285,21 @@ import json, sys
 for n in json.load(sys.stdin)["data"][0]:
     print("%s|%s|%s" % (n["appname"]["data"], n["summary"]["data"], n["body"]["data"].replace("\n", " ")))'
 }
+# The texts of dunst's notifications as its Pango draws them, one a line: what a user reads.
+dunst_drawn() {
+    dunstctl close-all; sleep 0.2
+    dunstctl history | /usr/bin/python3 -c '
+import json, sys
+import gi
+gi.require_version("Pango", "1.0")
+from gi.repository import Pango
+for n in json.load(sys.stdin)["data"][0]:
+    try:
+        text = Pango.parse_markup(n["message"]["data"], -1, "\0")[2]
+    except Exception:
+        text = "<markup that does not parse>"
+    print(text.replace("\n", " "))'
+}
 # ---- a notification server that records what it is sent, for sessions without dunst
 # (desktop-session --no-notify).
 NOTIFY_RECORD=$SESSION_DIR/notifications.jsonl

@@ -7,7 +7,10 @@
 #       org.freedesktop.Notifications.Testing.InvokeAction uint32:ID string:KEY
 # which emits ActionInvoked(ID, KEY) as a real server does when a notification is clicked.
 #
-#   notification-server.py RECORD-FILE
+#   notification-server.py RECORD-FILE [--quit-after SECONDS]
+# With --quit-after it behaves as servers that D-Bus starts on demand and that quit when
+# idle: SECONDS after a notification it reports it closed (expired) and exits; every start
+# appends a line "started" to RECORD-FILE.starts.
 import json
 import signal
 import sys
@@ -41,11 +44,16 @@ def plain(value):
     return str(value)
 
 
+EXPIRED = 1
+
+
 class Server(dbus.service.Object):
-    def __init__(self, bus, record):
+    def __init__(self, bus, record, quit_after=None, loop=None):
         super().__init__(bus, PATH)
         self.record = record
         self.last_id = 0
+        self.quit_after = quit_after
+        self.loop = loop
 
     @dbus.service.method(NAME, in_signature="", out_signature="as")
     def GetCapabilities(self):
@@ -65,7 +73,14 @@ class Server(dbus.service.Object):
         # One line a call, flushed: the test reads the file while the server runs.
         with open(self.record, "a", encoding="utf-8") as out:
             out.write(json.dumps(call, ensure_ascii=False) + "\n")
+        if self.quit_after is not None:
+            GLib.timeout_add(int(self.quit_after * 1000), self.expire_and_quit, self.last_id)
         return dbus.UInt32(self.last_id)
+
+    def expire_and_quit(self, notification_id):
+        self.NotificationClosed(notification_id, EXPIRED)
+        GLib.timeout_add(100, self.loop.quit)
+        return False
 
     @dbus.service.method(NAME, in_signature="u", out_signature="")
     def CloseNotification(self, notification_id):
@@ -87,15 +102,23 @@ class Server(dbus.service.Object):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: notification-server.py RECORD-FILE")
-    open(sys.argv[1], "a").close()
+    args = sys.argv[1:]
+    quit_after = None
+    if len(args) == 3 and args[1] == "--quit-after":
+        quit_after = float(args[2])
+    elif len(args) != 1:
+        sys.exit("usage: notification-server.py RECORD-FILE [--quit-after SECONDS]")
+    record = args[0]
+    open(record, "a").close()
+    if quit_after is not None:
+        with open(record + ".starts", "a", encoding="utf-8") as out:
+            out.write("started\n")
     DBusGMainLoop(set_as_default=True)
     bus = dbus.SessionBus()
-    # Both stay referenced while the loop runs: dropping one unexports it.
-    server = Server(bus, sys.argv[1])
-    name = dbus.service.BusName(NAME, bus, do_not_queue=True)
     loop = GLib.MainLoop()
+    # Both stay referenced while the loop runs: dropping one unexports it.
+    server = Server(bus, record, quit_after, loop)
+    name = dbus.service.BusName(NAME, bus, do_not_queue=True)
     GLib.unix_signal_add(GLib.PRIORITY_DEFAULT, signal.SIGTERM, loop.quit)
     loop.run()
     del server, name

@@ -5,6 +5,8 @@
 #                            indented ("-" for a separator)
 #   sni.py click LABEL       sends the menu item of that label the host's "clicked" event
 #   sni.py activate [N]      calls the item's Activate N times at once (1 unless told)
+#   sni.py context           calls the item's ContextMenu, as a host without menus does; fails
+#                            unless it returns within 5 s
 #   sni.py property NAME     one property of the item
 import sys
 
@@ -75,10 +77,14 @@ def main(argv):
         target = bus.get_object(service, path)
         for _ in range(int(argv[2]) if len(argv) > 2 else 1):
             target.Activate(dbus.Int32(0), dbus.Int32(0), dbus_interface=ITEM)
+    elif command == "context":
+        service, path = item()
+        bus.get_object(service, path).ContextMenu(dbus.Int32(10), dbus.Int32(10),
+                                                  dbus_interface=ITEM, timeout=5)
     elif command == "property":
         print(item_property(argv[2]))
     else:
-        sys.exit(__doc__ if False else "usage: sni.py items|menu|click LABEL|activate [N]|property NAME")
+        sys.exit("usage: sni.py items|menu|click LABEL|activate [N]|context|property NAME")
     return 0
 
 

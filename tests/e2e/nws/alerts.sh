@@ -114,4 +114,19 @@ check "the cancellation took the entry away: the menu is as before any alert" \
     test "$MENU" = "$no_alerts_menu"
 xdotool key Escape
 check "nothing more was announced" test "$(ours)" -eq 1
+
+# ---- text in angle brackets: dunst reads the body as markup without saying so
+/usr/bin/python3 - "$SB_NWS_FIXTURES/alerts-three-events.json" "$NWS_FIXTURES/.next" <<'PY'
+import json, sys
+doc = json.load(open(sys.argv[1], encoding="utf-8"))
+doc["features"] = [f for f in doc["features"] if f["properties"]["event"] == "Flood Advisory"]
+json.dump(doc, open(sys.argv[2], "w", encoding="utf-8"))
+PY
+mv -f "$NWS_FIXTURES/.next" "$NWS_FIXTURES/alerts-default.json"
+must "the tray menu opens" open_menu
+retrieve
+must "the pass ends" wait_for 15 pass_ended
+check "the Flood Advisory is announced" wait_for 10 test "$(ours)" -eq 2
+check "and dunst draws its headline whole" \
+    grep -qF 'Flood Advisory <Rain & Runoff> issued' <<<"$(dunst_drawn)"
 finish

@@ -40,6 +40,11 @@ opened_twice() { [ "$(opened_count)" -eq 2 ]; }
 check "one activation runs the single-click action" wait_for 5 opened_twice
 check "which is its own" opened_has "https://www.brightfold.example"
 
+check "ContextMenu returns at once" sni context
+check "and the menu shows" wait_for 5 popup_shown
+xdotool key Escape
+check "which closes" wait_for 5 no_popup
+
 sni click "Exit"
 check "Exit through the host's menu ends the program with code 0" exited_with 0 10
 check "and takes the item away" wait_for 5 not sni_registered

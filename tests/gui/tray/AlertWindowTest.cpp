@@ -4,12 +4,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <ctime>
 
 #include "alerts/AlertMenuModel.h"
@@ -258,6 +261,32 @@ QStringList ClippedLabels(QWidget* window) {
 
 // Kept for review at the scale the run was started with: QT_SCALE_FACTOR 1 gives 96 dpi,
 // 2 gives 192 dpi (the second ctest entry); every label's text must fit.
+// A warning is more urgent than a search: shown while a modal dialog runs, the alert window
+// comes in front of it and takes input, and stays open once the dialog is done.
+TEST_F(AlertWindow, AnAlertOpenedOverAModalDialogComesToTheFront) {
+    Store({FullAlert()});
+    QDialog dialog(form.get());
+    dialog.setWindowTitle("Station Search - Stormbell Alerts");
+    frmAlert* shown = nullptr;
+    bool inFront = false, active = false;
+    QTimer::singleShot(100, &dialog, [&] {
+        form->ShowAlert(FullAlert().id);
+        shown = OnlyWindow();
+        if (shown) {
+            inFront = shown->windowHandle()->transientParent() == dialog.windowHandle();
+            active = QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }, 2000);
+        }
+        dialog.accept();
+    });
+    dialog.exec();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(inFront) << "the window manager stacks it over the dialog";
+    EXPECT_TRUE(active) << "the dialog does not block it";
+    ASSERT_EQ(OnlyWindow(), shown) << "it outlives the dialog";
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(shown->parentWidget(), form.get());
+}
+
 TEST_F(AlertWindow, KeepsAScreenshotAtTheRunsScale) {
     frmAlert* w = Open(FullAlert());
     ASSERT_NE(w, nullptr);

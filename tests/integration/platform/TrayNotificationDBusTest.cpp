@@ -251,6 +251,39 @@ TEST_F(NotificationServer, NewsThatCanWaitIsSentWithLowUrgency) {
     EXPECT_EQ(calls[0].hints.value("urgency").value<uchar>(), 0);
 }
 
+struct BodyCase {
+    const char* name;
+    QStringList capabilities;
+    const char* server;
+    const char* body;
+};
+
+class BodyOfServer : public ::testing::TestWithParam<BodyCase> {};
+
+// dunst reads markup without listing body-markup; a literal server must get the text as is.
+TEST_P(BodyOfServer, ShowsTextInAngleBracketsWhole) {
+    const BodyCase& c = GetParam();
+    EXPECT_EQ(
+        platform::BodyForServer("Flood Advisory <Rain & Runoff> issued", c.capabilities, c.server),
+        c.body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, BodyOfServer,
+    ::testing::Values(BodyCase{"Literal",
+                               {"body", "actions"},
+                               "notification-daemon",
+                               "Flood Advisory <Rain & Runoff> issued"},
+                      BodyCase{"SaysMarkup",
+                               {"body", "body-markup"},
+                               "xfce4-notifyd",
+                               "Flood Advisory &lt;Rain &amp; Runoff&gt; issued"},
+                      BodyCase{"Dunst",
+                               {"body", "actions"},
+                               "dunst",
+                               "Flood Advisory &lt;Rain &amp; Runoff&gt; issued"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(NotificationServer, ABalloonWithoutAnAlertHasNoAction) {
     ASSERT_NO_FATAL_FAILURE(StartServer("body actions"));
     backend->ShowBalloon(Balloon("Stormbell Alerts", "text", 10000), {});
