@@ -170,6 +170,13 @@ icon_crop() {  # icon_crop SHOT : the docked icon's pixels as a text digest
     local w; w=$(tray_icons | head -1); geom "$w"
     /usr/bin/convert "$ART/$1.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 rgb:- | md5sum | cut -d' ' -f1
 }
+# icon_shows_alert SHOT: the docked icon is the red alert picture, not the blue normal one
+icon_shows_alert() {
+    local w; w=$(tray_icons | head -1); geom "$w"
+    local redness; redness=$(/usr/bin/convert "$ART/$1.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" \
+        +repage -format '%[fx:mean.r - mean.b]' info:)
+    awk -v r="$redness" 'BEGIN { exit !(r > 0.05) }'
+}
 screenshot() { import -window root "$ART/$1.png"; }
 
 # ---- windows of ours by title
@@ -285,6 +292,24 @@ import json, sys
 for n in json.load(sys.stdin)["data"][0]:
     print("%s|%s|%s" % (n["appname"]["data"], n["summary"]["data"], n["body"]["data"].replace("\n", " ")))'
 }
+# use_private_bus [SERVICE-DIR]: from now on a session bus of the test's own, which starts
+# only the services of SERVICE-DIR on demand (none unless told); the system's own service
+# files (notification servers installed on the machine) do not count on it.
+use_private_bus() {
+    local conf=$SESSION_DIR/private-bus.conf socket=$SESSION_DIR/private-bus
+    {
+        echo '<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"'
+        echo ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">'
+        echo "<busconfig><type>session</type><listen>unix:path=$socket</listen>"
+        [ -n "${1:-}" ] && echo "<servicedir>$1</servicedir>"
+        echo '<policy context="default"><allow send_destination="*" eavesdrop="true"/>'
+        echo '<allow eavesdrop="true"/><allow own="*"/></policy></busconfig>'
+    } >"$conf"
+    dbus-daemon --config-file="$conf" --nofork --nopidfile >>"$SESSION_DIR/private-bus.log" 2>&1 &
+    PRIVATE_BUS_PID=$!
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$socket
+    wait_for 10 test -S "$socket"
+}
 # The texts of dunst's notifications as its Pango draws them, one a line: what a user reads.
 dunst_drawn() {
     dunstctl close-all; sleep 0.2
@@ -378,6 +403,7 @@ start_sni_host() {  # the host registers with the watcher once it runs
 start_trayer() {
     trayer --edge top --align right --widthtype request --height 32 --SetDockType true \
         --SetPartialStrut true --transparent false --expand true >>"$SESSION_DIR/trayer.log" 2>&1 &
+    TRAYER_PID=$!
     wait_for 10 tray_panel_shown
 }
 tray_panel_shown() { [ -n "$(tray_panel)" ]; }

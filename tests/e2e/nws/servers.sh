@@ -46,25 +46,7 @@ mkdir -p "$SESSION_DIR/services"
 printf '[D-BUS Service]\nName=%s\nExec=/usr/bin/python3 %s %s --quit-after 2\n' "$NOTIFY_NAME" \
     "$HARNESS_DIR/notification-server.py" "$NOTIFY_RECORD" \
     >"$SESSION_DIR/services/org.freedesktop.Notifications.service"
-cat >"$SESSION_DIR/on-demand-bus.conf" <<CONF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=$SESSION_DIR/on-demand-bus</listen>
-  <servicedir>$SESSION_DIR/services</servicedir>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-CONF
-dbus-daemon --config-file="$SESSION_DIR/on-demand-bus.conf" --nofork --nopidfile \
-    >>"$SESSION_DIR/on-demand-bus.log" 2>&1 &
-bus_pid=$!
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$SESSION_DIR/on-demand-bus
-must "the on-demand bus runs" wait_for 10 test -S "$SESSION_DIR/on-demand-bus"
+must "a bus of the test's own runs" use_private_bus "$SESSION_DIR/services"
 starts() { grep -c started "$NOTIFY_RECORD.starts" 2>/dev/null; }
 started_times() { [ "$(starts)" -eq "$1" ]; }
 fresh_start "Every 5 minutes"
@@ -80,5 +62,5 @@ check "the next alert starts it again" wait_for 20 notified 2
 check "started twice" started_times 2
 check "and reaches it" grep -q 'Flood Advisory' <<<"$(notify_field 2 summary)"
 stop_app
-kill "$bus_pid" 2>/dev/null
+kill "$PRIVATE_BUS_PID" 2>/dev/null
 finish

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The XEmbed tray comes after the program has announced an alert: the icon that docks
-# shows the alert picture until the user looks, with the "Last Updated" tooltip.
+# shows the alert picture until the user looks, with the "Last Updated" tooltip, and so
+# does the icon of the tray restarted before anybody looked.
 . "$(dirname "$0")/../harness/e2e-lib.sh"
 
 seed_settings "[Misc]" "Runs=1"
@@ -16,15 +17,22 @@ start_trayer
 check "the icon docks in the tray that came late" wait_for 15 icon_docked
 sleep 0.5
 screenshot docked
-unseen=$(icon_crop docked)
+check "with the alert picture, as nobody has seen the alert" icon_shows_alert docked
 w=$(tray_icons | head -1); geom "$w"; xdotool mousemove $((X + 3)) $((Y + 3)); sleep 0.2
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)); sleep 1.5; xdotool mousemove 400 400
 check "its tooltip is the last update's" \
     sh -c "grep -F 'role=ToolTip' '$SESSION_DIR/app.log' | grep -qF 'name=\"Stormbell Alerts (Last Updated: '"
+# The tray restarts while the alert is still unseen.
+kill "$TRAYER_PID"; wait "$TRAYER_PID" 2>/dev/null
+must "the tray goes" wait_for 5 not icon_docked
+start_trayer
+check "the icon docks again in the restarted tray" wait_for 15 icon_docked
+sleep 0.5
+screenshot redocked
 must "the tray menu opens" open_menu
 xdotool key Escape
 sleep 0.5
 screenshot looked
-check "it showed the alert picture: looking brings the normal one" \
-    test "$(icon_crop looked)" != "$unseen"
+check "the restarted tray's icon too" icon_shows_alert redocked
+check "looking brings the normal picture" not icon_shows_alert looked
 finish
