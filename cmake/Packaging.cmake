@@ -26,4 +26,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
 # Qt's own translations give the standard buttons the language of the program's text.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-shell-extension-appindicator, qt6-translations-l10n")
 
+# The purge removes what INI mode left in the program folder.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA "${PROJECT_SOURCE_DIR}/resources/debian/postrm")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
 include(CPack)

@@ -1,5 +1,6 @@
 # cmake --install: the program folder under <prefix>/lib/stormbell-alerts, a launcher
-# on PATH, the desktop entry, the hicolor program icon and the AppStream metainfo.
+# on PATH, the desktop entry, the hicolor program icon, the AppStream metainfo, the
+# documents (README, licences, copyright) and the compressed man page.
 
 foreach(program SBAlerts dl)
     if(TARGET ${program})
@@ -33,7 +34,7 @@ install(FILES ${SB_PROGRAM_SVG} DESTINATION ${hicolor_install}/scalable/apps
         RENAME ${SB_APP_ID}.svg)
 install(DIRECTORY ${hicolor_dir}/ DESTINATION ${hicolor_install})
 
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+              ${PROJECT_SOURCE_DIR}/THIRD-PARTY.md ${SB_DEBIAN_COPYRIGHT}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${SB_LAUNCHER_NAME})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/man/${SB_LAUNCHER_NAME}.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${SB_MAN_PAGE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

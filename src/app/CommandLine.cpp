@@ -28,6 +28,16 @@ const QStringList kQtValueOptions = {"platform",
                                      "qmljsdebugger"};
 const QStringList kQtFlagOptions = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The storage words never reach the parser (WithoutStorageWords), which would print -id
+// as --id; the man page gives the same descriptions.
+const QString kStorageHelp = QStringLiteral(
+    "\nWhere the settings are kept:\n"
+    "  -i   Keeps the settings in an INI file in the program folder, named after the\n"
+    "       user ($USER, else the login name, else Default). Any word that holds -i\n"
+    "       counts as -i.\n"
+    "  -id  Keeps the settings in Default.ini in the program folder, whoever the user\n"
+    "       is, even beside -i. Any word that holds -id counts as -id.\n");
+
 void AddOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
@@ -35,11 +45,6 @@ void AddOptions(QCommandLineParser& parser) {
                        "notification area."));
     parser.addOption({{"h", "help"}, QStringLiteral("Shows this help and exits.")});
     parser.addOption({{"v", "version"}, QStringLiteral("Shows the version and exits.")});
-    parser.addOption(
-        {"i", QStringLiteral("Keeps the settings in an INI file in the program folder, named "
-                             "after the user.")});
-    parser.addOption(
-        {"id", QStringLiteral("Keeps the settings in Default.ini in the program folder.")});
     for (const QString& name : kQtValueOptions) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -80,8 +85,8 @@ CommandLineOutcome ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet("help")) {
         // The usage line names the launcher, whatever the executable is called.
         const QString help = parser.helpText();
-        return {Action::PrintHelp,
-                "Usage: " + kProgramName + " [options]" + help.mid(help.indexOf(u'\n'))};
+        return {Action::PrintHelp, "Usage: " + kProgramName + " [options]" +
+                                       help.mid(help.indexOf(u'\n')) + kStorageHelp};
     }
     if (parser.isSet("version"))
         return {Action::PrintVersion,

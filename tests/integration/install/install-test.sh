@@ -80,10 +80,10 @@ expect_file "$doc/THIRD-PARTY.md"
 grep -q "GNU GENERAL PUBLIC LICENSE" "$doc/LICENSE" 2>/dev/null || fail "LICENSE is not the GPL"
 grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
     fail "the metainfo does not name the project's licence"
-man_page=$prefix/share/man/man1/stormbell-alerts.1
+man_page=$prefix/share/man/man1/stormbell-alerts.1.gz
 expect_file "$man_page"
 if [ -f "$man_page" ] && command -v groff >/dev/null; then
-    warnings=$(groff -man -Tutf8 -ww -z "$man_page" 2>&1)
+    warnings=$(zcat "$man_page" | groff -man -Tutf8 -ww -z 2>&1)
     [ -z "$warnings" ] || fail "the man page has groff warnings: $warnings"
 fi
 "$launcher" --version | grep -q "^Stormbell Alerts " || fail "the installed launcher does not answer --version"
