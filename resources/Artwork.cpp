@@ -20,7 +20,7 @@ namespace sb::artwork {
 namespace {
 
 constexpr std::array kIconSizes{16, 20, 22, 24, 32, 48, 64};
-constexpr QSize kCreditSize{130, 25};
+constexpr QSize kCreditSize{25, 25};
 constexpr int kPointerSize = 32;
 constexpr QPoint kPointerHotspot{12, 2};
 

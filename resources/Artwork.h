@@ -19,7 +19,7 @@ QIcon FeedSourceIcon();
 QIcon CustomSourceIcon();
 QIcon LocationIcon();
 
-// The data-service credit of the About box, 130 x 25 px.
+// The data-service credit of the About box, 25 x 25 px, without text.
 QPixmap CreditPicture();
 
 // A pointing hand for link labels, 32 x 32 px with its hotspot at the fingertip.

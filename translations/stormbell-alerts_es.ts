@@ -67,16 +67,8 @@
         <translation>Varios</translation>
     </message>
     <message>
-        <source>&amp;Start Stormbell Alerts when Windows starts</source>
-        <translation>&amp;Iniciar Stormbell Alerts al iniciar Windows</translation>
-    </message>
-    <message>
         <source>Store user &amp;files in the Stormbell Alerts program</source>
         <translation>Guardar los &amp;archivos de usuario en la carpeta del programa</translation>
-    </message>
-    <message>
-        <source>folder (files are normally stored in the current user&apos;s Windows profile)</source>
-        <translation>Stormbell Alerts (normalmente se guardan en el perfil de Windows del usuario actual)</translation>
     </message>
     <message>
         <source>Auto Update</source>
@@ -227,6 +219,16 @@ Servicio Meteorológico Nacional.</translation>
         <source>&amp;Weather Stations:</source>
         <translation>Estaciones &amp;meteorológicas:</translation>
     </message>
+    <message>
+        <source>Stormbell Alerts could not save the weather stations in:
+%1
+
+They are lost when the program ends.</source>
+        <translation>Stormbell Alerts no pudo guardar las estaciones meteorológicas en:
+%1
+
+Se perderán al cerrar el programa.</translation>
+    </message>
 </context>
 <context>
     <name>sb::TrayAlertsPage</name>
@@ -284,10 +286,6 @@ Servicio Meteorológico Nacional.</translation>
     <message>
         <source>R&amp;eset Icon</source>
         <translation>R&amp;establecer icono</translation>
-    </message>
-    <message>
-        <source>Icon to display in the Windows system tray:</source>
-        <translation>Icono que se muestra en la bandeja del sistema de Windows:</translation>
     </message>
     <message>
         <source>Icon to display when new severe alerts are available:</source>
@@ -418,6 +416,26 @@ Visite Brightfold para buscar una versión nueva.</translation>
     <message>
         <source>unknown</source>
         <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observada</translation>
+    </message>
+    <message>
+        <source>Likely</source>
+        <translation>Probable</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Posible</translation>
+    </message>
+    <message>
+        <source>Unlikely</source>
+        <translation>Improbable</translation>
+    </message>
+    <message>
+        <source>Certainty: %1</source>
+        <translation>Certeza: %1</translation>
     </message>
 </context>
 <context>
@@ -606,16 +624,28 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
         <translation>Escribe un correo electrónico al fabricante</translation>
     </message>
     <message>
-        <source>Weather data service</source>
-        <translation>Servicio de datos meteorológicos</translation>
-    </message>
-    <message>
         <source>Opens the weather data service&apos;s web site</source>
         <translation>Abre el sitio web del servicio de datos meteorológicos</translation>
     </message>
     <message>
         <source>Shows the program&apos;s licence and the third-party notices</source>
         <translation>Muestra la licencia del programa y los avisos legales de terceros</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts shows live severe-weather alerts for your stations.</source>
+        <translation>Stormbell Alerts muestra en directo las alertas de tiempo severo de sus estaciones.</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and advisories from weather.gov, as they are issued.</source>
+        <translation>Vigilancias, avisos y advertencias de weather.gov, en cuanto se emiten.</translation>
+    </message>
+    <message>
+        <source>Alerts from the National Weather Service</source>
+        <translation>Alertas del Servicio Meteorológico Nacional de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Weather data feed</source>
+        <translation>Fuente de datos meteorológicos</translation>
     </message>
 </context>
 <context>
@@ -717,10 +747,6 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     <message>
         <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in the Stormbell Alerts program folder.</source>
         <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en la carpeta del programa Stormbell Alerts.</translation>
-    </message>
-    <message>
-        <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in your Windows user profile.</source>
-        <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en su perfil de usuario de Windows.</translation>
     </message>
 </context>
 <context>
@@ -917,6 +943,58 @@ Would you like to set up the Options now?</source>
     <message>
         <source>Show alert</source>
         <translation>Mostrar la alerta</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts needs a system tray to show its menu. New alerts are still announced here.</source>
+        <translation>Stormbell Alerts necesita una bandeja del sistema para mostrar su menú. Las alertas nuevas se siguen anunciando aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>sb::platform::PlatformWords</name>
+    <message>
+        <source>&amp;Start Stormbell Alerts when I log in</source>
+        <translation>&amp;Iniciar Stormbell Alerts al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>folder (files are normally stored in my home folder)</source>
+        <translation>Stormbell Alerts (normalmente se guardan en mi carpeta personal)</translation>
+    </message>
+    <message>
+        <source>Icon to display in the notification area:</source>
+        <translation>Icono que se muestra en el área de notificación:</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in your home folder.</source>
+        <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en su carpeta personal.</translation>
+    </message>
+    <message>
+        <source>&amp;Start Stormbell Alerts when Windows starts</source>
+        <translation>&amp;Iniciar Stormbell Alerts al iniciar Windows</translation>
+    </message>
+    <message>
+        <source>folder (files are normally stored in the current user&apos;s Windows profile)</source>
+        <translation>Stormbell Alerts (normalmente se guardan en el perfil de Windows del usuario actual)</translation>
+    </message>
+    <message>
+        <source>Icon to display in the Windows system tray:</source>
+        <translation>Icono que se muestra en la bandeja del sistema de Windows:</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in your Windows user profile.</source>
+        <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en su perfil de usuario de Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>sb::unsavedsettings</name>
+    <message>
+        <source>Stormbell Alerts could not save its settings in:
+%1
+
+Changes made now are lost when the program ends.</source>
+        <translation>Stormbell Alerts no pudo guardar su configuración en:
+%1
+
+Los cambios que haga ahora se perderán al cerrar el programa.</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,13 @@ QString UrgencyWord(const QString& value) {
                              QT_TRANSLATE_NOOP("sb::alertdetails", "Past")});
 }
 
+QString CertaintyWord(const QString& value) {
+    return KnownWord(value, {QT_TRANSLATE_NOOP("sb::alertdetails", "Observed"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Likely"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Possible"),
+                             QT_TRANSLATE_NOOP("sb::alertdetails", "Unlikely")});
+}
+
 AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const QTimeZone& zone,
                            const QLocale& locale) {
     AlertDetails d;
@@ -65,6 +72,8 @@ AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const
                           Shown(SeverityWord(alert.Extra(AlertExtra::Severity))));
     d.urgency = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Urgency: %1"),
                          Shown(UrgencyWord(alert.Extra(AlertExtra::Urgency))));
+    d.certainty = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Certainty: %1"),
+                           Shown(CertaintyWord(alert.Extra(AlertExtra::Certainty))));
     d.place = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Place: %1"),
                        ShownUnknown(OrUnknown(place.isEmpty() ? alert.code : place)));
     d.area = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Area: %1"),

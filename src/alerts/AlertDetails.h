@@ -17,6 +17,7 @@ struct AlertDetails {
     QString event;        // the event, else the stored title
     QString severity;     // "Severity: Extreme"
     QString urgency;      // "Urgency: Immediate"
+    QString certainty;    // "Certainty: Observed"
     QString place;        // "Place: Dallas, TX"
     QString area;         // "Area: ..."
     QString onset;        // "Onset: " + the local time
@@ -30,10 +31,11 @@ struct AlertDetails {
 // missing or unreadable time, or one without an offset, since that names no moment.
 QString LocalAlertTime(const QString& text, const QTimeZone& zone, const QLocale& locale);
 
-// The value as the source's own word ("Extreme", "Immediate"), whatever its case;
+// The value as the source's own word ("Extreme", "Immediate", "Likely"), whatever its case;
 // "unknown" for an empty value, the source's "Unknown" and anything it does not define.
 QString SeverityWord(const QString& value);
 QString UrgencyWord(const QString& value);
+QString CertaintyWord(const QString& value);
 
 // `place` is the station's name as the menu shows it; empty when no station has the code.
 AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const QTimeZone& zone,

@@ -147,7 +147,7 @@ qint16 ParseAlertFile(Program& program, const QString& path, const QString& code
 StationFetch FetchStationAlerts(Program& program, const QString& code) {
     StationFetch result;
     const downloader::DownloadOutcome download = downloader::FetchAlertFile(
-        downloader::SetupFor(program), feedurl::AlertsUrl(program.addresses, code),
+        downloader::RecordedSetupFor(program), feedurl::AlertsUrl(program.addresses, code),
         [&](const QString& dataFile) { result.alerts = ReadAlertFile(program, dataFile, code); });
     result.downloaded = download.succeeded;
     result.status = download.status;

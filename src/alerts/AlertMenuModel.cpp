@@ -37,8 +37,12 @@ QString CodeFromMapForm(QString form) {
     return form;
 }
 
+// Feed titles may hold runs of blanks or tabs, and a code no station matches has no place:
+// neither may show as a gap.
 QString AlertCaption(const QString& place, const QString& title) {
-    const QString caption = place + " (" + title + ")";
+    const QString where = place.simplified();
+    const QString what = u'(' + title.simplified() + u')';
+    const QString caption = where.isEmpty() ? what : where + u' ' + what;
     if (caption.size() <= kCaptionLimit) return caption;
     return caption.left(kCaptionLimit) + "...)";
 }

@@ -44,10 +44,14 @@ QString Elide(const QString& text, qsizetype limit) {
     return text.left(std::max<qsizetype>(limit - 1, 0)) + QChar(0x2026);
 }
 
+QString EventName(const StoredAlert& alert) {
+    const QString& event = alert.Extra(AlertExtra::Event);
+    return event.isEmpty() ? alert.title : event;
+}
+
 // The count of the others is what a cut title must not lose.
 QString Title(const StoredAlert& alert, const QString& place, qsizetype others) {
-    const QString& event = alert.Extra(AlertExtra::Event);
-    QString what = event.isEmpty() ? alert.title : event;
+    QString what = EventName(alert);
     if (!place.isEmpty()) what += QStringLiteral(" \u2013 ") + place;
     const QString more =
         others > 0 ? QCoreApplication::translate("sb::alertnotice", " (and %1 more)").arg(others)
@@ -59,9 +63,27 @@ QString PlainText() {
     return QCoreApplication::translate("sb::alertnotice", qUtf8Printable(kPlainText));
 }
 
+// The headline on one line of its own, less the event it opens with ("Tornado Warning
+// issued ... by NWS Fort Worth TX"): the title above it names that already.
+QString HeadlineLine(const StoredAlert& alert) {
+    QString headline = alert.Extra(AlertExtra::Headline).simplified();
+    const QString event = EventName(alert).simplified();
+    const bool opensWithEvent =
+        !event.isEmpty() && headline.startsWith(event, Qt::CaseInsensitive) &&
+        (headline.size() == event.size() || !headline.at(event.size()).isLetterOrNumber());
+    if (!opensWithEvent) return headline;
+    headline.remove(0, event.size());
+    const QString separators = QStringLiteral(" -:,;.\u2013\u2014");
+    qsizetype start = 0;
+    while (start < headline.size() && separators.contains(headline.at(start))) ++start;
+    headline.remove(0, start);
+    if (!headline.isEmpty()) headline[0] = headline.at(0).toUpper();
+    return headline;
+}
+
 // The headline gives way so that the line that has always been there stays whole.
 QString Text(const StoredAlert& alert) {
-    const QString& headline = alert.Extra(AlertExtra::Headline);
+    const QString headline = HeadlineLine(alert);
     if (headline.isEmpty()) return PlainText();
     const QString rest = QStringLiteral("\r\n") + PlainText();
     return Elide(headline, kTextLimit - rest.size()) + rest;

@@ -106,6 +106,11 @@ bool WaitForStatus(QProcess* process, const QString& statusFile, int timeoutSeco
     return !timedOut;
 }
 
+void Remember(DownloadState& running, QProcess* process) {
+    running.processes.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
+    if (process) running.processes << process;
+}
+
 bool FitsInArgument(const QString& url, const QString& dataFile, const QString& statusFile) {
     const QChar bar(u'|');
     return !url.isEmpty() && !dataFile.isEmpty() && !statusFile.isEmpty() && !url.contains(bar) &&
@@ -117,6 +122,12 @@ bool FitsInArgument(const QString& url, const QString& dataFile, const QString& 
 DownloadSetup SetupFor(const Program& program) {
     return {program.programFolder, program.proxy.userName, program.proxy.password,
             program.addresses.downloadTimeoutSeconds};
+}
+
+DownloadSetup RecordedSetupFor(Program& program) {
+    DownloadSetup setup = SetupFor(program);
+    setup.running = &program.downloads;
+    return setup;
 }
 
 void RunDownloader(const DownloadSetup& setup, const QString& argument) {
@@ -139,6 +150,7 @@ DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const Q
     // A "|" anywhere would split dl's argument in the wrong place.
     if (!FitsInArgument(url, dataFile, statusFile) || !EmptyFile(statusFile)) return {};
     QPointer<QProcess> process = StartDownloader(setup, url + u'|' + dataFile + u'|' + statusFile);
+    if (setup.running) Remember(*setup.running, process);
     const int limit = std::max(1, setup.timeoutSeconds);
     if (process && !WaitForStatus(process, statusFile, limit)) {
         if (process) process->kill();  // it deletes itself once it has ended
@@ -152,13 +164,30 @@ DownloadOutcome FetchAlertFile(const DownloadSetup& setup, const QString& url,
     const QString dataFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
     const QString statusFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
     DownloadOutcome outcome;
+    if (setup.running) setup.running->files << dataFile << statusFile;
     if (!dataFile.isEmpty() && !statusFile.isEmpty()) {
         outcome = Download(setup, url, dataFile, statusFile);
         if (outcome.succeeded && parse) parse(dataFile);
     }
     DeleteFileQuietly(dataFile);
     DeleteFileQuietly(statusFile);
+    if (setup.running) {
+        setup.running->files.removeOne(dataFile);
+        setup.running->files.removeOne(statusFile);
+    }
     return outcome;
+}
+
+void EndRunningDownloads(DownloadState& running) {
+    for (const QPointer<QObject>& object : std::as_const(running.processes)) {
+        auto* process = qobject_cast<QProcess*>(object.data());
+        if (!process || process->state() == QProcess::NotRunning) continue;
+        process->kill();
+        process->waitForFinished(1000);
+    }
+    running.processes.clear();
+    for (const QString& file : std::as_const(running.files)) DeleteFileQuietly(file);
+    running.files.clear();
 }
 
 int LeadingStatusNumber(const QByteArray& text) {

@@ -4,7 +4,8 @@
 
 namespace sb {
 struct Program;
-}
+struct DownloadState;
+}  // namespace sb
 
 namespace sb::downloader {
 
@@ -14,11 +15,14 @@ struct DownloadSetup {
     QString proxyUserName;  // empty: no proxy login is handed to dl
     QString proxyPassword;
     int timeoutSeconds = 90;
+    DownloadState* running = nullptr;  // none: nothing is recorded for the exit
 };
 
 // The setup of the running program: its folder, its saved proxy login and the time limit
 // of its addresses.
 DownloadSetup SetupFor(const Program& program);
+// The same, with the download recorded in the program's state so that the exit ends it.
+DownloadSetup RecordedSetupFor(Program& program);
 
 // Starts setup.programFolder + "/dl" with `argument` ("url|data file|status file") as its
 // one argument, without a shell; a saved proxy login goes to its standard input. A failure
@@ -49,6 +53,10 @@ DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const Q
 // or the temporary files could not be made (parse is not called then); `status` says why.
 DownloadOutcome FetchAlertFile(const DownloadSetup& setup, const QString& url,
                                const std::function<void(const QString& dataFile)>& parse);
+
+// Ends every downloader process still running and deletes the temporary files of the
+// downloads in progress.
+void EndRunningDownloads(DownloadState& running);
 
 // The status text's leading number (blanks skipped, optional sign); -1 when there is none.
 int LeadingStatusNumber(const QByteArray& text);

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "Artwork.h"
+#include "alerts/Downloader.h"
 #include "alerts/Retrieval.h"
 #include "app/LazyIcon.h"
 #include "app/LazySoundPlayer.h"
@@ -18,6 +19,7 @@
 #include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
+#include "platform/TerminationSignals.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "tray/frmTray.h"
@@ -58,6 +60,7 @@ void SetHooks(Program& program, frmTray& form) {
     };
     program.hooks.showAbout = [&program] { ShowAboutBox(program); };
     program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };
+    program.hooks.endDownloads = [&program] { downloader::EndRunningDownloads(program.downloads); };
     program.hooks.loadProxyCredentials = [&program] {
         // Only a user who saved a proxy login makes the program ask the secret service.
         if (!IniOpenSave::ReadSetting(program.settings, keys::kProxyUsername).isEmpty())
@@ -93,6 +96,8 @@ int Run(QApplication& app) {
     form.SetExitSupport(&instance, &exitsequence::EndProcess);
     SetHooks(program, form);
     tray.SetListener(&form);
+    // A request to end (kill, Ctrl+C, a closed terminal) is the Exit item too.
+    platform::TerminationSignals endRequests([&form] { form.mnuExit_Click(); });
     // Logging off closes the window: that asks for the exit like the Exit item.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
 

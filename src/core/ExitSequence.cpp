@@ -11,6 +11,7 @@ namespace sb::exitsequence {
 
 void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
          const std::function<void(int)>& endProcess) {
+    Call(program.hooks.endDownloads);
     if (program.trayIcon.added) tray.RemoveTrayIcon();
     tray.RestoreTrayMenuProc();
     if (!instance || instance->ownsInstance()) modRandomFile::DeleteTempFiles("SBA");

@@ -10,10 +10,10 @@ class TrayWindow;
 
 namespace exitsequence {
 
-// Removes the icon, restores the window procedures, sweeps this user's SBA*.tmp files,
-// closes the marker, stops the taskbar monitor and hands code 0 to endProcess (which never
-// returns in the program; tests record it). Every step ignores its own failure.
-// A second start leaves the temporary files alone: they belong to the running instance.
+// Ends the running downloads, removes the icon, restores the window procedures, sweeps this user's
+// SBA*.tmp files, closes the marker, stops the taskbar monitor and hands code 0 to endProcess
+// (which never returns in the program; tests record it). Every step ignores its own failure. A
+// second start leaves the temporary files alone: they belong to the running instance.
 void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
          const std::function<void(int)>& endProcess);
 

@@ -6,6 +6,7 @@
 #include "config/BuildConfig.h"
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
+#include "core/UnsavedSettings.h"
 #include "core/UserFiles.h"
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
@@ -61,6 +62,7 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         tray.InitTrayMenus();
         tray.RebuildStationMenu();
     }
+    unsavedsettings::TellIfUnsaved(program);
     // After the icon is up: the secret service may take a moment to answer.
     Call(program.hooks.loadProxyCredentials);
     StartUpRetrieval(program, tray);

@@ -111,6 +111,7 @@ QString NewVersionPageUrl(const AddressSettings& a) {
     return a.makerSiteUrl + "/Stormbell-Alerts.asp";
 }
 QString WeatherServiceLogoUrl(const AddressSettings& a) {
+    if (UsesNwsSource(a)) return kNwsHomeUrl;
     return WithQuery(a.weatherSiteUrl, {{"zcode", a.siteReferralCode}});
 }
 

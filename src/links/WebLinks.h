@@ -25,6 +25,7 @@ QString MakerHomeUrl(const AddressSettings& addresses);
 QString SupportMakerUrl(const AddressSettings& addresses);
 QString OptionsHelpUrl(const AddressSettings& addresses);
 QString NewVersionPageUrl(const AddressSettings& addresses);
+// The About box's credit: the NWS home page with the NWS source, else the weather site.
 QString WeatherServiceLogoUrl(const AddressSettings& addresses);
 
 }  // namespace sb::weblinks

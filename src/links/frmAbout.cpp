@@ -13,6 +13,7 @@
 #include "links/WebLinks.h"
 #include "links/frmLicences.h"
 #include "platform/WindowPlacement.h"
+#include "settings/AddressSettings.h"
 
 namespace sb {
 namespace {
@@ -50,7 +51,6 @@ QFrame* MakeFrame(QWidget* parent, const QString& objectName, QFrame::Shape shap
 frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About Stormbell Alerts"));
-    setFont(QFont(QStringLiteral("Verdana"), 8));
     CreateControls();
     LayOut();
     Connect();
@@ -69,16 +69,28 @@ void frmAbout::CreateControls() {
     StyleAsLink(Label3);
     StyleAsLink(Label4);
     Line1 = MakeFrame(this, QStringLiteral("Line1"), QFrame::HLine);
-    Label5 = MakeLabel(this, QStringLiteral("Label5"),
-                       tr("Stormbell Alerts is powered by real-time WeatherBug weather"));
+    // The credit names the service the alerts really come from.
+    const bool nws = UsesNwsSource(a);
+    Label5 =
+        MakeLabel(this, QStringLiteral("Label5"),
+                  nws ? tr("Stormbell Alerts shows live severe-weather alerts for your stations.")
+                      : tr("Stormbell Alerts is powered by real-time WeatherBug weather"));
     Label6 = MakeLabel(this, QStringLiteral("Label6"),
-                       tr("stations -- delivering live neighborhood weather reports "
-                          "to you every second of the day."));
+                       nws ? tr("Watches, warnings and advisories from weather.gov, as they are "
+                                "issued.")
+                           : tr("stations -- delivering live neighborhood weather reports "
+                                "to you every second of the day."));
     Label6->setWordWrap(true);
     Shape1 = MakeFrame(this, QStringLiteral("Shape1"), QFrame::Box);
     Image2 = MakeLabel<ClickableLabel>(Shape1, QStringLiteral("Image2"));
     Image2->setPixmap(artwork::CreditPicture());
     Image2->setCursor(artwork::LinkPointer());
+    lblCredit = MakeLabel<ClickableLabel>(
+        Shape1, QStringLiteral("lblCredit"),
+        nws ? tr("Alerts from the National Weather Service") : tr("Weather data feed"));
+    StyleAsLink(lblCredit);
+    // The picture is the keyboard's way to the same address: one Tab stop for one link.
+    lblCredit->setFocusPolicy(Qt::NoFocus);
     Label7 = MakeLabel(this, QStringLiteral("Label7"),
                        tr("Place data: GeoNames (geonames.org), CC BY 4.0"));
     lblLicences = MakeLabel<ClickableLabel>(this, QStringLiteral("lblLicences"), tr("Licences"));
@@ -103,8 +115,11 @@ void frmAbout::LayOut() {
     heading->addSpacing(8);
     heading->addLayout(names, 1);
 
-    auto* credit = new QVBoxLayout(Shape1);
-    credit->addWidget(Image2, 0, Qt::AlignHCenter);
+    auto* credit = new QHBoxLayout(Shape1);
+    credit->addStretch(1);
+    credit->addWidget(Image2, 0, Qt::AlignVCenter);
+    credit->addWidget(lblCredit, 0, Qt::AlignVCenter);
+    credit->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblLicences, 0, Qt::AlignVCenter);
@@ -128,6 +143,7 @@ void frmAbout::Connect() {
     connect(Label3, &ClickableLabel::clicked, this, &frmAbout::Label3_Click);
     connect(Label4, &ClickableLabel::clicked, this, &frmAbout::Label4_Click);
     connect(Image2, &ClickableLabel::clicked, this, &frmAbout::Image2_Click);
+    connect(lblCredit, &ClickableLabel::clicked, this, &frmAbout::Image2_Click);
     connect(lblLicences, &ClickableLabel::clicked, this, &frmAbout::lblLicences_Click);
 }
 
@@ -135,7 +151,7 @@ void frmAbout::Connect() {
 void frmAbout::Describe() {
     Label3->setAccessibleDescription(tr("Opens the maker's web site"));
     Label4->setAccessibleDescription(tr("Writes an e-mail to the maker"));
-    Image2->setAccessibleName(tr("Weather data service"));
+    Image2->setAccessibleName(lblCredit->text());
     Image2->setAccessibleDescription(tr("Opens the weather data service's web site"));
     lblLicences->setAccessibleDescription(
         tr("Shows the program's licence and the third-party notices"));
@@ -151,7 +167,7 @@ void frmAbout::Image2_Click() {
 }
 
 void frmAbout::lblLicences_Click() {
-    frmLicences licences(this);
+    frmLicences licences(program_, this);
     platform::PlaceOnPointerScreen(licences);
     licences.exec();
 }

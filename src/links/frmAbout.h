@@ -26,7 +26,8 @@ public:
     QFrame* Line1 = nullptr;
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;
-    ClickableLabel* Image2 = nullptr;  // the data service's credit picture
+    ClickableLabel* Image2 = nullptr;     // the data service's credit picture
+    ClickableLabel* lblCredit = nullptr;  // the data service's name beside it
     QFrame* Shape1 = nullptr;
     QLabel* Label7 = nullptr;               // the place data's credit, as its licence asks
     ClickableLabel* lblLicences = nullptr;  // opens frmLicences

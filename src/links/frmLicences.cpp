@@ -5,9 +5,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "Artwork.h"
+#include "links/WebLinks.h"
 
 namespace sb {
 namespace {
@@ -16,10 +22,21 @@ namespace {
 constexpr int kColumns = 82;
 constexpr int kRows = 30;
 
-QPlainTextEdit* MakeText(QWidget* parent, const QString& objectName, const QString& name,
-                         const QString& text) {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(objectName);
+// Asks for kColumns by kRows of its text, no more: on a smaller screen the window shrinks
+// and the text scrolls.
+class LicenceText final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return {metrics.horizontalAdvance(QLatin1Char('M')) * kColumns,
+                metrics.lineSpacing() * kRows};
+    }
+};
+
+QPlainTextEdit* MakeLicenceText(QWidget* parent, const QString& name, const QString& text) {
+    auto* box = new LicenceText(parent);
+    box->setObjectName(QStringLiteral("txtLicence"));
     box->setAccessibleName(name);
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -27,24 +44,45 @@ QPlainTextEdit* MakeText(QWidget* parent, const QString& objectName, const QStri
     box->setTabChangesFocus(true);
     box->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     box->setPlainText(text);
-    const QFontMetrics metrics(box->font());
-    box->setMinimumSize(metrics.horizontalAdvance(QLatin1Char('M')) * kColumns,
-                        metrics.lineSpacing() * kRows);
+    return box;
+}
+
+// Markdown's tables come without room between a cell's border and its text.
+void SpaceTableCells(QTextDocument& document) {
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr) continue;
+        QTextTableFormat format = table->format();
+        format.setCellPadding(2);
+        table->setFormat(format);
+    }
+}
+
+// Word-wrapped to the window; Tab walks its links, then moves on. Text and tables wrap at
+// the window's edge, so the only overflow left is Qt's rounding of a table that fills the
+// width, half a pixel: not worth a scroll bar.
+QTextBrowser* MakeNoticesText(QWidget* parent, const QString& name, const QString& markdown) {
+    auto* box = new QTextBrowser(parent);
+    box->setObjectName(QStringLiteral("txtNotices"));
+    box->setAccessibleName(name);
+    box->setOpenLinks(false);  // every link goes through the program's opener
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setMarkdown(markdown);
+    SpaceTableCells(*box->document());
     return box;
 }
 
 }  // namespace
 
-frmLicences::frmLicences(QWidget* parent) : QDialog(parent) {
+frmLicences::frmLicences(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
     setObjectName(QStringLiteral("frmLicences"));
     setWindowTitle(tr("Licences - Stormbell Alerts"));
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
     Tabs->setAccessibleName(tr("Licences"));
-    txtLicence =
-        MakeText(Tabs, QStringLiteral("txtLicence"), tr("Licence"), artwork::LicenceText());
-    txtNotices = MakeText(Tabs, QStringLiteral("txtNotices"), tr("Third-party notices"),
-                          artwork::ThirdPartyNotices());
+    txtLicence = MakeLicenceText(Tabs, tr("Licence"), artwork::LicenceText());
+    txtNotices = MakeNoticesText(Tabs, tr("Third-party notices"), artwork::ThirdPartyNotices());
     Tabs->addTab(txtLicence, tr("&Licence"));
     Tabs->addTab(txtNotices, tr("&Third-Party Notices"));
     Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -55,6 +93,17 @@ frmLicences::frmLicences(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Tabs, 1);
     layout->addWidget(Buttons);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(txtNotices, &QTextBrowser::anchorClicked, this, &frmLicences::txtNotices_AnchorClicked);
+}
+
+// The notices point at LICENSE beside them in the repository; here that is the other tab.
+// Any other link without an address of its own leads nowhere outside the repository.
+void frmLicences::txtNotices_AnchorClicked(const QUrl& link) {
+    if (link.isRelative()) {
+        if (link.path() == QStringLiteral("LICENSE")) Tabs->setCurrentWidget(txtLicence);
+        return;
+    }
+    weblinks::OpenUrl(program_, link.toString());
 }
 
 }  // namespace sb

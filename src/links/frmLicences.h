@@ -1,22 +1,32 @@
 #pragma once
 #include <QDialog>
 
+#include "program/Program.h"
+
 class QDialogButtonBox;
 class QPlainTextEdit;
 class QTabWidget;
+class QTextBrowser;
+class QUrl;
 
 namespace sb {
 
-// The program's licence and the third-party notices, read-only, one tab each.
+// The program's licence and the third-party notices, read-only, one tab each. The notices
+// are Markdown, shown formatted; their web links open in the desktop's browser.
 class frmLicences : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLicences(QWidget* parent = nullptr);
+    explicit frmLicences(Program& program, QWidget* parent = nullptr);
 
     QTabWidget* Tabs = nullptr;
     QPlainTextEdit* txtLicence = nullptr;
-    QPlainTextEdit* txtNotices = nullptr;
+    QTextBrowser* txtNotices = nullptr;
     QDialogButtonBox* Buttons = nullptr;
+
+    void txtNotices_AnchorClicked(const QUrl& link);
+
+private:
+    Program& program_;
 };
 
 }  // namespace sb

@@ -10,6 +10,8 @@
 #include "core/UserFiles.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
+#include "platform/AtomicFile.h"
+#include "platform/PlatformWords.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
@@ -39,12 +41,12 @@ GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
     pagelayout::Indent(layout, Check5);
 
     pagelayout::AddGroupHeader(layout, tr("Miscellaneous"));
-    Check3 = MakeCheck(this, "Check3", tr("&Start Stormbell Alerts when Windows starts"));
+    const platform::PlatformWords words = platform::TranslatedPlatformWords();
+    Check3 = MakeCheck(this, "Check3", words.startAtLogIn);
     layout->addWidget(Check3);
     Check28 = MakeCheck(this, "Check28", tr("Store user &files in the Stormbell Alerts program"));
     layout->addWidget(Check28);
-    pagelayout::AddContinuationLine(
-        layout, tr("folder (files are normally stored in the current user's Windows profile)"));
+    userFilesNote_ = pagelayout::AddContinuationLine(layout, words.userFilesUsualPlace);
 
     pagelayout::AddGroupHeader(layout, tr("Auto Update"));
     auto* intervalLabel =
@@ -75,6 +77,11 @@ void GeneralPage::Load() {
              .isEmpty();
     Check3->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
     Check28->setChecked(program_.userFiles.StoreFilesInProgramFolder);
+    // An installed program's folder cannot be written: the choice would lose the files.
+    const bool offered = program_.userFiles.StoreFilesInProgramFolder ||
+                         platform::CanWriteInFolder(program_.programFolder);
+    Check28->setVisible(offered);
+    userFilesNote_->setVisible(offered);
     pagelayout::AddLabels(Combo2, clickactions::IntervalLabels(), clickactions::Caption);
     pagelayout::SelectLabel(Combo2, program_.trayActions.AutoUpdateInterval);
 }

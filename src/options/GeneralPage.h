@@ -2,6 +2,7 @@
 #include "options/OptionsPage.h"
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 
 namespace sb {
@@ -22,6 +23,7 @@ public:
 
 private:
     void Check28_Click();
+    QLabel* userFilesNote_ = nullptr;  // the line under Check28
     void SaveStartWithWindows();
     void SaveUserFilesLayout();
     void SaveAutoUpdateInterval();

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -16,6 +17,17 @@ int IndentStep(QWidget* widget) {
     return widget->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
            widget->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
 }
+
+// QScrollArea's own size hint stops at a few dozen lines of text, which would shrink the
+// dialog on every screen; this one asks for the whole of its pages.
+class PageScroller final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 }  // namespace
 
@@ -72,6 +84,16 @@ void Indent(QVBoxLayout* layout, QWidget* widget, int steps) {
     row->addSpacing(IndentStep(widget) * steps);
     row->addWidget(widget, 1);
     layout->addLayout(row);
+}
+
+QScrollArea* MakePageScroller(QWidget* parent, QWidget* pages) {
+    auto* scroller = new PageScroller(parent);
+    scroller->setObjectName(QStringLiteral("PageScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(pages);
+    return scroller;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {

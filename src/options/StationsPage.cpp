@@ -1,5 +1,6 @@
 #include "options/StationsPage.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,7 +60,11 @@ void StationsPage::Load() {
 void StationsPage::Save() {
     Combo1->PlaceAddedItems();
     const QStringList entries = Entries();
-    stationlist::SaveStations(entries, program_.userFiles.UserFolder);
+    if (!stationlist::SaveStations(entries, program_.userFiles.UserFolder))
+        state_.notices << tr("Stormbell Alerts could not save the weather stations in:\n%1\n\n"
+                             "They are lost when the program ends.")
+                              .arg(QDir::toNativeSeparators(
+                                  stationlist::StationFilePath(program_.userFiles.UserFolder)));
     program_.stations.Stations = entries.isEmpty() ? QStringList{QString()} : entries;
 }
 

@@ -11,6 +11,7 @@
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "options/modOpenDialog.h"
+#include "platform/PlatformWords.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
@@ -54,7 +55,7 @@ TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* paren
     Image8 = MakePreview(this, "Image8");
     Command12 = pagelayout::MakeButton(this, "Command12", tr("Select &Icon..."));
     Command11 = pagelayout::MakeButton(this, "Command11", tr("R&eset Icon"));
-    auto* normalLabel = new QLabel(tr("Icon to display in the Windows system tray:"), this);
+    auto* normalLabel = new QLabel(platform::TranslatedPlatformWords().trayIconCaption, this);
     auto* alertLabel =
         new QLabel(tr("Icon to display when new severe alerts are available:"), this);
     for (QLabel* label : {normalLabel, alertLabel}) label->setWordWrap(true);

@@ -6,11 +6,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/UnsavedSettings.h"
 #include "links/WebLinks.h"
 #include "options/AlertFiltersPage.h"
 #include "options/GeneralPage.h"
@@ -20,6 +22,7 @@
 #include "options/StationsPage.h"
 #include "options/TrayAlertsPage.h"
 #include "options/TrayIconPage.h"
+#include "platform/PlatformWords.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -80,13 +83,19 @@ frmOptions::frmOptions(Program& program, QWidget* owner) : QDialog(owner), progr
 
     Form_Initialize();
     connect(Tabs, &QTabBar::currentChanged, this, &frmOptions::Tabs_Click);
+    // As large as the filled pages ask; PlaceOnPointerScreen cuts it down to a smaller screen.
+    ensurePolished();
+    resize(sizeHint());
 }
 
 frmOptions::~frmOptions() = default;
 
 void frmOptions::BuildLayout() {
     Tabs->setExpanding(false);
-    auto* frames = new QGridLayout;
+    auto* pageArea = new QWidget(this);
+    pageArea->setObjectName("PageArea");
+    auto* frames = new QGridLayout(pageArea);
+    frames->setContentsMargins(0, 0, 0, 0);
     for (const Page& page : pages_) {
         Tabs->addTab(tr(qUtf8Printable(page.caption)));
         // All frames share one place; the hidden ones still reserve their size, so the
@@ -109,9 +118,8 @@ void frmOptions::BuildLayout() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
-    layout->addLayout(frames, 1);
+    layout->addWidget(pagelayout::MakePageScroller(this, pageArea), 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 const frmOptions::Page* frmOptions::FindPage(const QString& pageName) const {
@@ -172,12 +180,14 @@ void frmOptions::ApplyButton_Click() {
     stationSetChanged_ = false;
     SaveChangedPages();
     ShowNotices();
+    unsavedsettings::TellIfUnsaved(program_);
     if (stationSetChanged_) RetrieveForNewStations();
     if (state.storeLocationChanged)
-        program_.seams.prompts->MessageBox(program_.userFiles.StoreFilesInProgramFolder
-                                               ? tr(qUtf8Printable(kRestartForProgramFolder))
-                                               : tr(qUtf8Printable(kRestartForUserProfile)),
-                                           PromptButtons::Ok, PromptIcon::Information);
+        program_.seams.prompts->MessageBox(
+            program_.userFiles.StoreFilesInProgramFolder
+                ? tr(qUtf8Printable(kRestartForProgramFolder))
+                : platform::TranslatedPlatformWords().restartForUserFiles,
+            PromptButtons::Ok, PromptIcon::Information);
     state.optionsChanged = false;
     ApplyButton->setEnabled(false);
     applying_ = false;

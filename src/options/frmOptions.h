@@ -95,9 +95,5 @@ inline const QString kRestartForProgramFolder = QStringLiteral(QT_TRANSLATE_NOOP
     "sb::frmOptions",
     "Stormbell Alerts must be restarted in order to make the necessary changes to begin "
     "storing your Stormbell Alerts user files in the Stormbell Alerts program folder."));
-inline const QString kRestartForUserProfile = QStringLiteral(QT_TRANSLATE_NOOP(
-    "sb::frmOptions",
-    "Stormbell Alerts must be restarted in order to make the necessary changes to begin "
-    "storing your Stormbell Alerts user files in your Windows user profile."));
 
 }  // namespace sb

@@ -1,6 +1,7 @@
 #include "platform/AtomicFile.h"
 
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace sb::platform {
 
@@ -15,6 +16,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+}
+
+bool CanWriteInFolder(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.sb-write-probe-XXXXXX"));
+    return probe.open();
 }
 
 }  // namespace sb::platform

@@ -9,4 +9,8 @@ namespace sb::platform {
 // old file as it was and gives false.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+// Whether a file can be made in the folder now, found by making one (permission bits say
+// nothing for root, nor for a read-only mount).
+bool CanWriteInFolder(const QString& folder);
+
 }  // namespace sb::platform

@@ -27,7 +27,8 @@ const QString kAppName = QStringLiteral("Stormbell Alerts");
 const QString kDefaultAction = QStringLiteral("default");
 constexpr const char* kShowAlertLabel = QT_TRANSLATE_NOOP("sb::platform", "Show alert");
 const QString kDesktopEntry = QStringLiteral("example.brightfold.StormbellAlerts");
-const QString kNoTrayText = QStringLiteral(
+constexpr const char* kNoTrayText = QT_TRANSLATE_NOOP(
+    "sb::platform",
     "Stormbell Alerts needs a system tray to show its menu. New alerts are still announced "
     "here.");
 
@@ -255,7 +256,7 @@ void QtTrayBackend::TellNoTray() {
     if (toldNoTray_) return;
     toldNoTray_ = true;
     hostPoll_.setInterval(2000);  // keep looking, more slowly, for a tray that comes later
-    SendNotification(kAppName, kNoTrayText, 0, {});
+    SendNotification(kAppName, QCoreApplication::translate("sb::platform", kNoTrayText), 0, {});
 }
 
 void QtTrayBackend::CreateIcon() {
@@ -315,10 +316,9 @@ bool QtTrayBackend::SendNotification(const QString& title, const QString& text, 
         QDBusMessage::createMethodCall(kNotifyService, kNotifyPath, kNotifyService, "Notify");
     const QString body = BodyForServer(text, capabilities, ServerName());
     const bool withAction = !extras.alertId.isEmpty() && capabilities.contains("actions");
-    const QStringList actions =
-        withAction ? QStringList{kDefaultAction,
-                                 QCoreApplication::translate("sb::platform", kShowAlertLabel)}
-                   : QStringList();
+    QStringList actions;
+    if (withAction)
+        actions << kDefaultAction << QCoreApplication::translate("sb::platform", kShowAlertLabel);
     call << kAppName << uint(0) << QString() << title << body << actions << hints << timeoutMs;
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 2000);
     if (!reply.isValid()) return false;

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "platform/WindowPlacement.h"
 
@@ -64,6 +65,19 @@ void CentreOnScreen(QWidget& dialog) {
                 area.y() + qRound(area.height() / 2.0 - size.height() / 2.0));
 }
 
+// Qt settles a message box's size in the box's own show event, after an event filter has
+// seen the show: placed there, the box was centred by a size it no longer had.
+class PlacedMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous()) PlaceNow(*this);
+    }
+};
+
 // Centres the dialog once, when it first shows with its final size, then lets go.
 class CentreOnFirstShow final : public QObject {
 public:
@@ -83,11 +97,10 @@ protected:
 
 PromptAnswer QtUserPrompts::MessageBox(const QString& text, PromptButtons buttons, PromptIcon icon,
                                        bool bringToForeground) {
-    QMessageBox box(ToQt(icon), QString::fromUtf8(kMessageTitle), text, ToQt(buttons),
-                    QApplication::activeModalWidget());
+    PlacedMessageBox box(ToQt(icon), QString::fromUtf8(kMessageTitle), text, ToQt(buttons),
+                         QApplication::activeModalWidget());
     box.setTextFormat(Qt::PlainText);  // texts may quote feed data; never markup
     if (bringToForeground) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    PlaceOnPointerScreen(box);
     box.show();
     if (bringToForeground) {
         box.raise();

@@ -11,8 +11,14 @@ QRect CentredWithin(const QRect& area, const QSize& frame);
 
 // From now on, every time the window shows without a visible owner, centres it on the
 // screen under the pointer (the primary screen when the pointer is on none). A window
-// over a visible owner keeps Qt's placement over that owner. The hidden tray window
-// counts as no owner: centring on it put dialogs in a corner of the screen.
+// over a visible owner is centred over that owner, as Qt does. The hidden tray window
+// counts as no owner: centring on it put dialogs in a corner of the screen. Either way
+// the window is first made no larger than the available area of the screen it opens on;
+// its contents scroll or wrap to fit.
 void PlaceOnPointerScreen(QWidget& window);
+
+// The same placement at once, for a window that settles its size only in its own show
+// event (a message box) and so is placed after it.
+void PlaceNow(QWidget& window);
 
 }  // namespace sb::platform

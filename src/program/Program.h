@@ -14,6 +14,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/UserPrompts.h"
 #include "program/AlertState.h"
+#include "program/DownloadState.h"
 #include "program/OpenDialogRequest.h"
 #include "program/RetrievalOutcome.h"
 #include "program/TrayState.h"
@@ -56,6 +57,7 @@ struct ProgramHooks {
     std::function<void(bool showErrors)> retrieveAlerts;  // one retrieval pass
     std::function<void()> showAbout;
     std::function<void()> checkForNewVersion;
+    std::function<void()> endDownloads;  // at the exit: running downloads end, files go
 };
 
 template <class Hook, class... Args>
@@ -84,6 +86,7 @@ struct Program {
     AlertState alerts;
     FreshnessState freshness;
     AlarmState alarm;
+    DownloadState downloads;
     TrayIconState trayIcon;
     TrayActionState trayActions;
     TrayMenuState trayMenu;

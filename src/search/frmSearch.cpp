@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "Artwork.h"
 #include "platform/WindowPlacement.h"
@@ -56,7 +57,8 @@ protected:
     }
 
 private:
-    static constexpr int kMinimumHalf = 180;
+    // Small enough that the dialog fits a 640x400 screen (1280x800 at twice the scale).
+    static constexpr int kMinimumHalf = 100;
     QWidget* map_;
     QWidget* list_;
     int gap_;
@@ -66,6 +68,12 @@ bool IsEnterKey(QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool IsPlainDownKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier;
 }
 
 }  // namespace
@@ -90,6 +98,7 @@ void frmSearch::BuildControls() {
     Label25 =
         new QLabel(tr("&Enter the name or zip code of your city below and click \"Search\"."));
     Label25->setObjectName(QStringLiteral("Label25"));
+    Label25->setWordWrap(true);
     Text1 = new QLineEdit;
     Text1->setObjectName(QStringLiteral("Text1"));
     Label25->setBuddy(Text1);
@@ -135,6 +144,7 @@ void frmSearch::BuildControls() {
     });
     connect(CityClickedTimer, &QTimer::timeout, this, &frmSearch::CityClickedTimer_Timer);
     StationList->installEventFilter(this);
+    Text1->installEventFilter(this);
 }
 
 void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
@@ -179,12 +189,15 @@ void frmSearch::NameControls() {
     }
 }
 
+// Before the first search only the headers are there to fit: none is cut, whatever the
+// language makes of it.
 void frmSearch::SetInitialColumnWidths() {
     const int extra = search::TwipsToPixels(this, kColumnExtraTwips, Qt::Horizontal);
     const int first = StationList->header()->defaultSectionSize() + extra;
-    StationList->setColumnWidth(0, first);
-    StationList->setColumnWidth(1, first + extra);
-    StationList->setColumnWidth(2, first);
+    const int planned[] = {first, first + extra, first};
+    for (int column = 0; column < 3; ++column)
+        StationList->setColumnWidth(
+            column, std::max(planned[column], StationList->header()->sectionSizeHint(column)));
 }
 
 search::SearchContext frmSearch::Context() {
@@ -238,7 +251,6 @@ void frmSearch::RunSearch(const QString& text) {
 }
 
 void frmSearch::EndSearch() {
-    Text1->clear();
     SetSearchControlsEnabled(true);
     const bool hasRows = StationList->topLevelItemCount() > 0;
     Command3->setEnabled(hasRows);
@@ -247,10 +259,14 @@ void frmSearch::EndSearch() {
         WaitForBrowser();
         if (closed_) return;
         CenterMapOn();
-        StationList->setFocus();
     }
     search::ResizeListViewColumns(StationList);
     unsetCursor();
+    // Disabled while the search ran, the box lost the focus and nothing else took it. It
+    // takes it back with its text selected: typing starts the next search, an arrow key
+    // amends this one.
+    Text1->setFocus();
+    Text1->selectAll();
 }
 
 void frmSearch::SetSearchControlsEnabled(bool enabled) {
@@ -379,6 +395,12 @@ void frmSearch::done(int result) {
 }
 
 bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+    // The focus stays in the search box after a search; Down takes it to the stations found,
+    // at the selected one.
+    if (watched == Text1 && IsPlainDownKey(event) && StationList->topLevelItemCount() > 0) {
+        StationList->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (watched == StationList && IsEnterKey(event)) {
         if (StationList->topLevelItemCount() > 0) Command3_Click();
         return true;

@@ -43,7 +43,8 @@ QString ReadSetting(SettingsState& settings, const QString& section, const QStri
 void WriteSetting(SettingsState& settings, const QString& section, const QString& key,
                   const QString& value) {
     if (settings.UseINI) return WriteIniValue(settings, section, key, value, {});
-    if (ProfileFile* store = ActiveStore(settings)) store->Write(section, key, value);
+    if (ProfileFile* store = ActiveStore(settings); store && !store->Write(section, key, value))
+        settings.unsavedWrite = true;
 }
 
 QString ReadSetting(SettingsState& settings, const SettingKey& key) {
@@ -69,8 +70,10 @@ QString ReadIniValue(SettingsState& settings, const QString& section, const QStr
 void WriteIniValue(SettingsState& settings, const QString& section, const QString& key,
                    const QString& value, const QString& file) {
     std::shared_ptr<ProfileFile> other;
-    if (ProfileFile* ini = IniFileFor(settings, file, other))
-        ini->Write(section, key.toUpper(), value);
+    ProfileFile* ini = IniFileFor(settings, file, other);
+    // Only the running program's own file counts: another one is written on request.
+    if (ini && !ini->Write(section, key.toUpper(), value) && file.isEmpty())
+        settings.unsavedWrite = true;
 }
 
 QString DefaultUserStorePath() {
@@ -113,7 +116,13 @@ SettingsBatch::SettingsBatch(SettingsState& settings) : settings_(settings) {
 }
 
 SettingsBatch::~SettingsBatch() {
-    if (ProfileFile* store = ActiveStore(settings_)) store->EndBatch();
+    if (ProfileFile* store = ActiveStore(settings_); store && !store->EndBatch())
+        settings_.unsavedWrite = true;
+}
+
+QString ActiveStorePath(SettingsState& settings) {
+    const ProfileFile* store = ActiveStore(settings);
+    return store ? store->Path() : QString();
 }
 
 }  // namespace sb::IniOpenSave

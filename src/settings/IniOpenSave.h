@@ -22,6 +22,9 @@ QString ReadIniValue(SettingsState& settings, const QString& section, const QStr
 void WriteIniValue(SettingsState& settings, const QString& section, const QString& key,
                    const QString& value, const QString& file);
 
+// The file the settings are saved in now.
+QString ActiveStorePath(SettingsState& settings);
+
 // Where the per-user store lives: AppConfigLocation of "Stormbell Alerts".
 QString DefaultUserStorePath();
 

@@ -12,6 +12,9 @@ struct SettingsState {
     QString IniUserName;
     std::shared_ptr<ProfileFile> iniFile;    // program folder + IniUserName + ".ini"
     std::shared_ptr<ProfileFile> userStore;  // the per-user store ("registry mode")
+    // A write of the active store could not be saved (a folder that cannot be written);
+    // cleared once the user has been told.
+    bool unsavedWrite = false;
 };
 
 }  // namespace sb

@@ -13,6 +13,7 @@
 #include "alerts/AlertDetails.h"
 #include "alerts/AlertMenuModel.h"
 #include "links/WebLinks.h"
+#include "platform/WindowPlacement.h"
 
 namespace sb {
 namespace {
@@ -32,6 +33,15 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& text) 
     label->setText(text);
     label->setVisible(!text.isEmpty());
     return label;
+}
+
+// A heading is read, not worked in: selectable with the mouse, reached by Tab for screen
+// readers, but without the text cursor keyboard selection draws in a focused label.
+QLabel* MakeHeading(QWidget* parent, const char* objectName, const QString& text) {
+    QLabel* heading = MakeLabel(parent, objectName, text);
+    heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    heading->setFocusPolicy(Qt::StrongFocus);
+    return heading;
 }
 
 // A plain text edit lays out only what is in view, so a very long text costs nothing.
@@ -67,24 +77,27 @@ frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent)
     connect(cmdForecastPage, &QPushButton::clicked, this, &frmAlert::cmdForecastPage_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmAlert::cmdClose_Click);
     resize(kInitialWidth, kInitialHeight);
+    // Its owner is the hidden tray window: Qt alone put it in the screen's corner.
+    platform::PlaceOnPointerScreen(*this);
 }
 
 void frmAlert::CreateControls(const StoredAlert& alert) {
     const alertdetails::AlertDetails d = alertdetails::DescribeAlert(
         alert, StationPlaceForCode(program_, alert.code), QTimeZone::systemTimeZone(), QLocale());
     setWindowTitle(d.windowTitle);
-    lblEvent = MakeLabel(this, "lblEvent", d.event);
+    lblEvent = MakeHeading(this, "lblEvent", d.event);
     QFont heading = lblEvent->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.25);
     lblEvent->setFont(heading);
     lblSeverity = MakeLabel(this, "lblSeverity", d.severity);
     lblUrgency = MakeLabel(this, "lblUrgency", d.urgency);
+    lblCertainty = MakeLabel(this, "lblCertainty", d.certainty);
     lblPlace = MakeLabel(this, "lblPlace", d.place);
     lblArea = MakeLabel(this, "lblArea", d.area);
     lblOnset = MakeLabel(this, "lblOnset", d.onset);
     lblEnds = MakeLabel(this, "lblEnds", d.ends);
-    lblHeadline = MakeLabel(this, "lblHeadline", d.headline);
+    lblHeadline = MakeHeading(this, "lblHeadline", d.headline);
     txtDescription = MakeTextBox(this, "txtDescription", tr("Description"), d.description);
     txtInstruction = MakeTextBox(this, "txtInstruction", tr("Instruction"), d.instruction);
     cmdForecastPage = MakeButton(this, "cmdForecastPage", tr("Forecast page"));
@@ -97,9 +110,10 @@ void frmAlert::LayOut() {
     auto* facts = new QGridLayout;
     facts->addWidget(lblSeverity, 0, 0);
     facts->addWidget(lblUrgency, 0, 1);
+    facts->addWidget(lblCertainty, 0, 2);
     int row = 1;
     for (QLabel* line : {lblOnset, lblEnds, lblPlace, lblArea})
-        facts->addWidget(line, row++, 0, 1, 2);
+        facts->addWidget(line, row++, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdForecastPage);
@@ -114,9 +128,9 @@ void frmAlert::LayOut() {
     page->addWidget(txtInstruction, 1);
     page->addLayout(buttons);
     // Tab follows the reading order of the page, whatever the grid did.
-    const QList<QWidget*> order = {lblEvent,       lblSeverity,    lblUrgency,      lblOnset,
-                                   lblEnds,        lblPlace,       lblArea,         lblHeadline,
-                                   txtDescription, txtInstruction, cmdForecastPage, cmdClose};
+    const QList<QWidget*> order = {
+        lblEvent, lblSeverity, lblUrgency,     lblCertainty,   lblOnset,        lblEnds, lblPlace,
+        lblArea,  lblHeadline, txtDescription, txtInstruction, cmdForecastPage, cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -26,6 +26,7 @@ public:
     QLabel* lblEvent = nullptr;
     QLabel* lblSeverity = nullptr;
     QLabel* lblUrgency = nullptr;
+    QLabel* lblCertainty = nullptr;
     QLabel* lblPlace = nullptr;
     QLabel* lblArea = nullptr;
     QLabel* lblOnset = nullptr;

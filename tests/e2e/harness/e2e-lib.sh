@@ -393,6 +393,7 @@ sni_registered() { [ -n "$(sni items 2>/dev/null)" ]; }
 sni_menu_has() { sni menu 2>/dev/null | sed 's/^ *//' | grep -qxF -- "$1"; }
 start_sni_watcher() {
     status-notifier-watcher >>"$SESSION_DIR/sni-watcher.log" 2>&1 &
+    SNI_WATCHER_PID=$!
     wait_for 10 bus_name_owned org.kde.StatusNotifierWatcher
 }
 start_sni_host() {  # the host registers with the watcher once it runs

@@ -36,8 +36,11 @@ check "the ZIP code's point is asked of the API" wait_for 15 nws_requested "/poi
 check "then the stations of its grid cell" wait_for 15 nws_requested "/gridpoints/FWD/"
 must "the map shows the listing" wait_for 20 map_settled
 shot_of "$SEARCH_TITLE" search-zip
-first_row=$(selected_row_top)
-must "the first row of the list is selected" row_in_list "$first_row"
+# The search box keeps the focus: Down goes into the list, at its first row, and a second
+# Down to the second row.
+first_row_selected() { first_row=$(selected_row_top) && row_in_list "$first_row"; }
+point "$SEARCH_TITLE" 20 20 && xdotool key Down
+must "Down goes into the list, at its selected first row" wait_for 5 first_row_selected
 point "$SEARCH_TITLE" 20 20 && xdotool key Down
 must "Down selects the second row" wait_for 5 selection_below "${first_row:-9999}"
 click_in "$SEARCH_TITLE" "${SEARCH_OK[@]}"
@@ -52,7 +55,7 @@ check "without asking which place is meant" not shown "$CHOOSE_TITLE"
 must "the map shows its listing" wait_for 20 map_settled
 shot_of "$SEARCH_TITLE" search-place
 check "the API was asked nothing about the name" only_place_requests "$before"
-point "$SEARCH_TITLE" 20 20 && xdotool key Return  # the list has the focus and its first row
+point "$SEARCH_TITLE" 20 20 && xdotool key Down Return  # into the list, at its first row
 must "Enter takes the first row and closes the search" wait_for 10 gone "$SEARCH_TITLE"
 
 # ---- Apply writes both to the station file

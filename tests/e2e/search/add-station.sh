@@ -36,7 +36,8 @@ check "the choice closes" wait_for 5 gone "$CHOOSE_TITLE"
 check "the chosen place's stations are asked for" wait_for 15 requested "zipcode=10001"
 must "its station is shown on the map" wait_for 20 map_settled
 shot_of "$SEARCH_TITLE" search-place
-point "$SEARCH_TITLE" 20 20 && xdotool key Return  # the list has the focus and its first row
+# The search box keeps the focus; Down goes into the list, at its first row.
+point "$SEARCH_TITLE" 20 20 && xdotool key Down Return
 must "Enter on the list takes the station and closes the search" \
     wait_for 10 gone "$SEARCH_TITLE"
 check "nothing is written before Apply" not file_has "$STATION_FILE" " KNYC***"
@@ -47,10 +48,12 @@ must "Add Station opens the search again" wait_for 10 shown "$SEARCH_TITLE"
 type_into "$SEARCH_TITLE" 75201
 check "the ZIP code's stations are asked for" wait_for 15 requested "zipcode=75201"
 must "the map shows the stations, centred on the first row" wait_for 20 map_settled
-# Down moves the selection to the second row and leaves the map where it is, so the marker
-# in the middle still belongs to the first row.
-first_row=$(selected_row_top)
-must "the first row of the list is selected" row_in_list "$first_row"
+# The search box keeps the focus: Down goes into the list, at its first row. A second Down
+# moves the selection to the second row and leaves the map where it is, so the marker in the
+# middle still belongs to the first row.
+first_row_selected() { first_row=$(selected_row_top) && row_in_list "$first_row"; }
+point "$SEARCH_TITLE" 20 20 && xdotool key Down
+must "Down goes into the list, at its selected first row" wait_for 5 first_row_selected
 point "$SEARCH_TITLE" 20 20 && xdotool key Down
 must "Down selects the second row" wait_for 5 selection_below "${first_row:-9999}"
 geom "$(window_of "$SEARCH_TITLE")"

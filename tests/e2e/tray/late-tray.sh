@@ -35,4 +35,18 @@ sleep 0.5
 screenshot looked
 check "the restarted tray's icon too" icon_shows_alert redocked
 check "looking brings the normal picture" not icon_shows_alert looked
+
+# Once the alert is seen, a restarted tray gets the normal picture and the tooltip.
+kill "$TRAYER_PID"; wait "$TRAYER_PID" 2>/dev/null
+must "the tray goes" wait_for 5 not icon_docked
+start_trayer
+check "the icon docks again" wait_for 15 icon_docked
+sleep 0.5
+screenshot redocked-seen
+check "with the normal picture" not icon_shows_alert redocked-seen
+tips_before=$(grep -F 'role=ToolTip' "$SESSION_DIR/app.log" | grep -cF 'name="Stormbell Alerts (Last Updated: ')
+w=$(tray_icons | head -1); geom "$w"; xdotool mousemove $((X + 3)) $((Y + 3)); sleep 0.2
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)); sleep 1.5; xdotool mousemove 400 400
+check "and the \"Last Updated\" tooltip" test "$(grep -F 'role=ToolTip' "$SESSION_DIR/app.log" |
+    grep -cF 'name="Stormbell Alerts (Last Updated: ')" -gt "$tips_before"
 finish

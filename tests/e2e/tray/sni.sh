@@ -45,6 +45,14 @@ check "and the menu shows" wait_for 5 popup_shown
 xdotool key Escape
 check "which closes" wait_for 5 no_popup
 
+# The watcher and its host restart: the item registers again, with its tooltip.
+kill "$SNI_HOST_PID" "$SNI_WATCHER_PID"
+must "the watcher goes" wait_for 5 not bus_name_owned org.kde.StatusNotifierWatcher
+start_sni_watcher
+start_sni_host
+check "the item registers with the restarted watcher" wait_for 15 sni_registered
+check "with the \"Last Updated\" tooltip" sh -c "/usr/bin/python3 '$HARNESS_DIR/sni.py' property ToolTip | grep -q 'Last Updated'"
+
 sni click "Exit"
 check "Exit through the host's menu ends the program with code 0" exited_with 0 10
 check "and takes the item away" wait_for 5 not sni_registered

@@ -10,12 +10,17 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 
 #include "links/ClickableLabel.h"
 #include "links/frmAbout.h"
 #include "links/frmLicences.h"
 #include "support/FakeSeams.h"
+#include "support/ShownTexts.h"
+#include "support/TestLanguages.h"
 
 namespace sb {
 namespace {
@@ -29,6 +34,7 @@ protected:
         a.copyright = QStringLiteral("Copyright (c) 2026 Brightfold");
         a.weatherSiteUrl = QStringLiteral("http://weather.example");
         a.siteReferralCode = QStringLiteral("z1234");
+        a.feedBaseUrl = QStringLiteral("nws:");
         box.emplace(t.program);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
@@ -44,20 +50,95 @@ TEST_F(AboutBoxTest, ShowsTheProgramTheMakerAndTheCredit) {
     EXPECT_EQ(box->Label2->text(), "Copyright (c) 2026 Brightfold");
     EXPECT_EQ(box->Label3->text(), "http://www.brightfold.example");
     EXPECT_EQ(box->Label4->text(), "support@brightfold.example");
-    EXPECT_EQ(box->Label5->text(), "Stormbell Alerts is powered by real-time WeatherBug weather");
+    EXPECT_EQ(box->Label5->text(),
+              "Stormbell Alerts shows live severe-weather alerts for your stations.");
     EXPECT_EQ(box->Label6->text(),
-              "stations -- delivering live neighborhood weather reports to you every second of "
-              "the day.");
+              "Watches, warnings and advisories from weather.gov, as they are issued.");
+    EXPECT_EQ(box->lblCredit->text(), "Alerts from the National Weather Service");
     EXPECT_EQ(box->Label7->text(), "Place data: GeoNames (geonames.org), CC BY 4.0");
     EXPECT_EQ(box->Image1->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(box->Image2->pixmap().size(), QSize(130, 25));
+    EXPECT_EQ(box->Image2->pixmap().size(), QSize(25, 25));
     EXPECT_EQ(box->Command1->text(), "OK");
-    for (QLabel* link : {static_cast<QLabel*>(box->Label3), static_cast<QLabel*>(box->Label4)}) {
+    for (QLabel* link : {static_cast<QLabel*>(box->Label3), static_cast<QLabel*>(box->Label4),
+                         static_cast<QLabel*>(box->lblCredit)}) {
         EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 204));
         EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
         EXPECT_FALSE(link->cursor().pixmap().isNull());
     }
     EXPECT_NE(box->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 204));
+}
+
+// The desktop's font, as in every other window: none is forced on the box or its labels.
+TEST_F(AboutBoxTest, ShowsThePlatformFont) {
+    const QFont platform = QApplication::font();
+    QList<QWidget*> widgets = box->findChildren<QWidget*>();
+    widgets.prepend(&*box);
+    for (QWidget* widget : widgets) {
+        EXPECT_EQ(widget->font().family(), platform.family()) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->font().pointSizeF(), platform.pointSizeF())
+            << widget->objectName().toStdString();
+    }
+}
+
+struct CreditCase {
+    const char* name;
+    const char* feedBaseUrl;
+    const char* credit;      // the name beside the credit picture
+    const char* namedOnly;   // a data source some text names
+    const char* namedNever;  // one that no text may name
+    const char* opened;      // the credit's address
+};
+
+class AboutBoxCredit : public ::testing::TestWithParam<CreditCase> {
+protected:
+    void SetUp() override {
+        t.program.addresses.feedBaseUrl = QString::fromLatin1(GetParam().feedBaseUrl);
+        t.program.addresses.weatherSiteUrl = QStringLiteral("http://weather.example");
+        t.program.addresses.siteReferralCode = QStringLiteral("z1234");
+        box.emplace(t.program);
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
+    }
+    test::TestProgram t;
+    std::optional<frmAbout> box;
+};
+
+// The credit names the service the alerts come from and the place data's source, and a
+// click on the picture or on the name opens the service's site.
+TEST_P(AboutBoxCredit, NamesTheAlertsSourceAndOpensItsSite) {
+    const CreditCase& c = GetParam();
+    EXPECT_EQ(box->lblCredit->text(), c.credit);
+    EXPECT_EQ(box->Image2->accessibleName(), c.credit);
+    const QString texts = test::ShownTexts(*box).join(u'\n');
+    EXPECT_TRUE(texts.contains(c.namedOnly)) << texts.toStdString();
+    EXPECT_TRUE(texts.contains("GeoNames")) << texts.toStdString();
+    EXPECT_FALSE(texts.contains(c.namedNever)) << texts.toStdString();
+    EXPECT_FALSE(texts.contains("Windows")) << texts.toStdString();
+    QTest::mouseClick(box->Image2, Qt::LeftButton);
+    QTest::mouseClick(box->lblCredit, Qt::LeftButton);
+    EXPECT_EQ(t.urls.opened, (QStringList{c.opened, c.opened}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeds, AboutBoxCredit,
+    ::testing::Values(
+        CreditCase{"Nws", "nws:", "Alerts from the National Weather Service",
+                   "National Weather Service", "WeatherBug", "https://www.weather.gov/"},
+        CreditCase{"NwsInCapitals", "NWS:", "Alerts from the National Weather Service",
+                   "National Weather Service", "WeatherBug", "https://www.weather.gov/"},
+        CreditCase{"OriginalFeed", "http://feed.example", "Weather data feed", "WeatherBug",
+                   "National Weather Service", "http://weather.example?zcode=z1234"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The credit's words are the box's own texts, so a translation reaches every one of them.
+TEST_P(AboutBoxCredit, EveryCreditTextIsTranslated) {
+    const test::MarkingTranslator translator("sb::frmAbout");
+    frmAbout translated(t.program);
+    for (QLabel* label : {translated.Label5, translated.Label6,
+                          static_cast<QLabel*>(translated.lblCredit), translated.Label7})
+        EXPECT_TRUE(label->text().startsWith(test::MarkingTranslator::Marked("")))
+            << label->objectName().toStdString() << ": " << label->text().toStdString();
+    EXPECT_EQ(translated.Image2->accessibleName(), translated.lblCredit->text());
 }
 
 TEST_F(AboutBoxTest, KeepsAScreenshot) {
@@ -95,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     Links, AboutBoxLinks,
     ::testing::Values(LinkCase{"WebAddress", &frmAbout::Label3, "http://www.brightfold.example"},
                       LinkCase{"EMail", &frmAbout::Label4, "mailto:support@brightfold.example"},
-                      LinkCase{"CreditPicture", &frmAbout::Image2,
-                               "http://weather.example?zcode=z1234"}),
+                      LinkCase{"CreditPicture", &frmAbout::Image2, "https://www.weather.gov/"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, LinksOpenTheTextShownAtTheClick) {
@@ -176,6 +256,69 @@ TEST_F(AboutBoxTest, TheLicencesLinkShowsTheLicenceAndTheNotices) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(t.urls.opened.isEmpty());
 }
+
+class LicencesWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.Tabs->setCurrentWidget(window.txtNotices);
+    }
+    QTextBrowser& Notices() { return *window.txtNotices; }
+
+    test::TestProgram t;
+    frmLicences window{t.program};
+};
+
+// The notices are Markdown: shown, they are headings, a table and links, never the marks,
+// and their lines wrap at the window's edge.
+TEST_F(LicencesWindow, ShowsTheNoticesFormattedAndWrappedToTheWindow) {
+    const QString shown = Notices().toPlainText();
+    EXPECT_TRUE(shown.startsWith("Third-party components and data")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("GeoNames"));
+    for (const char* mark : {"# ", "|", "`", "]("})
+        EXPECT_FALSE(shown.contains(QLatin1String(mark))) << mark << " in " << shown.toStdString();
+    bool table = false;
+    for (QTextFrame* frame : Notices().document()->rootFrame()->childFrames())
+        table = table || qobject_cast<QTextTable*>(frame) != nullptr;
+    EXPECT_TRUE(table) << "the components' table";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Notices().document()->size().height() > 0; }));
+    // Within the window but for Qt's rounding of a table's edge.
+    EXPECT_LE(Notices().document()->size().width(), Notices().viewport()->width() + 1);
+}
+
+struct NoticeLinkCase {
+    const char* name;
+    const char* markdown;  // nullptr: the notices as shipped
+    QStringList opened;
+    bool showsLicence;
+};
+
+class NoticeLinks : public LicencesWindow, public ::testing::WithParamInterface<NoticeLinkCase> {};
+
+// Reached with Tab and opened with Enter: a web address goes to the desktop's browser; the
+// notices' own link to LICENSE is the other tab; a file of the repository leads nowhere.
+TEST_P(NoticeLinks, TheFirstLinkOpensThroughTheProgramsOpener) {
+    const NoticeLinkCase& c = GetParam();
+    if (c.markdown) Notices().setMarkdown(QString::fromUtf8(c.markdown));
+    Notices().setFocus();
+    QTest::keyClick(&Notices(), Qt::Key_Tab);
+    QTest::keyClick(&Notices(), Qt::Key_Return);
+    EXPECT_EQ(t.urls.opened, c.opened);
+    EXPECT_EQ(window.Tabs->currentWidget(),
+              c.showsLicence ? static_cast<QWidget*>(window.txtLicence) : window.txtNotices);
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, NoticeLinks,
+    ::testing::Values(NoticeLinkCase{"WebAddress",
+                                     "Place data from [GeoNames](https://www.geonames.org/).",
+                                     {"https://www.geonames.org/"},
+                                     false},
+                      NoticeLinkCase{"LicenceOfTheShippedNotices", nullptr, {}, true},
+                      NoticeLinkCase{"RepositoryFile", "See [the read-me](README.md).", {}, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, OkAndTheCloseBoxBothEndTheModalBox) {
     box->hide();

@@ -26,7 +26,8 @@ TEST(LinksAccessibility, AboutBoxControlsAreNamedAndReachable) {
 }
 
 TEST(LinksAccessibility, LicencesWindowControlsAreNamedAndReachable) {
-    frmLicences licences;
+    test::TestProgram t;
+    frmLicences licences(t.program);
     ShowAndWalk(licences);
 }
 

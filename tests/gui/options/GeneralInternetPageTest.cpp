@@ -11,8 +11,10 @@
 #include "options/InternetPage.h"
 #include "options/ProxySecret.h"
 #include "options/Scramble.h"
+#include "platform/PlatformWords.h"
 #include "platform/UserNames.h"
 #include "settings/modRegistry.h"
+#include "support/TestFiles.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -116,6 +118,14 @@ TEST_F(GeneralPageTest, AnIntervalNotInTheListLeavesNoSelection) {
     EXPECT_EQ(Page().Combo2->currentIndex(), -1);
 }
 
+TEST_F(GeneralPageTest, AProgramFolderThatCannotBeWrittenIsNotOffered) {
+    EXPECT_TRUE(Page().Check28->isVisibleTo(dialog.get())) << "a folder the user can write";
+    Close();
+    test::WriteAll(root + "/not-a-folder", "x");  // a folder inside a file: even root cannot
+    p.programFolder = root + "/not-a-folder/program";
+    EXPECT_FALSE(Page().Check28->isVisibleTo(dialog.get()));
+}
+
 TEST_F(GeneralPageTest, SwitchingToTheProgramFolderMovesTheStationsAlongAndAsksForARestart) {
     WriteStationFile({Entry("Dallas")});
     const QString before = p.userFiles.UserFolder;
@@ -153,14 +163,14 @@ TEST_F(GeneralPageTest, AStationFileInTheNewFolderIsNeverOverwritten) {
     EXPECT_EQ(StationFileLines(), QStringList{Entry("Kept")});
 }
 
-TEST_F(GeneralPageTest, SwitchingBackToTheProfileNamesTheProfileInTheMessage) {
+TEST_F(GeneralPageTest, SwitchingBackToTheHomeFolderAsksForARestart) {
     p.userFiles.StoreFilesInProgramFolder = true;
     EXPECT_TRUE(Page().Check28->isChecked());
     Click(Page().Check28);
     Click(dialog->ApplyButton);
     EXPECT_EQ(p.userFiles.UserFolder, platform::AppDataFolder() + "/StormbellAlerts");
     ASSERT_EQ(t.prompts.shown.size(), 1);
-    EXPECT_EQ(t.prompts.shown[0].text, kRestartForUserProfile);
+    EXPECT_EQ(t.prompts.shown[0].text, platform::TranslatedPlatformWords().restartForUserFiles);
 }
 
 TEST_F(GeneralPageTest, BoxTickedAndClearedAgainShowsNoMessage) {

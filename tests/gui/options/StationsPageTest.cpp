@@ -3,6 +3,7 @@
 #include "OptionsFixture.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
+#include "support/TestFiles.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -219,6 +220,22 @@ TEST_F(StationsPageTest, SavingAnAddedOrRemovedStationStartsAQuietPass) {
     Click(dialog->Command1);  // OK
     QCoreApplication::processEvents();
     EXPECT_EQ(passes, (QList<bool>{false, false}));
+}
+
+TEST_F(StationsPageTest, AStationFileThatCannotBeWrittenIsSaid) {
+    WriteStationFile({Entry("Dallas")});
+    Page();
+    // A folder inside a file: no one, root included, can write there.
+    test::WriteAll(root + "/not-a-folder", "x");
+    p.userFiles.UserFolder = root + "/not-a-folder/user";
+    t.prompts.SetNextInput("Home");
+    Click(Page().Command23);
+    Click(dialog->ApplyButton);
+    ASSERT_EQ(t.prompts.shown.size(), 1);
+    EXPECT_TRUE(t.prompts.shown[0].text.startsWith(
+        "Stormbell Alerts could not save the weather stations in:\n" + root + "/not-a-folder/"))
+        << t.prompts.shown[0].text.toStdString();
+    EXPECT_EQ(t.prompts.shown[0].icon, PromptIcon::Warning);
 }
 
 TEST_F(StationsPageTest, TheBoxDrawsOnlyTheDisplayText) {

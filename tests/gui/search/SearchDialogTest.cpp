@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
 #include "search/frmSearch.h"
 #include "search/frmSearchChoose.h"
+#include "support/TestLanguages.h"
 
 namespace sb {
 namespace {
@@ -59,6 +63,39 @@ TEST_F(SearchDialogTest, OpensEmptyAndReady) {
     EXPECT_GT(dialog->StationList->columnWidth(1), dialog->StationList->columnWidth(0));
 }
 
+struct HeaderLanguage {
+    const char* name;
+    const char* language;  // "" for the English source texts
+};
+
+class SearchHeaders : public ::testing::TestWithParam<HeaderLanguage> {};
+
+// Before the first search the list is its headers alone: each shows its whole caption.
+TEST_P(SearchHeaders, ShowWholeBeforeTheFirstSearch) {
+    const test::ProgramLanguage language(QString::fromLatin1(GetParam().language));
+    if (*GetParam().language) ASSERT_TRUE(language.loaded());
+    SearchFixture fixture;
+    FakeStationHost host;
+    frmSearch dialog(fixture.program, host, nullptr, &host.window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QHeaderView* header = dialog.StationList->header();
+    const QFontMetrics metrics(header->font());
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int column = 0; column < 3; ++column) {
+        const QString caption = dialog.StationList->headerItem()->text(column);
+        EXPECT_GE(header->sectionSize(column), metrics.horizontalAdvance(caption) + margins)
+            << caption.toStdString();
+    }
+    if (*GetParam().language)
+        EXPECT_NE(dialog.StationList->headerItem()->text(0), "Station Name") << "not translated";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SearchHeaders,
+                         ::testing::Values(HeaderLanguage{"English", ""},
+                                           HeaderLanguage{"Spanish", "es"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(SearchDialogTest, BlankTextSearchesNothing) {
     Search("   ");
     PressEnter(dialog->Text1);
@@ -78,7 +115,7 @@ TEST_F(SearchDialogTest, ZipSearchListsTheStationsAndSelectsTheFirst) {
     EXPECT_EQ(Row(1)->icon(0).cacheKey(), dialog->ImageList1[0].cacheKey());
     EXPECT_EQ(Row(0)->icon(0).cacheKey(), dialog->ImageList1[1].cacheKey());
     EXPECT_TRUE(Row(0)->isSelected());
-    EXPECT_EQ(dialog->Text1->text(), "");
+    EXPECT_EQ(dialog->Text1->text(), "75201");
     EXPECT_TRUE(dialog->Command3->isEnabled());
     EXPECT_TRUE(dialog->Text1->isEnabled() && dialog->Command1->isEnabled());
     EXPECT_TRUE(dialog->CityClickedTimer->isActive());
@@ -155,9 +192,28 @@ TEST_F(SearchDialogTest, CancelledChoiceFindsNothing) {
     Search("Springfield");
     EXPECT_EQ(dialog->Label1->text(), "0 weather stations found.");
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(dialog->Text1->text(), "");
+    EXPECT_EQ(dialog->Text1->text(), "Springfield");
     EXPECT_FALSE(dialog->Command3->isEnabled());
     EXPECT_TRUE(dialog->Command1->isEnabled());
+}
+
+// The search box was disabled while the search ran and lost the focus; whatever came of the
+// search, typing goes on there, and the search can be amended. Down goes to the stations.
+TEST_F(SearchDialogTest, TheSearchBoxHasTheFocusAndItsTextAfterASearch) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    for (const char* text : {"Nowhere", "75201"}) {
+        dialog->Text1->setText(text);
+        QTest::keyClick(dialog->Text1, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Text1) << text;
+        EXPECT_EQ(dialog->Text1->text().toStdString(), text);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), "10001");
+    EXPECT_EQ(dialog->Text1->text().toStdString(), "10001") << "typing starts the next search";
+
+    ASSERT_EQ(Rows(), 5);
+    QTest::keyClick(dialog->Text1, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->StationList);
+    EXPECT_TRUE(Row(0)->isSelected()) << "the list is entered at its selected row";
 }
 
 TEST_F(SearchDialogTest, ANewSearchReplacesTheRows) {
@@ -210,7 +266,7 @@ protected:
 TEST_F(FailingServerSearchTest, ShowsServerNotFoundAndIsUsableAgain) {
     Search("Dallas, TX");
     EXPECT_EQ(dialog->Label1->text(), "Server not found!");
-    EXPECT_EQ(dialog->Text1->text(), "");
+    EXPECT_EQ(dialog->Text1->text(), "Dallas, TX");
     EXPECT_TRUE(dialog->Text1->isEnabled());
     EXPECT_TRUE(dialog->Command2->isEnabled());
 }

@@ -4,11 +4,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +118,7 @@ TEST_F(AlertWindow, ChoosingAnAlertWithTextShowsEveryPartOfIt) {
     EXPECT_EQ(Text(w->lblEvent), "Tornado Warning");
     EXPECT_EQ(Text(w->lblSeverity), "Severity: Extreme");
     EXPECT_EQ(Text(w->lblUrgency), "Urgency: Immediate");
+    EXPECT_EQ(Text(w->lblCertainty), "Certainty: Observed");
     EXPECT_EQ(Text(w->lblPlace), "Place: Dallas, TX");
     EXPECT_EQ(Text(w->lblArea), "Area: Dallas, TX; Tarrant, TX");
     EXPECT_EQ(Text(w->lblOnset), "Onset: Friday, December 18, 2026 12:40:00 PM CST");
@@ -149,6 +152,7 @@ TEST_F(AlertWindow, AnAlertWithOnlyATitleOpensItsPageFromTheMenuAndAWindowOnRequ
     EXPECT_EQ(Text(w->lblEvent), "Flood Watch");
     EXPECT_EQ(Text(w->lblSeverity), "Severity: unknown");
     EXPECT_EQ(Text(w->lblUrgency), "Urgency: unknown");
+    EXPECT_EQ(Text(w->lblCertainty), "Certainty: unknown");
     EXPECT_EQ(Text(w->lblArea), "Area: unknown");
     EXPECT_EQ(Text(w->lblOnset), "Onset: unknown");
     EXPECT_EQ(Text(w->lblEnds), "Ends: unknown");
@@ -242,6 +246,37 @@ TEST_F(AlertWindow, ChoosingTheSameAlertAgainRaisesItsOneWindow) {
     EXPECT_EQ(Windows().size(), 2) << "a closed window opens anew";
 }
 
+// Its owner, the tray window, is never shown: the window opens in the middle of the screen
+// the pointer is on, not in a corner.
+TEST_F(AlertWindow, OpensCentredOnThePointersScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QCursor::setPos(area.center());
+    frmAlert* w = Open(FullAlert());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QRect frame = w->frameGeometry();
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_LE((frame.center() - area.center()).manhattanLength(), 2)
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+// The headings are read, not edited: focused, they look as they do unfocused, with no text
+// cursor in them, and the mouse still selects their text.
+TEST_F(AlertWindow, TheHeadingsShowNoTextCursor) {
+    frmAlert* w = Open(FullAlert());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QLabel* heading : {w->lblEvent, w->lblHeadline}) {
+        w->cmdClose->setFocus();
+        const QImage unfocused = heading->grab().toImage();
+        heading->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(heading->hasFocus()) << "Tab reaches it";
+        EXPECT_TRUE(heading->grab().toImage() == unfocused)
+            << heading->objectName().toStdString() << " draws a text cursor";
+        EXPECT_TRUE(heading->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+}
+
 // The distinct colours of an image, up to a few: a blank or one-colour picture has one.
 int ColourCount(const QImage& image) {
     QSet<QRgb> colours;
@@ -319,7 +354,7 @@ TEST_F(AlertWindow, EveryControlIsReachedByTabAndHasAnAccessibleName) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const QList<QWidget*> controls = Controls(w);
-    ASSERT_EQ(controls.size(), 12);
+    ASSERT_EQ(controls.size(), 13);
 
     QSet<QWidget*> reached;
     w->cmdClose->setFocus();

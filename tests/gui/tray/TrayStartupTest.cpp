@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QUuid>
+#include <algorithm>
 
 #include "core/SingleInstance.h"
 #include "core/modMain.h"
@@ -10,6 +11,7 @@
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "tray/frmTray.h"
 
 using namespace sb;
@@ -103,6 +105,23 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     third->Main();
     EXPECT_EQ(third->Read("Misc", "Runs"), "2");
     EXPECT_TRUE(third->t.prompts.shown.isEmpty());
+}
+
+// INI mode in a program folder that cannot be written (an installed program): the settings
+// would be lost in silence, and the first-run question would return at every start.
+TEST_F(TrayStartup, SettingsThatCannotBeSavedAreSaidAtStart) {
+    WriteAll(root + "/not-a-folder", "x");  // a folder inside a file: even root cannot write
+    Start start(root + "/not-a-folder/program", lockFolder);
+    start.Main();
+    ASSERT_GE(start.t.prompts.shown.size(), 1);
+    EXPECT_TRUE(start.t.prompts.shown[0].text.startsWith(
+        "Stormbell Alerts could not save its settings in:\n" + root + "/not-a-folder/program/"))
+        << start.t.prompts.shown[0].text.toStdString();
+    EXPECT_EQ(start.t.prompts.shown[0].icon, PromptIcon::Warning);
+    const auto told = std::count_if(
+        start.t.prompts.shown.begin(), start.t.prompts.shown.end(),
+        [](const PromptRecord& r) { return r.text.contains("could not save its settings"); });
+    EXPECT_EQ(told, 1) << "said once, not for every write";
 }
 
 TEST_F(TrayStartup, NeverLeavesTheMinuteTimerStopped) {

@@ -326,7 +326,8 @@ TEST_F(RetrievalPassUserStore, TheBalloonNamesTheMostSevereNewAlertAndItsPlace) 
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
     EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle,
               "Tornado Warning \u2013 Dallas, TX (and 1 more)");
-    EXPECT_EQ(fixture.tray.balloons[0].szInfo, "Tornado Warning until 4:30PM CST\r\n" + kBalloon);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfo, "Until 4:30PM CST\r\n" + kBalloon)
+        << "the title names the event; the body goes on from there";
     EXPECT_EQ(fixture.tray.balloons[0].uTimeout, 0) << "a critical balloon stays";
     EXPECT_TRUE(fixture.tray.balloonExtras[0].critical);
     EXPECT_EQ(fixture.tray.balloonExtras[0].alertId, "A-2");

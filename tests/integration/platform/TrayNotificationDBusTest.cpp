@@ -14,6 +14,7 @@
 
 #include "platform/QtTrayBackend.h"
 #include "support/TestEnvironment.h"
+#include "support/TestLanguages.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -249,6 +250,28 @@ TEST_F(NotificationServer, NewsThatCanWaitIsSentWithLowUrgency) {
     const QList<NotifyCall> calls = NotifyCalls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].hints.value("urgency").value<uchar>(), 0);
+}
+
+// With no tray at all the program says once, in the user's language, that it needs one.
+TEST_F(NotificationServer, WithoutATraySaysSoOnceInTheUsersLanguage) {
+    const MarkingTranslator translator("sb::platform");
+    ASSERT_NO_FATAL_FAILURE(StartServer("body"));
+    backend->Notify(TrayOperation::Add, TrayRecord{});
+    QList<NotifyCall> calls;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            calls = NotifyCalls();
+            return !calls.isEmpty();
+        },
+        platform::QtTrayBackend::kHostWaitMs + kStartMs));
+    QTest::qWait(platform::QtTrayBackend::kHostPollMs * 4);
+    calls = NotifyCalls();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].summary, "Stormbell Alerts");
+    EXPECT_EQ(calls[0].body, MarkingTranslator::Marked(
+                                 "Stormbell Alerts needs a system tray to show its menu. New "
+                                 "alerts are still announced here."));
+    EXPECT_FALSE(backend->iconShown());
 }
 
 struct BodyCase {

@@ -1,4 +1,5 @@
-// The alert window's words: local times, severity and urgency, and which alerts have text.
+// The alert window's words: local times, severity, urgency and certainty, and which alerts
+// have text.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -65,15 +66,18 @@ TEST_P(AlertWord, IsTheSourcesWordOrUnknown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, AlertWord,
-    ::testing::Values(WordCase{"Extreme", &alertdetails::SeverityWord, "Extreme", "Extreme"},
-                      WordCase{"MinorAnyCase", &alertdetails::SeverityWord, " minor ", "Minor"},
-                      WordCase{"SourceUnknown", &alertdetails::SeverityWord, "Unknown", "unknown"},
-                      WordCase{"Undefined", &alertdetails::SeverityWord, "Catastrophic", "unknown"},
-                      WordCase{"MissingSeverity", &alertdetails::SeverityWord, "", "unknown"},
-                      WordCase{"Immediate", &alertdetails::UrgencyWord, "Immediate", "Immediate"},
-                      WordCase{"Past", &alertdetails::UrgencyWord, "PAST", "Past"},
-                      WordCase{"SeverityIsNoUrgency", &alertdetails::UrgencyWord, "Severe",
-                               "unknown"}),
+    ::testing::Values(
+        WordCase{"Extreme", &alertdetails::SeverityWord, "Extreme", "Extreme"},
+        WordCase{"MinorAnyCase", &alertdetails::SeverityWord, " minor ", "Minor"},
+        WordCase{"SourceUnknown", &alertdetails::SeverityWord, "Unknown", "unknown"},
+        WordCase{"Undefined", &alertdetails::SeverityWord, "Catastrophic", "unknown"},
+        WordCase{"MissingSeverity", &alertdetails::SeverityWord, "", "unknown"},
+        WordCase{"Immediate", &alertdetails::UrgencyWord, "Immediate", "Immediate"},
+        WordCase{"Past", &alertdetails::UrgencyWord, "PAST", "Past"},
+        WordCase{"SeverityIsNoUrgency", &alertdetails::UrgencyWord, "Severe", "unknown"},
+        WordCase{"Observed", &alertdetails::CertaintyWord, "Observed", "Observed"},
+        WordCase{"UnlikelyAnyCase", &alertdetails::CertaintyWord, " UNLIKELY", "Unlikely"},
+        WordCase{"UrgencyIsNoCertainty", &alertdetails::CertaintyWord, "Immediate", "unknown"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AlertDetails, AnAlertWithOnlyATitleHasNoTextAndIsNamedByIt) {

@@ -83,6 +83,13 @@ TEST_F(AlertMenuModelTest, CaptionsAreCutAndMappedToTheirCodes) {
     }
 }
 
+TEST_F(AlertMenuModelTest, CaptionsHoldNoLeadingBlankAndNoWideGap) {
+    Store({{{}, "Tornado Warning", "99999", "A-1", {}},  // no station has this code
+           {{}, "Flood   Watch\tfor\t\tthe  area ", "75201", "A-2", {}}});
+    EXPECT_EQ(Captions(BuildAlertEntries(program())),
+              (QStringList{"(Tornado Warning)", "Dallas (Flood Watch for the area)"}));
+}
+
 TEST_F(AlertMenuModelTest, NoCountMeansNoEntriesAndTheOldMapStays) {
     program().alerts.AlertMenuMap = "1000(75201)";
     for (const QString& count : {QString(), QString("0"), QString("-2"), QString("abc")}) {
@@ -98,7 +105,8 @@ TEST_F(AlertMenuModelTest, HostileCodesAndTitlesKeepMapAndAddressesIntact) {
     StoreAlerts({{"<i>x</i>\n&amp;", code}, {"Second", "75201"}});
     const QList<AlertMenuEntry> entries = BuildAlertEntries(program());
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0].caption, "Evil <b>&Co (<i>x</i>\n&amp;)");
+    EXPECT_EQ(entries[0].caption, "Evil <b>&Co (<i>x</i> &amp;)")
+        << "kept as text, the break a blank";
     EXPECT_EQ(AlertCodeForId(program(), QString::number(entries[0].id)), code);
     EXPECT_EQ(AlertCodeForId(program(), QString::number(entries[1].id)), "75201");
 
@@ -195,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Dallas (Flood Watch)", "New York (Flood Watch)"}},
         ListingCase{"CaptionInsideAnotherIsListed",
                     {{"Tornado Warning", "75201", "A"}, {"Tornado Warning", "55555", "B"}},
-                    {"Dallas (Tornado Warning)", " (Tornado Warning)"}},
+                    {"Dallas (Tornado Warning)", "(Tornado Warning)"}},
         ListingCase{"WithoutIdsTheWholeTitleCounts",
                     {{kLongStatement, "75201", ""},
                      {kLongStatement, "75201", ""},

@@ -45,6 +45,8 @@ struct NoticeCase {
     QString alertId;
 };
 
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+
 class NoticeText : public ::testing::TestWithParam<NoticeCase> {};
 
 TEST_P(NoticeText, SaysWhatAndWhere) {
@@ -56,7 +58,8 @@ TEST_P(NoticeText, SaysWhatAndWhere) {
     EXPECT_LE(notice.text.size(), kTextLimit);
 }
 
-const QString kWithHeadline = kHeadline + "\r\n" + kPlainText;
+// The title names the event already: the headline's line goes on from there.
+const QString kWithHeadline = "Issued December 18 at 3:45PM CST\r\n" + kPlainText;
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, NoticeText,
@@ -127,6 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {Alert("a", {"Severe"}, QString(80, u'E')), Alert("b", {"Minor"}, "x")},
                    QString(49, u'E') + QChar(0x2026) + " (and 1 more)",
                    kPlainText,
+                   "a"},
+        NoticeCase{"AHeadlineThatIsTheEventAddsNothing",
+                   {Alert("a", {"Severe"}, kTornado, " tornado warning ")},
+                   "Tornado Warning \u2013 Dallas, TX",
+                   kPlainText,
+                   "a"},
+        NoticeCase{"TheEventGoesWithItsSeparator",
+                   {Alert("a", {"Severe"}, "Flood Watch", "Flood Watch: rivers rise tonight")},
+                   "Flood Watch \u2013 Dallas, TX",
+                   "Rivers rise tonight\r\n" + kPlainText,
+                   "a"},
+        NoticeCase{"AnotherEventInTheHeadlineStays",
+                   {Alert("a", {"Severe"}, "Flood Warning", "Flood Warnings for three rivers")},
+                   "Flood Warning \u2013 Dallas, TX",
+                   "Flood Warnings for three rivers\r\n" + kPlainText,
+                   "a"},
+        NoticeCase{"TheHeadlineIsOneLine",
+                   {Alert("a", {"Severe"}, kTornado, "Rivers rise\r\nnear Dallas\n\tand Irving")},
+                   "Tornado Warning \u2013 Dallas, TX",
+                   "Rivers rise near Dallas and Irving\r\n" + kPlainText,
+                   "a"},
+        NoticeCase{"WithoutAnEventTheTitleIsNotRepeated",
+                   {Alert("a", {"Severe"}, {}, "title of a issued at noon")},
+                   "title of a \u2013 Dallas, TX",
+                   "Issued at noon\r\n" + kPlainText,
                    "a"},
         NoticeCase{
             "ALongHeadlineGivesWay",

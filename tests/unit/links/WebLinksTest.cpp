@@ -167,6 +167,7 @@ TEST_F(WebLinks, TheNwsSourcesNationalPageAndUnsavedStationsAreItsHomePage) {
     p.addresses.feedBaseUrl = "nws:";
     EXPECT_EQ(weblinks::NationalAlertMapUrl(p), kNwsHome);
     EXPECT_EQ(weblinks::StationPageUrlForCode(p, "10001"), kNwsHome);
+    EXPECT_EQ(weblinks::WeatherServiceLogoUrl(p.addresses), kNwsHome);
 }
 
 TEST(ClickActionTables, IntervalMinutesAndUnknownLabels) {

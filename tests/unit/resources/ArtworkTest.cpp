@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 
@@ -58,11 +59,16 @@ TEST(Artwork, AlertTrayIconLooksDifferentFromTheNormalOne) {
     EXPECT_NE(normal, alert);
 }
 
-TEST(Artwork, CreditPictureIs130By25AndDrawn) {
+// Words in a picture stay English in every language: the About box writes the service's
+// name beside it instead.
+TEST(Artwork, CreditPictureIs25By25DrawnAndWithoutText) {
     const QPixmap credit = sb::artwork::CreditPicture();
     ASSERT_FALSE(credit.isNull());
-    EXPECT_EQ(credit.size(), QSize(130, 25));
+    EXPECT_EQ(credit.size(), QSize(25, 25));
     EXPECT_TRUE(HasVisiblePixels(credit.toImage()));
+    QFile source(QStringLiteral(":/icons/credit.svg"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(source.readAll().contains("<text"));
 }
 
 TEST(Artwork, LinkPointerIs32PxWithItsHotspotOnTheHand) {
