@@ -4,7 +4,13 @@
 # and stay recommendations.
 set(CPACK_PACKAGE_NAME stormbell-alerts)
 set(CPACK_PACKAGE_VENDOR "Brightfold")
-set(CPACK_PACKAGE_CONTACT "Stormbell Alerts developers <${SB_MAKER_EMAIL}>")
+# The Maintainer field is required; without the maker's e-mail it names the role only, so no
+# made-up address reaches the package.
+if(SB_MAKER_EMAIL)
+    set(CPACK_PACKAGE_CONTACT "Stormbell Alerts developers <${SB_MAKER_EMAIL}>")
+else()
+    set(CPACK_PACKAGE_CONTACT "Stormbell Alerts packagers")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "severe-weather alerts in the notification area")
 set(CPACK_PACKAGE_DESCRIPTION
     "Stormbell Alerts watches the severe-weather alerts of the US National Weather Service
@@ -16,7 +22,9 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SB_MAKER_SITE_URL}")
+if(SB_MAKER_SITE_URL)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SB_MAKER_SITE_URL}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # xdg-open opens the web pages (QtWebEngineProcess comes in through the map plugin).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils")

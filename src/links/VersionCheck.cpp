@@ -139,6 +139,7 @@ bool IsNewerVersion(const QString& offered, const QString& running) {
 }
 
 void CheckForNewVersion(Program& program) {
+    if (program.addresses.makerSiteUrl.isEmpty()) return;  // no site, no version file
     const TransferFiles files = ChooseTransferFiles(program.programFolder);
     const std::optional<QString> offered = FetchOfferedVersion(program, files);
     // Gone before any message box opens, so a program ended meanwhile leaves nothing behind.

@@ -68,6 +68,9 @@ void frmAbout::CreateControls() {
     Label4 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label4"), a.makerEmail);
     StyleAsLink(Label3);
     StyleAsLink(Label4);
+    // A build without the maker's addresses has nothing to link to.
+    Label3->setVisible(!a.makerSiteUrl.isEmpty());
+    Label4->setVisible(!a.makerEmail.isEmpty());
     Line1 = MakeFrame(this, QStringLiteral("Line1"), QFrame::HLine);
     // The credit names the service the alerts really come from.
     const bool nws = UsesNwsSource(a);

@@ -109,6 +109,7 @@ void frmOptions::BuildLayout() {
     Command2 = pagelayout::MakeButton(this, "Command2", tr("Cancel"));
     ApplyButton = pagelayout::MakeButton(this, "ApplyButton", tr("Apply"));
     Command8 = pagelayout::MakeButton(this, "Command8", tr("Help"));
+    Command8->setVisible(!program_.addresses.makerSiteUrl.isEmpty());  // its page is the maker's
     Command1->setDefault(true);
     ApplyButton->setEnabled(false);
     auto* buttons = new QHBoxLayout;

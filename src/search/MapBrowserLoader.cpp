@@ -11,8 +11,12 @@ MapBrowserSettings MapBrowserSettingsFor(const AddressSettings& addresses) {
     MapBrowserSettings settings;
     settings.tileUrl = addresses.mapTileUrl;
     settings.referer = addresses.makerSiteUrl;
-    settings.userAgent = QStringLiteral("StormbellAlerts/%1 (+%2)")
-                             .arg(QString::fromLatin1(build::kVersion), addresses.makerSiteUrl);
+    // Without a site of the maker the tile server is told the program and version only.
+    const QString program =
+        QStringLiteral("StormbellAlerts/") + QString::fromLatin1(build::kVersion);
+    settings.userAgent = addresses.makerSiteUrl.isEmpty()
+                             ? program
+                             : program + QStringLiteral(" (+") + addresses.makerSiteUrl + u')';
     settings.cacheFolder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                            QStringLiteral("/StormbellAlerts/map");
     return settings;

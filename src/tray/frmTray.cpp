@@ -98,6 +98,7 @@ void frmTray::BuildTrayMenu() {
             menuid::kSupportBrightfold);
     m->addSeparator()->setObjectName("Sep4");
     AddItem(m, "mnuExit", QT_TRANSLATE_NOOP("sb::frmTray", "Exit"), menuid::kExit);
+    ShowMakerItems(!program_.addresses.makerSiteUrl.isEmpty());
     connect(m, &QMenu::aboutToShow, this, &frmTray::PrepareMenu);
     // Every choice, designed or program-built, arrives as a command message with its id.
     connect(m, &QMenu::triggered, this, [this](QAction* action) {
@@ -105,6 +106,18 @@ void frmTray::BuildTrayMenu() {
         const int id = action->data().toInt(&ok);
         if (ok) window_.Send(msg::kCommand, id, 0);
     });
+}
+
+// Every item below About leads to the maker's site; without one they go, with the separator
+// that would stand alone. The tray host draws what is visible, so they are hidden, not
+// disabled.
+void frmTray::ShowMakerItems(bool shown) {
+    for (const char* name : {"mnuSupportForums", "mnuSendBugReport", "mnuCheckForNewVersion",
+                             "Sep3", "mnuVisitBrightfold", "mnuSupportBrightfold"})
+        if (auto* item = TrayMenu_->findChild<QAction*>(QString::fromLatin1(name)))
+            item->setVisible(shown);
+    if (auto* help = TrayMenu_->findChild<QMenu*>(QStringLiteral("mnuHelp")))
+        help->menuAction()->setVisible(shown);
 }
 
 void frmTray::SetUpTimers(const TimerIntervals& intervals) {
@@ -233,7 +246,7 @@ void frmTray::PerformAction(const QString& label) {
         OpenLink(weblinks::NationalAlertMapUrl(program_));
     else if (label == clickactions::kOpenOptions)
         mnuOptions_Click();
-    else if (label == clickactions::kVisitMaker)
+    else if (label == clickactions::kVisitMaker && !program_.addresses.makerSiteUrl.isEmpty())
         OpenLink(weblinks::MakerHomeUrl(program_.addresses));
 }
 

@@ -79,6 +79,7 @@ private:
                                   qintptr lParam);
     void Form_Load();
     void BuildTrayMenu();
+    void ShowMakerItems(bool shown);
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int id);
     void SetUpTimers(const TimerIntervals& intervals);
     void OnCommand(int id);

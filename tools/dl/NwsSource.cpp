@@ -47,12 +47,15 @@ std::string FromEnvironment(const char* name, const char* builtIn) {
     return value != nullptr && value[0] != '\0' ? value : builtIn;
 }
 
-// A contact is put into a header line: nothing in it may end that line.
+// A contact is put into a header line: nothing in it may end that line, and blanks around it
+// are dropped so that a blank one counts as none.
 std::string PrintableOnly(const std::string& text) {
     std::string out;
     for (const char c : text)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
-    return out;
+    const size_t first = out.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
 // A whole number within [low, high] from the environment, else `fallback`.
@@ -152,7 +155,8 @@ NwsSettings NwsSettingsFromEnvironment(const std::string& programFolder,
     settings.apiBase = FromEnvironment("SB_NWS_API_BASE", DL_NWS_API_BASE);
     while (!settings.apiBase.empty() && settings.apiBase.back() == '/') settings.apiBase.pop_back();
     const std::string contact = PrintableOnly(FromEnvironment("SB_NWS_CONTACT", DL_NWS_CONTACT));
-    settings.api.userAgent = "StormbellAlerts/" DL_VERSION " (" + contact + ")";
+    settings.api.userAgent = "StormbellAlerts/" DL_VERSION;
+    if (!contact.empty()) settings.api.userAgent += " (" + contact + ")";
     settings.api.cacheFolder = NwsCacheFolder();
     settings.api.spacingMillis = static_cast<int>(
         NumberFromEnvironment("SB_NWS_REQUEST_SPACING_MS", kDefaultSpacingMillis, 0, 60000));

@@ -21,6 +21,8 @@ OPENED=$SESSION_DIR/opened-urls
 printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s"\n' "$OPENED" >"$SESSION_DIR/bin/xdg-open"
 chmod +x "$SESSION_DIR/bin/xdg-open"
 export PATH=$SESSION_DIR/bin:$PATH
+# The default build names no maker; the scenarios click the maker's items, so they get one.
+export SB_MAKER_SITE_URL=https://www.brightfold.example SB_MAKER_EMAIL=support@brightfold.example
 SETTINGS="$XDG_CONFIG_HOME/Stormbell Alerts/settings.conf"
 USER_FILES=$XDG_DATA_HOME/StormbellAlerts
 

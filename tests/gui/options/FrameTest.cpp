@@ -242,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Frame, HelpOpensTheSupportPageAndTheDialogStays) {
+    p.addresses.makerSiteUrl = "http://maker.test";
     Open();
     Click(dialog->Command8);
     ASSERT_EQ(t.urls.opened.size(), 1);

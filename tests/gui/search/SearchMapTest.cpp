@@ -202,6 +202,20 @@ struct TileImage {
     bool saved = false;
 };
 
+// The tile server learns the program's site only when the build names one.
+TEST(MapBrowserSettings, TheUserAgentNamesTheSiteOnlyWhenThereIsOne) {
+    const QString program =
+        QStringLiteral("StormbellAlerts/") + QString::fromLatin1(build::kVersion);
+    AddressSettings addresses;
+    addresses.makerSiteUrl = QStringLiteral("https://maker.example.org");
+    EXPECT_EQ(search::MapBrowserSettingsFor(addresses).userAgent,
+              program + QStringLiteral(" (+https://maker.example.org)"));
+    addresses.makerSiteUrl.clear();
+    const MapBrowserSettings none = search::MapBrowserSettingsFor(addresses);
+    EXPECT_EQ(none.userAgent, program);
+    EXPECT_TRUE(none.referer.isEmpty());
+}
+
 // The map with its tiles from feedsim on 127.0.0.1, configured as a user would: through
 // SB_MAP_TILE_URL, with the program's site from SB_MAKER_SITE_URL.
 class MapTileTest : protected TileImage, public SearchMapTest {  // the tile comes first

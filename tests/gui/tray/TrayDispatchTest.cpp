@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         p.arguments = {"-id"};
         p.addresses.feedBaseUrl = "http://feed.test";  // the original feed's pages
+        p.addresses.makerSiteUrl = "http://maker.test";
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
         p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
         p.trayActions.DoubleClickAction = "No Action";

@@ -161,6 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 PromptAnswer::No, Outcome::Failure, nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A build without a maker site has no version file to ask for, and nothing to tell.
+TEST_F(VersionCheckTest, WithoutAMakerSiteNothingIsAskedOrShown) {
+    WriteAll(versionFile, "1.0.3");
+    t.program.addresses.makerSiteUrl.clear();
+    CheckForNewVersion(t.program);
+    EXPECT_TRUE(sim->requestLines().isEmpty());
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+    ExpectNoTransferFiles();
+}
+
 // Files of an earlier check that never finished: they are neither read nor left behind.
 TEST_F(VersionCheckTest, StaleTransferFilesAreNotTakenForAnAnswer) {
     WriteAll(programFolder + "/che.wt", "9.9.9");

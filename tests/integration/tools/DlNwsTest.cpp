@@ -138,6 +138,38 @@ TEST_F(DlNwsTest, AlertsAskTheApiForTheZipsPointWithOurHeaders) {
     EXPECT_EQ(requests[0].header(QStringLiteral("Accept")), QStringLiteral("application/geo+json"));
 }
 
+struct ContactCase {
+    const char* name;
+    std::optional<QByteArray> contact;  // SB_NWS_CONTACT; nullopt: the build's own
+    const char* userAgent;
+};
+
+void PrintTo(const ContactCase& c, std::ostream* out) { *out << c.name; }
+
+class DlNwsContact : public DlNwsTest, public ::testing::WithParamInterface<ContactCase> {};
+
+// The API asks for a contact in the User-Agent; without one dl names only itself.
+TEST_P(DlNwsContact, UserAgentNamesTheContactOnlyWhenThereIsOne) {
+    if (!GetParam().contact && *SB_TEST_BUILD_NWS_CONTACT != '\0')
+        GTEST_SKIP() << "this build names a contact";
+    EnvGuard contact("SB_NWS_CONTACT", GetParam().contact);
+    ServeAlerts(QStringLiteral("alerts-empty.json"));
+    StartSim();
+    ASSERT_EQ(Run(AlertsUrl(QString::fromLatin1(kZip))).status, 0);
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_EQ(requests[0].header(QStringLiteral("User-Agent")).toStdString(), GetParam().userAgent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contacts, DlNwsContact,
+    ::testing::Values(ContactCase{"Given", QByteArray(kContact),
+                                  "StormbellAlerts/1.0.2 (alerts-test@example.org)"},
+                      ContactCase{"BlanksAndControls", QByteArray(" \t\r\n "),
+                                  "StormbellAlerts/1.0.2"},
+                      ContactCase{"BuildDefault", std::nullopt, "StormbellAlerts/1.0.2"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(DlNwsTest, FreshAnswerNeedsNoRequestAndAStaleOneIsRevalidated) {
     ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
     StartSim({QStringLiteral("--alerts-max-age"), QStringLiteral("300")});

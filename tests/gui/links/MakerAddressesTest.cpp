@@ -1,0 +1,109 @@
+// The maker's links exist only where the build or the environment gives an address: the tray
+// menu, the About box and the Options dialog with and without a site and an e-mail.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "links/ClickableLabel.h"
+#include "links/frmAbout.h"
+#include "options/frmOptions.h"
+#include "settings/IniOpenSave.h"
+#include "support/FakeSeams.h"
+#include "tray/frmTray.h"
+
+namespace sb {
+namespace {
+
+struct AddressCase {
+    const char* name;
+    const char* site;
+    const char* email;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.name; }
+
+class MakerAddresses : public ::testing::TestWithParam<AddressCase> {
+protected:
+    void SetUp() override {
+        p.arguments = {"-id"};
+        IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
+        p.userFiles.UserFolder = p.programFolder;
+        p.addresses.makerSiteUrl = QString::fromLatin1(GetParam().site);
+        p.addresses.makerEmail = QString::fromLatin1(GetParam().email);
+    }
+    bool HasSite() const { return *GetParam().site != '\0'; }
+    bool HasEmail() const { return *GetParam().email != '\0'; }
+
+    // The visible items as the user reads them, "-" for a separator.
+    static QStringList Shown(const QMenu* menu) {
+        QStringList out;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible()) out << (a->isSeparator() ? "-" : a->text());
+        return out;
+    }
+
+    test::TestProgram t;
+    Program& p = t.program;
+};
+
+TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
+    frmTray tray(p);
+    tray.InitTrayMenus();
+    const QStringList head = {"(No Alerts Available)",
+                              "-",
+                              "Retrieve Severe Alerts",
+                              "View National Severe Alerts",
+                              "View Weather",
+                              "-",
+                              "Options",
+                              "-",
+                              "About"};
+    const QStringList makers = {"Help", "Check for New Version", "-", "Visit Brightfold",
+                                "Support Brightfold"};
+    const QStringList expected =
+        head + (HasSite() ? makers : QStringList{}) + QStringList{"-", "Exit"};
+    EXPECT_EQ(Shown(tray.TrayMenu()), expected);
+    auto* help = tray.TrayMenu()->findChild<QMenu*>("mnuHelp");
+    ASSERT_NE(help, nullptr);
+    const QStringList helpItems =
+        HasSite() ? QStringList{"Support Forums", "Send Bug Report"} : QStringList{};
+    EXPECT_EQ(Shown(help), helpItems);
+}
+
+// A double click set to visit the maker opens the site, or without one does nothing at all.
+TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
+    p.trayActions.SingleClickAction = "No Action";
+    p.trayActions.DoubleClickAction = "Visit Brightfold";
+    frmTray tray(p);
+    tray.window().Send(msg::kTrayCallback, 0, msg::kLeftButtonDown);
+    tray.window().Send(msg::kTrayCallback, 0, msg::kLeftButtonDown);
+    const QStringList opened = HasSite() ? QStringList{GetParam().site} : QStringList{};
+    EXPECT_EQ(t.urls.opened, opened);
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+}
+
+TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
+    frmAbout box(p);
+    EXPECT_EQ(box.Label3->isVisibleTo(&box), HasSite());
+    EXPECT_EQ(box.Label4->isVisibleTo(&box), HasEmail());
+    EXPECT_TRUE(box.Image2->isVisibleTo(&box)) << "the data service's credit stays";
+}
+
+TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {
+    frmOptions dialog(p, nullptr);
+    EXPECT_EQ(dialog.Command8->isVisibleTo(&dialog), HasSite());
+    EXPECT_TRUE(dialog.Command1->isVisibleTo(&dialog));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, MakerAddresses,
+                         ::testing::Values(AddressCase{"SiteAndEMail", "http://maker.test",
+                                                       "support@maker.test"},
+                                           AddressCase{"SiteOnly", "http://maker.test", ""},
+                                           AddressCase{"EMailOnly", "", "support@maker.test"},
+                                           AddressCase{"Neither", "", ""}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace sb
