@@ -65,8 +65,7 @@ QString RefusedStationsLine(const Program& program) {
         .arg(codes.join(QStringLiteral(", ")));
 }
 
-}  // namespace
-
+// The normal or the alert picture, with the stale badge while the alerts are not current.
 QIcon Picture(Program& program, bool alert) {
     TrayIconState& icons = program.trayIcon;
     const QIcon& picture = alert ? icons.ImageIcon2 : icons.ImageIcon;
@@ -74,6 +73,13 @@ QIcon Picture(Program& program, bool alert) {
     return alert ? Badged(picture, icons.staleAlert, icons.staleAlertOf)
                  : Badged(picture, icons.staleNormal, icons.staleNormalOf);
 }
+
+void ShowPicture(Program& program, bool alert) {
+    program.trayIcon.TrayIconData.hIcon = Picture(program, alert);
+    Send(program, TrayOperation::Modify);
+}
+
+}  // namespace
 
 void AddTrayIcon(Program& program) {
     TrayRecord& record = program.trayIcon.TrayIconData;
@@ -124,11 +130,6 @@ void RestoreNormalIcon(Program& program) {
     program.trayIcon.AlertIconShown = false;
 }
 
-void ShowPicture(Program& program, bool alert) {
-    program.trayIcon.TrayIconData.hIcon = Picture(program, alert);
-    Send(program, TrayOperation::Modify);
-}
-
 void RedrawStaleMark(Program& program) { ShowPicture(program, program.trayIcon.AlertIconShown); }
 
 void SetTrayTip(Program& program, const QString& text) {
@@ -150,10 +151,6 @@ void ShowLastUpdatedTip(Program& program, const QString& dateTime) {
     const QString refused = RefusedStationsLine(program);
     if (!refused.isEmpty()) lines << refused;
     SetTrayTip(program, lines.join(u'\n'));
-}
-
-void ShowStatusTip(Program& program) {
-    ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
 }
 
 void WithdrawEndedNotices(Program& program) {

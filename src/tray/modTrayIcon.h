@@ -17,16 +17,11 @@ void RefreshTrayIcon(Program& program);
 void ShowAlertIcon(Program& program);
 void RestoreNormalIcon(Program& program);
 void SetTrayTip(Program& program, const QString& text);
-// The normal or the alert picture, with the stale badge while the alerts are not current.
-QIcon Picture(Program& program, bool alert);
-void ShowPicture(Program& program, bool alert);
 // The picture of the alert flag, with or without the badge as the alerts' age now asks.
 void RedrawStaleMark(Program& program);
 // The tip: the last pass's time, or why the alerts are not current, then the stations the
 // source does not know.
 void ShowLastUpdatedTip(Program& program, const QString& dateTime);
-// The same with the stored time of the last pass.
-void ShowStatusTip(Program& program);
 // Closes the notifications of alerts that have left the stored list.
 void WithdrawEndedNotices(Program& program);
 
