@@ -76,5 +76,9 @@ check "the file has the marker's station" file_has "$STATION_FILE" " DLLPK***"
 check "the row selected before the click is not taken" not file_has "$STATION_FILE" " DLSMU***"
 check "the file holds exactly the two stations" \
     test "$(grep -c . "$STATION_FILE" 2>/dev/null)" -eq 2
+check "the new stations' alerts are fetched at once, with the dialog still open" \
+    wait_for 15 requested "requesttype=6&ZipCode=10024"
+check "for both of them" requested "requesttype=6&ZipCode=75235"
+check "and that pass shows no box: only the Options dialog is open" test "$(popup_count)" -eq 1
 rm -f "$ART/.map-probe.png"
 finish
