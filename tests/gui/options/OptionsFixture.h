@@ -19,19 +19,6 @@
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-    *out << '{';
-    for (const QString& text : list) {
-        PrintTo(text, out);
-        *out << ' ';
-    }
-    *out << '}';
-}
-
 namespace sb::test {
 
 // A Program in INI mode ("-id": Default.ini in its program folder) with its own user

@@ -42,15 +42,18 @@ struct ReadRuleCase {
     const char* name;
     QByteArray line;
     QString expected;
+    QByteArray lineEnd = "\r\n";
 };
+void PrintTo(const ReadRuleCase& rule, std::ostream* out) { *out << rule.name; }
 
 class IniReadRules : public ::testing::TestWithParam<ReadRuleCase> {};
 
 TEST_P(IniReadRules, ApplyToHandWrittenValues) {
     QTemporaryDir dir;
-    WriteAll(dir.path() + "/Default.ini", "[S]\r\n" + GetParam().line + "\r\n");
+    const ReadRuleCase& rule = GetParam();
+    WriteAll(dir.path() + "/Default.ini", "[S]" + rule.lineEnd + rule.line + rule.lineEnd);
     SettingsState settings = IniSettings(dir.path());
-    EXPECT_EQ(ReadSetting(settings, "S", "k"), GetParam().expected);
+    EXPECT_EQ(ReadSetting(settings, "S", "k"), rule.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadRuleCase{"OnePairOfQuotes", "K=\"quoted\"", "quoted"},
                       ReadRuleCase{"OnlyOnePair", "K=\"\"twice\"\"", "\"twice\""},
                       ReadRuleCase{"UnmatchedQuote", "K=\"open", "\"open"},
-                      ReadRuleCase{"LfOnlyLineEnds", "K=plain", "plain"},
+                      ReadRuleCase{"LfOnlyLineEnds", "J=other\nK=plain", "plain", "\n"},
                       ReadRuleCase{"FirstOfTwoEqualKeys", "K=first\r\nk=second", "first"},
                       ReadRuleCase{"EqualsInValue", "K=a=b", "a=b"}),
     [](const auto& info) { return std::string(info.param.name); });
