@@ -26,3 +26,26 @@ function(sb_add_test name)
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
     endif()
 endfunction()
+
+# Adds every folder below the current one that has a CMakeLists.txt, so a new test folder is
+# built without editing a list. A folder holding C++ files but no CMakeLists.txt stops the
+# configure step rather than being skipped.
+function(sb_add_test_folders)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        set(folder ${CMAKE_CURRENT_SOURCE_DIR}/${child})
+        if(NOT IS_DIRECTORY ${folder})
+            continue()
+        endif()
+        if(EXISTS ${folder}/CMakeLists.txt)
+            add_subdirectory(${child})
+        else()
+            file(GLOB_RECURSE sources ${folder}/*.cpp)
+            if(sources)
+                message(FATAL_ERROR "Test folder ${folder} has C++ files but no CMakeLists.txt")
+            endif()
+        endif()
+    endforeach()
+endfunction()
