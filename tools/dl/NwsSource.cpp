@@ -9,6 +9,7 @@
 #include "CacheFolder.h"
 #include "StatusCodes.h"
 #include "nws/AlertTranslation.h"
+#include "nws/ApiAddress.h"
 #include "nws/FeedRequest.h"
 #include "nws/Json.h"
 #include "nws/PlaceTable.h"
@@ -111,11 +112,6 @@ Answer AnswerAlerts(const nws::Place& place, const NwsSettings& settings) {
     return {kSuccess, std::move(translation.document)};
 }
 
-// The stations address must lie on the API itself: an answer cannot send dl elsewhere.
-bool OnTheApi(const std::string& url, const std::string& apiBase) {
-    return url.rfind(apiBase + "/", 0) == 0;
-}
-
 // The nearest observation stations, or none when the API cannot be asked: the place itself
 // is listed either way, so a station can be saved offline.
 std::vector<nws::Station> NearbyStations(const nws::Place& place, const NwsSettings& settings) {
@@ -126,10 +122,12 @@ std::vector<nws::Station> NearbyStations(const nws::Place& place, const NwsSetti
     };
     const ApiResult points = GetJson(settings.api, pointsUrl, kPlaceAnswerLifetime, hasStations);
     if (points.status != kSuccess) return {};
-    const std::string stationsUrl = nws::ObservationStationsUrl(points.body).value_or("");
-    if (!OnTheApi(stationsUrl, settings.apiBase)) return {};
+    // An answer cannot send dl elsewhere: the stations address must lie on the API.
+    const auto stationsUrl = nws::AddressOnTheApi(
+        nws::ObservationStationsUrl(points.body).value_or(""), settings.apiBase);
+    if (!stationsUrl) return {};
     auto isCollection = [](const std::string& body) { return nws::IsFeatureCollection(body); };
-    const ApiResult list = GetJson(settings.api, stationsUrl, kPlaceAnswerLifetime, isCollection);
+    const ApiResult list = GetJson(settings.api, *stationsUrl, kPlaceAnswerLifetime, isCollection);
     if (list.status != kSuccess) return {};
     return nws::NearestStations(list.body, place.latitude, place.longitude)
         .value_or(std::vector<nws::Station>{});

@@ -30,6 +30,7 @@ constexpr NamedMode kModes[] = {
     {"not-modified", Mode::NotModified},
     {"huge", Mode::Huge},
     {"redirect", Mode::Redirect},
+    {"mirror", Mode::Mirror},
 };
 
 constexpr std::string_view kModePrefix = "/mode/";
@@ -125,8 +126,9 @@ bool Simulator::FirstRequestFor(const std::string& target) {
     return seen_.insert(target).second;
 }
 
-void Simulator::AnswerNormally(int socket, const simhttp::Request& request) const {
-    const Outcome outcome = Route(request, site_);
+void Simulator::AnswerNormally(int socket, const simhttp::Request& request,
+                               const Site& site) const {
+    const Outcome outcome = Route(request, site);
     if (const auto* document = std::get_if<Document>(&outcome))
         SendDocument(socket, request, *document, Clock::now());
     else
@@ -153,7 +155,7 @@ void Simulator::Answer(int socket, const simhttp::Request& received) {
     simhttp::Request request = received;
     switch (ModeOf(request)) {
         case Mode::Normal:
-            return AnswerNormally(socket, request);
+            return AnswerNormally(socket, request, site_);
         case Mode::Status503:
             SendReply(socket, Unavailable(site_));
             return;
@@ -182,7 +184,7 @@ void Simulator::Answer(int socket, const simhttp::Request& received) {
             if (FirstRequestFor(request.target))
                 SendReply(socket, Unavailable(site_));
             else
-                AnswerNormally(socket, request);
+                AnswerNormally(socket, request, site_);
             return;
         case Mode::NotModified:
             return AnswerNotModified(socket, request);
@@ -193,6 +195,11 @@ void Simulator::Answer(int socket, const simhttp::Request& received) {
                       {301, "text/html", "<html><body>Moved</body></html>",
                        "Location: " + site_.base + "/mode/normal" + request.target + "\r\n"});
             return;
+        case Mode::Mirror: {
+            Site mirrored = site_;
+            mirrored.base = "https://api.weather.gov";
+            return AnswerNormally(socket, request, mirrored);
+        }
     }
 }
 

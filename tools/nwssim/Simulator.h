@@ -22,6 +22,7 @@ enum class Mode {
     NotModified,  // 304 whatever the request's validators
     Huge,         // 200, chunked, over 16 MiB
     Redirect,     // 301 to the same request under /mode/normal
+    Mirror,       // as the API, but naming the API's canonical base, as a mirror does
 };
 
 bool ParseMode(std::string_view name, Mode& mode);
@@ -40,7 +41,7 @@ private:
     Mode ControlledMode() const;
     Mode ModeOf(simhttp::Request& request) const;  // strips a mode prefix off the target
     bool FirstRequestFor(const std::string& target);
-    void AnswerNormally(int socket, const simhttp::Request& request) const;
+    void AnswerNormally(int socket, const simhttp::Request& request, const Site& site) const;
     void AnswerCutOff(int socket, const simhttp::Request& request) const;
     void AnswerNotModified(int socket, const simhttp::Request& request) const;
 

@@ -301,6 +301,23 @@ TEST_F(DlNwsTest, StationListingIsThePlaceThenTheTenNearestStationsKeptADay) {
     EXPECT_EQ(sim->requests().size(), 2);  // both answers are still fresh
 }
 
+// A mirror passing the API's answers through names the API's own addresses: dl asks the
+// mirror for them, on the path the answer gives.
+TEST_F(DlNwsTest, StationListingThroughAMirrorFollowsTheCanonicalAddressOnTheMirror) {
+    StartSim();
+    api_.emplace("SB_NWS_API_BASE", (sim->baseUrl() + QStringLiteral("/mode/mirror")).toUtf8());
+    const DlRun run = Run(StationsUrl(QString::fromLatin1(kZip)));
+    ASSERT_EQ(run.status, 0);
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(run.data.constData(), size_t(run.data.size())));
+    EXPECT_EQ(xml.select_nodes("aws:weather/aws:station").size(), 11u);
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests[1].target.startsWith(QStringLiteral("/mode/mirror/gridpoints/")) &&
+                requests[1].target.endsWith(QStringLiteral("/stations")))
+        << requests[1].target.toStdString();
+}
+
 TEST_F(DlNwsTest, StationListingWithoutTheApiStillHoldsThePlace) {
     api_.emplace("SB_NWS_API_BASE", QByteArray("http://127.0.0.1:9"));  // nothing listens
     const DlRun run = Run(StationsUrl(QString::fromLatin1(kZip)));
