@@ -1,6 +1,5 @@
 #include "AlertKeyStore.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "LockFile.h"
 #include "nws/Files.h"
 #include "nws/Text.h"
 
@@ -69,12 +69,13 @@ nws::AlertKeys LoadAlertKeys(const std::string& folder) {
     return keys;
 }
 
-void RememberAlertKeys(const std::string& folder, const nws::AlertKeys& learned, std::int64_t now) {
+void RememberAlertKeys(const std::string& folder, const nws::AlertKeys& learned, std::int64_t now,
+                       std::chrono::steady_clock::time_point deadline) {
     if (folder.empty() || learned.empty()) return;
-    const std::string lockPath = folder + "/alert-keys.lock";
-    const int lock = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int lock = OpenSharedFile(folder + "/alert-keys.lock");
     if (lock < 0) return;
-    if (flock(lock, LOCK_EX) == 0) {
+    const auto longest = std::chrono::steady_clock::now() + kLongestLockWait;
+    if (LockUntil(lock, std::min(deadline, longest))) {
         KeyTable table = ReadTable(folder);
         for (const auto& [id, key] : learned)
             if (Storable(id) && Storable(key)) table[id] = {key, now};

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -12,7 +13,10 @@ namespace dl {
 nws::AlertKeys LoadAlertKeys(const std::string& folder);
 
 // Adds the keys just learned, seen at `now`; read, merged and written under a lock, so two
-// dl processes never lose each other's keys.
-void RememberAlertKeys(const std::string& folder, const nws::AlertKeys& learned, std::int64_t now);
+// dl processes never lose each other's keys. A lock not had by `deadline` (or within
+// kLongestLockWait) leaves the keys unsaved.
+void RememberAlertKeys(
+    const std::string& folder, const nws::AlertKeys& learned, std::int64_t now,
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
 }  // namespace dl

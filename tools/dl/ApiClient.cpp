@@ -72,11 +72,13 @@ Judgement Judge(const HttpAnswer& answer, const std::optional<CachedAnswer>& sto
 
 void StoreAnswer(const ResponseCache& cache, const std::string& url, const Judgement& judgement,
                  const std::optional<CachedAnswer>& stored, nws::Lifetime lifetime) {
-    const nws::Freshness freshness = nws::FreshnessOf(judgement.headers, NowSeconds(), lifetime);
+    const std::int64_t now = NowSeconds();
+    const nws::Freshness freshness = nws::FreshnessOf(judgement.headers, now, lifetime);
     if (!freshness.storable) return;
     CachedAnswer answer;
     answer.body = judgement.body;
     answer.freshUntil = freshness.freshUntil;
+    answer.storedAt = now;
     answer.etag = nws::HeaderValue(judgement.headers, "etag");
     answer.lastModified = nws::HeaderValue(judgement.headers, "last-modified");
     // A 304 may leave out the validators; the stored ones still hold.
@@ -97,7 +99,9 @@ ApiResult GetJson(const ApiSettings& settings, const std::string& url, nws::Life
     const ResponseCache cache(settings.cacheFolder);
     std::optional<CachedAnswer> stored = cache.Load(url);
     if (stored && !usable(stored->body)) stored.reset();
-    if (stored && stored->freshUntil > NowSeconds()) return {kSuccess, stored->body};
+    const std::int64_t now = NowSeconds();
+    if (stored && FreshUntilOnLoad(*stored, now, lifetime.maximum) > now)
+        return {kSuccess, stored->body};
 
     using namespace std::chrono;
     auto millisLeft = [&settings] {

@@ -1,5 +1,7 @@
 #include "CacheFolder.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -17,11 +19,14 @@ std::string NwsCacheFolder() {
         base = fs::path(home) / ".cache";
     else
         return {};
-    const fs::path folder = base / "StormbellAlerts" / "nws";
+    const fs::path program = base / "StormbellAlerts";
+    const fs::path folder = program / "nws";
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directories(base, error);
+    // Made private when made; the modes of a folder that exists are the user's.
+    mkdir(program.c_str(), 0700);
+    mkdir(folder.c_str(), 0700);
     if (!fs::is_directory(folder, error)) return {};
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
     return folder.string();
 }
 

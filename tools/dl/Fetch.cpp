@@ -1,11 +1,13 @@
 #include "Fetch.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "StatusCodes.h"
 
@@ -83,6 +85,51 @@ bool HasAllowedScheme(const std::string& url) {
 
 bool IsRedirectStatus(long code) { return code >= 300 && code < 400; }
 
+bool IsHttps(const std::string& url) {
+    return url.size() >= 8 && strncasecmp(url.c_str(), "https://", 8) == 0;
+}
+
+struct Origin {
+    std::string scheme;
+    std::string host;
+};
+
+std::optional<Origin> OriginOf(const char* url) {
+    if (url == nullptr) return std::nullopt;
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), &curl_url_cleanup);
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK)
+        return std::nullopt;
+    Origin origin{scheme, ""};
+    curl_free(scheme);
+    if (curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
+    origin.host = host;
+    curl_free(host);
+    return origin;
+}
+
+// An API answer is cached under the address asked: a redirect may only lead to the same
+// host, over the same scheme or from http to https.
+struct RedirectGuard {
+    CURL* curl = nullptr;
+    Origin asked;
+    long refusedCode = 0;  // the redirect status not followed
+};
+
+int CheckRedirect(void* user, char*, char*, int, int) {
+    auto* guard = static_cast<RedirectGuard*>(user);
+    char* url = nullptr;
+    curl_easy_getinfo(guard->curl, CURLINFO_EFFECTIVE_URL, &url);
+    const std::optional<Origin> target = OriginOf(url);
+    if (target && strcasecmp(target->host.c_str(), guard->asked.host.c_str()) == 0 &&
+        (target->scheme == guard->asked.scheme || target->scheme == "https"))
+        return CURL_PREREQFUNC_OK;
+    curl_easy_getinfo(guard->curl, CURLINFO_RESPONSE_CODE, &guard->refusedCode);
+    return CURL_PREREQFUNC_ABORT;
+}
+
 int StatusForHttpCode(long code) {
     if (code >= 200 && code < 300) return kSuccess;
     if (code >= 300 && code <= 599) return static_cast<int>(code);
@@ -159,6 +206,12 @@ void ApplyLimits(CURL* curl) {
     curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
 }
 
+// Never from https down to http.
+void SetUrl(CURL* curl, const std::string& url) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(url) ? "https" : kAllowedSchemes);
+}
+
 void ApplyProxyLogin(CURL* curl, const std::optional<ProxyLogin>& login) {
     if (!login) return;
     // Separate fields, so a colon in the user name needs no escaping.
@@ -178,7 +231,7 @@ int Transfer(const FetchRequest& request, BodySink& sink) {
     EasyHandle curl = NewEasyHandle();
     if (!curl) return kInternalError;
     ApplyProxyLogin(curl.get(), request.proxyLogin);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
+    SetUrl(curl.get(), request.url);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
     const CURLcode result = curl_easy_perform(curl.get());
@@ -230,7 +283,10 @@ HttpAnswer HttpGet(const HttpRequest& request) {
     curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, request.userAgent.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
     ApplyProxyLogin(curl.get(), request.proxyLogin);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, request.url.c_str());
+    SetUrl(curl.get(), request.url);
+    RedirectGuard guard{curl.get(), OriginOf(request.url.c_str()).value_or(Origin{}), 0};
+    curl_easy_setopt(curl.get(), CURLOPT_PREREQFUNCTION, &CheckRedirect);
+    curl_easy_setopt(curl.get(), CURLOPT_PREREQDATA, &guard);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &WriteHeader);
@@ -246,6 +302,9 @@ HttpAnswer HttpGet(const HttpRequest& request) {
         answer.contentType = contentType;
     answer.status =
         result == CURLE_OK ? kSuccess : StatusForCurlError(result, answer.httpCode, sink);
+    if (result == CURLE_ABORTED_BY_CALLBACK)
+        answer.status = IsRedirectStatus(guard.refusedCode) ? static_cast<int>(guard.refusedCode)
+                                                            : kRefusedScheme;
     if (answer.status != kSuccess) answer.body.clear();
     return answer;
 }

@@ -41,7 +41,7 @@ constexpr int kDefaultSpacingMillis = 1000;
 constexpr int kDeadlineMarginSeconds = 10;
 constexpr int kShortestBudgetSeconds = 10;
 // What the program's alert reader takes: 16 MiB and a million elements (30 an alert).
-constexpr size_t kMaxAlertsWritten = 10000;
+constexpr nws::TranslationLimits kAlertLimits{10000, static_cast<size_t>(kMaxBodyBytes), 20};
 
 std::string FromEnvironment(const char* name, const char* builtIn) {
     const char* value = std::getenv(name);
@@ -96,19 +96,18 @@ Answer AnswerAlerts(const nws::Place& place, const NwsSettings& settings) {
                             nws::PointText(place.latitude, place.longitude) + "&status=actual";
     const ApiResult result =
         GetJson(settings.api, url, kAlertAnswerLifetime,
-                [](const std::string& body) { return nws::IsFeatureCollection(body); });
+                [](const std::string& body) { return nws::IsAlertCollection(body); });
     if (result.status != kSuccess) return {result.status, {}};
     const std::string& folder = settings.api.cacheFolder;
     const std::int64_t now = NowSeconds();
     const nws::AlertKeys known = LoadAlertKeys(folder);
-    nws::AlertsTranslation translation = nws::TranslateAlerts(result.body, now, known);
+    nws::AlertsTranslation translation =
+        nws::TranslateAlerts(result.body, now, known, kAlertLimits);
+    if (translation.tooLarge) return {kBodyTooLarge, {}};
     if (!translation.ok) return {kNotExpectedJson, {}};
-    if (translation.alertCount > kMaxAlertsWritten ||
-        translation.document.size() > static_cast<size_t>(kMaxBodyBytes))
-        return {kBodyTooLarge, {}};
     if (!std::includes(known.begin(), known.end(), translation.learned.begin(),
                        translation.learned.end()))
-        RememberAlertKeys(folder, translation.learned, now);
+        RememberAlertKeys(folder, translation.learned, now, settings.api.deadline);
     return {kSuccess, std::move(translation.document)};
 }
 

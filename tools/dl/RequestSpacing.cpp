@@ -1,14 +1,17 @@
 #include "RequestSpacing.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
+
+#include "LockFile.h"
 
 namespace dl {
 namespace {
@@ -44,16 +47,37 @@ std::int64_t BookSlot(int fd, int spacingMillis) {
     return slot;
 }
 
+// $XDG_RUNTIME_DIR/StormbellAlerts, made private if missing; "" without such a folder.
+std::string RuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || runtime[0] != '/') return {};
+    const std::string folder = std::string(runtime) + "/StormbellAlerts";
+    struct stat info {};
+    if (mkdir(folder.c_str(), 0700) != 0 &&
+        (lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid()))
+        return {};
+    return folder;
+}
+
+// The booking file of the cache folder, else (a cache folder the user made read-only, or
+// none) the one of the runtime folder, so that the requests stay spaced either way.
+int OpenBookingFile(const std::string& cacheFolder) {
+    if (!cacheFolder.empty())
+        if (const int fd = OpenSharedFile(cacheFolder + "/request-slot"); fd >= 0) return fd;
+    const std::string runtime = RuntimeFolder();
+    return runtime.empty() ? -1 : OpenSharedFile(runtime + "/request-slot");
+}
+
 }  // namespace
 
 void WaitForRequestSlot(const std::string& folder, int spacingMillis,
                         std::chrono::milliseconds longest) {
-    if (folder.empty() || spacingMillis <= 0) return;
-    const std::string path = folder + "/request-slot";
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (spacingMillis <= 0) return;
+    const int fd = OpenBookingFile(folder);
     if (fd < 0) return;
     std::int64_t slot = 0;
-    if (flock(fd, LOCK_EX) == 0) {
+    const auto lockWait = std::min<std::chrono::milliseconds>(longest, kLongestLockWait);
+    if (LockUntil(fd, std::chrono::steady_clock::now() + lockWait)) {
         slot = BookSlot(fd, spacingMillis);
         flock(fd, LOCK_UN);
     }

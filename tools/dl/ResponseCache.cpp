@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 #include <vector>
 
@@ -14,7 +15,7 @@
 namespace dl {
 namespace {
 
-constexpr std::string_view kMagic = "SBNWS-CACHE 2\n";
+constexpr std::string_view kMagic = "SBNWS-CACHE 3\n";
 constexpr std::string_view kEntrySuffix = ".answer";
 
 // Header lines "name value" up to a blank line, then the body. Values hold no line breaks:
@@ -23,6 +24,7 @@ constexpr std::string_view kEntrySuffix = ".answer";
 std::string Serialise(const std::string& url, const CachedAnswer& answer) {
     std::string text(kMagic);
     text += "url " + url + "\n";
+    text += "stored " + std::to_string(answer.storedAt) + "\n";
     text += "fresh-until " + std::to_string(answer.freshUntil) + "\n";
     text += "etag " + answer.etag + "\n";
     text += "last-modified " + answer.lastModified + "\n";
@@ -48,13 +50,20 @@ bool TakeNumber(std::string_view& text, std::string_view name, std::int64_t& val
            std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc();
 }
 
-std::optional<CachedAnswer> Deserialise(std::string_view text, const std::string& url) {
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+}  // namespace
+
+std::optional<CachedAnswer> ParseCacheEntry(std::string_view text, const std::string& url) {
     if (text.substr(0, kMagic.size()) != kMagic) return std::nullopt;
     text.remove_prefix(kMagic.size());
     std::string storedUrl;
     std::int64_t length = -1;
     CachedAnswer answer;
     if (!TakeLine(text, "url", storedUrl) || storedUrl != url ||
+        !TakeNumber(text, "stored", answer.storedAt) ||
         !TakeNumber(text, "fresh-until", answer.freshUntil) ||
         !TakeLine(text, "etag", answer.etag) ||
         !TakeLine(text, "last-modified", answer.lastModified) ||
@@ -65,11 +74,11 @@ std::optional<CachedAnswer> Deserialise(std::string_view text, const std::string
     return answer;
 }
 
-bool HoldsLineBreak(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
+std::int64_t FreshUntilOnLoad(const CachedAnswer& answer, std::int64_t now, std::int64_t maximum) {
+    if (answer.storedAt > now || answer.storedAt < 0) return 0;
+    if (answer.storedAt > std::numeric_limits<std::int64_t>::max() - maximum) return 0;
+    return std::min(answer.freshUntil, answer.storedAt + maximum);
 }
-
-}  // namespace
 
 std::string ResponseCache::EntryPath(const std::string& url) const {
     return folder_ + "/" + nws::ShortHash(url, 16) + std::string(kEntrySuffix);
@@ -79,7 +88,7 @@ std::optional<CachedAnswer> ResponseCache::Load(const std::string& url) const {
     if (folder_.empty()) return std::nullopt;
     const auto text = nws::ReadWholeFile(EntryPath(url), kMaxBodyBytes + 64 * 1024);
     if (!text) return std::nullopt;
-    return Deserialise(*text, url);
+    return ParseCacheEntry(*text, url);
 }
 
 void ResponseCache::Store(const std::string& url, const CachedAnswer& answer) const {
@@ -91,8 +100,8 @@ void ResponseCache::Store(const std::string& url, const CachedAnswer& answer) co
         Trim();
 }
 
-// Drops what a dl killed while writing left behind, then the oldest answers while the
-// folder is over its size.
+// Drops what a dl killed while writing left behind (answers and key stores), then the oldest
+// answers while the folder is over its size.
 void ResponseCache::Trim() const {
     namespace fs = std::filesystem;
     struct Entry {
@@ -108,11 +117,11 @@ void ResponseCache::Trim() const {
         if (!item.is_regular_file(error)) continue;
         const std::string name = item.path().filename().string();
         const auto written = item.last_write_time(error);
-        if (name.find(kEntrySuffix) == std::string::npos) continue;
         if (name.find(nws::kTemporaryMarker) != std::string::npos) {
             if (written < staleTemporary) fs::remove(item.path(), error);
             continue;
         }
+        if (name.find(kEntrySuffix) == std::string::npos) continue;
         const auto bytes = static_cast<std::int64_t>(item.file_size(error));
         entries.push_back({item.path(), written, bytes});
         total += bytes;

@@ -43,7 +43,8 @@ inline constexpr StatusCode kStatusCodes[] = {
     {kTlsFailure, "TLS failed (certificate not trusted, handshake error)"},
     {kTooManyRedirects, "more than 5 redirects"},
     {kBodyTooLarge,
-     "the body, or the feed document made of it, is over 16 MiB (nws: or 10,000 alerts)"},
+     "the body, or the feed document made of it, is over 16 MiB (nws: or 10,000 alerts, or a "
+     "product of over 20 events)"},
     {kProxyFailure, "the proxy cannot be resolved or reached"},
     {kBadReply, "the server's answer is not HTTP"},
     {kTransferBroken, "the transfer broke off (connection lost, short body)"},

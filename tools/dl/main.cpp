@@ -3,6 +3,9 @@
 // Usage: dl "url|data file|status file"
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +123,14 @@ std::string ProgramFolder(const char* argv0) {
     return std::filesystem::absolute(argv0, error).parent_path().string();
 }
 
+// The proxy password must not end up in a core file or be read by a debugger of the same
+// user; set before the credentials are read.
+void KeepMemoryPrivate() {
+#ifdef __linux__
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
+}
+
 int Finish(const std::string& statusPath, int status) {
     if (!WriteStatus(statusPath, status)) {
         std::fprintf(stderr, "dl: cannot write the status file\n");
@@ -131,6 +142,7 @@ int Finish(const std::string& statusPath, int status) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepMemoryPrivate();
     if (argc < 2) {
         std::fprintf(stderr,
                      "dl: missing argument \"url|data file|status file\" (see dl --help)\n");

@@ -24,17 +24,34 @@ struct Alert {
     std::int64_t sent = 0;
     std::int64_t firstSent = 0;  // the earliest of its own and its references' sent
     std::string ends;            // ends, else expires
+    bool anonymous = false;      // sent without an id: `id` is made of its content
 };
 
 // A chain of references longer than this is not followed further: real ones are short.
 constexpr size_t kMaxReferenceSteps = 32;
 
+const json& VtecTexts(const json& properties) {
+    return ArrayField(ObjectField(properties, "parameters"), "VTEC");
+}
+
 std::vector<Vtec> VtecsOf(const json& properties) {
     std::vector<Vtec> vtecs;
-    for (const json& text : ArrayField(ObjectField(properties, "parameters"), "VTEC"))
+    for (const json& text : VtecTexts(properties))
         if (text.is_string())
             if (auto vtec = ParseVtec(text.get<std::string>())) vtecs.push_back(*vtec);
     return vtecs;
+}
+
+bool HasString(const json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string();
+}
+
+// Every alert of the API has properties with a status and an event; an entry without them
+// is something else (a changed schema, a broken answer), never an alert to leave out.
+bool ReadsAsAlert(const json& feature) {
+    const json& properties = ObjectField(feature, "properties");
+    return HasString(properties, "status") && HasString(properties, "event");
 }
 
 // An upgraded event ends too: the product names the event that replaces it.
@@ -182,28 +199,90 @@ std::string AlertElement(const std::string& key, const Alert& alert) {
     line("onset", StringField(p, "onset"));
     line("ends", alert.ends);
     line("instruction", StringField(p, "instruction"));
-    line("nws-id", alert.id);
+    line("nws-id", alert.anonymous ? std::string() : alert.id);
     return out + "    </aws:alert>\n";
+}
+
+// The alerts in force, in document order.
+struct ReadAnswer {
+    std::vector<Alert> alerts;
+    bool anyAlert = false;  // at least one entry reads as an alert, shown or not
+    bool tooManyEvents = false;
+};
+
+// The same content sent twice without an id is told apart by its place among its likes,
+// so the key stays the same from one answer to the next.
+void NameAnonymous(Alert& alert, std::map<std::string, size_t>& seen) {
+    std::string content;
+    for (const char* field : {"event", "sent", "areaDesc", "headline", "description"})
+        content.append(StringField(*alert.properties, field)).push_back('\n');
+    const std::string hash = ShortHash(content, 16);
+    alert.id = "anonymous:" + hash + "." + std::to_string(seen[hash]++);
+    alert.anonymous = true;
+}
+
+ReadAnswer ReadAlerts(const json& features, std::int64_t now, const TranslationLimits& limits) {
+    ReadAnswer answer;
+    std::map<std::string, size_t> anonymousSeen;
+    for (const json& feature : features) {
+        if (!ReadsAsAlert(feature)) continue;
+        answer.anyAlert = true;
+        if (VtecTexts(ObjectField(feature, "properties")).size() > limits.maxEventsPerProduct) {
+            answer.tooManyEvents = true;
+            return answer;
+        }
+        auto alert = ReadAlert(feature, now);
+        if (!alert) continue;
+        if (alert->id.empty()) NameAnonymous(*alert, anonymousSeen);
+        answer.alerts.push_back(std::move(*alert));
+    }
+    return answer;
+}
+
+size_t FieldSize(const json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get_ref<const std::string&>().size() : 0;
+}
+
+// At least what the alert's entry takes, known before it is made.
+size_t LeastEntrySize(const Alert& alert) {
+    const json& p = *alert.properties;
+    return 3 * FieldSize(p, "event") + 2 * FieldSize(p, "headline") +
+           2 * FieldSize(p, "instruction") + FieldSize(p, "description") +
+           FieldSize(p, "areaDesc") + alert.id.size();
+}
+
+AlertsTranslation TooLarge() {
+    AlertsTranslation result;
+    result.tooLarge = true;
+    return result;
+}
+
+const json* FeaturesOf(const std::optional<json>& document) {
+    if (!document) return nullptr;
+    const auto it = document->find("features");
+    return it != document->end() && it->is_array() ? &*it : nullptr;
 }
 
 }  // namespace
 
-AlertsTranslation TranslateAlerts(std::string_view text, std::int64_t now, const AlertKeys& known) {
+AlertsTranslation TranslateAlerts(std::string_view text, std::int64_t now, const AlertKeys& known,
+                                  const TranslationLimits& limits) {
     AlertsTranslation result;
     const auto document = ParseJsonObject(text);
-    if (!document || !document->contains("features") || !(*document)["features"].is_array())
-        return result;
-    std::vector<Alert> alerts;
-    for (const json& feature : (*document)["features"])
-        if (auto alert = ReadAlert(feature, now)) alerts.push_back(std::move(*alert));
+    const json* features = FeaturesOf(document);
+    if (features == nullptr) return result;
+    const ReadAnswer read = ReadAlerts(*features, now, limits);
+    if (read.tooManyEvents) return TooLarge();
+    if (!features->empty() && !read.anyAlert) return result;
 
     // One entry per event, in the order the events first appear; the latest product wins.
-    KeyResolver resolver(alerts, known, now);
+    KeyResolver resolver(read.alerts, known, now);
     std::vector<std::string> order;
     std::map<std::string, const Alert*> latest;
-    for (const Alert& alert : alerts) {
+    for (const Alert& alert : read.alerts) {
         const std::vector<std::string> keys = resolver.KeysOf(alert);
-        result.learned[alert.id] = keys.front();
+        if (!alert.anonymous) result.learned[alert.id] = keys.front();
         for (const std::string& key : keys) {
             const auto [it, added] = latest.emplace(key, &alert);
             if (added)
@@ -211,13 +290,29 @@ AlertsTranslation TranslateAlerts(std::string_view text, std::int64_t now, const
             else if (alert.sent >= it->second->sent)
                 it->second = &alert;
         }
+        if (order.size() > limits.maxAlerts) return TooLarge();
     }
+    // Counted as the entries are made, so a huge text never gets copied past the limit.
     std::string content = "  <aws:alerts>\n";
-    for (const std::string& key : order) content += AlertElement(key, *latest[key]);
-    result.document = FeedDocument(content + "  </aws:alerts>\n");
+    for (const std::string& key : order) {
+        const Alert& alert = *latest[key];
+        if (content.size() + LeastEntrySize(alert) > limits.maxBytes) return TooLarge();
+        content += AlertElement(key, alert);
+        if (content.size() > limits.maxBytes) return TooLarge();
+    }
+    content += "  </aws:alerts>\n";
+    result.document = FeedDocument(content);
+    if (result.document.size() > limits.maxBytes) return TooLarge();
     result.alertCount = order.size();
     result.ok = true;
     return result;
+}
+
+bool IsAlertCollection(std::string_view text) {
+    const auto document = ParseJsonObject(text);
+    const json* features = FeaturesOf(document);
+    return features != nullptr &&
+           (features->empty() || std::any_of(features->begin(), features->end(), ReadsAsAlert));
 }
 
 }  // namespace nws

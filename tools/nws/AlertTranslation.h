@@ -11,10 +11,20 @@ namespace nws {
 // only references an earlier one (no VTEC) keeps the earlier one's key.
 using AlertKeys = std::map<std::string, std::string>;
 
+// What one answer may become. The program reads at most 16 MiB and 10,000 alerts; a real
+// product keeps a handful of events in force, so more is a hostile answer that would copy
+// its text once per event.
+struct TranslationLimits {
+    size_t maxAlerts = 10000;
+    size_t maxBytes = 16 * 1024 * 1024;
+    size_t maxEventsPerProduct = 20;
+};
+
 struct AlertsTranslation {
-    bool ok = false;       // false: the answer is not an alert collection
-    std::string document;  // the feed document, one <aws:alert> per active event
-    AlertKeys learned;     // the key of every alert written
+    bool ok = false;        // false: the answer is not an alert collection
+    bool tooLarge = false;  // the answer would go past the limits (ok is then false)
+    std::string document;   // the feed document, one <aws:alert> per active event
+    AlertKeys learned;      // the key of every alert written
     size_t alertCount = 0;
 };
 
@@ -22,7 +32,13 @@ struct AlertsTranslation {
 // key), title, html-msg-body, then event, severity, urgency, certainty, headline, area,
 // sent, onset, ends, instruction and nws-id. Left out: anything but status Actual, Cancel
 // messages, test VTEC, VTEC that cancels or expires the event, and alerts already ended.
-// Several products of one event give one entry, the latest sent.
-AlertsTranslation TranslateAlerts(std::string_view json, std::int64_t now, const AlertKeys& known);
+// Several products of one event give one entry, the latest sent. Only an empty "features"
+// means no alerts: entries of which none reads as an alert are no alert collection. An alert
+// without an id is keyed by its content, so that two such alerts never share a key.
+AlertsTranslation TranslateAlerts(std::string_view json, std::int64_t now, const AlertKeys& known,
+                                  const TranslationLimits& limits = {});
+
+// True for a collection TranslateAlerts takes: empty, or holding at least one alert.
+bool IsAlertCollection(std::string_view json);
 
 }  // namespace nws

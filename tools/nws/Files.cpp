@@ -1,36 +1,74 @@
 #include "Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <random>
 
 namespace nws {
+namespace {
+
+// Opened without waiting on a FIFO or following a link, and read only when a regular file.
+int OpenRegularForReading(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string RandomSuffix() {
+    static std::random_device device;
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string suffix;
+    for (int i = 0; i < 4; ++i)
+        for (unsigned value = device(), digit = 0; digit < 8; ++digit, value >>= 4)
+            suffix += kHex[value & 0xF];
+    return suffix;
+}
+
+// A new file of a name nobody can guess, never one that existed (or a link put there).
+int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        temporary = path + kTemporaryMarker + RandomSuffix();
+        const int fd =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
-    FILE* file = std::fopen(path.c_str(), "rbe");
-    if (file == nullptr) return std::nullopt;
+    const int fd = OpenRegularForReading(path);
+    if (fd < 0) return std::nullopt;
     std::string content;
     char buffer[16384];
-    size_t got = 0;
+    ssize_t got = 0;
     bool tooLarge = false;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        if (static_cast<std::int64_t>(content.size() + got) > maxBytes) {
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        if (static_cast<std::int64_t>(content.size()) + got > maxBytes) {
             tooLarge = true;
             break;
         }
-        content.append(buffer, got);
+        content.append(buffer, static_cast<size_t>(got));
     }
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed || tooLarge) return std::nullopt;
+    close(fd);
+    if (got < 0 || tooLarge) return std::nullopt;
     return content;
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          Durability durability) {
-    const std::string temporary = path + kTemporaryMarker + std::to_string(getpid());
-    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string temporary;
+    const int fd = CreateTemporaryBeside(path, temporary);
     if (fd < 0) return false;
     size_t written = 0;
     while (written < content.size()) {

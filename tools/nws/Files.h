@@ -7,6 +7,8 @@
 // torn one: for the place table and the downloader's cache.
 namespace nws {
 
+// Nothing for anything but a regular file: a FIFO or a link in its place is never waited
+// on or followed.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::int64_t maxBytes);
 
 enum class Durability {
@@ -14,8 +16,8 @@ enum class Durability {
     RenameOnly  // for what can be made again and is checked when read (caches)
 };
 
-// Writes a temporary file beside `path` (named with the process id, so two writers never
-// share one) and renames it over `path`.
+// Writes a new temporary file of an unpredictable name beside `path` and renames it over
+// `path`, which replaces whatever was there (a link included) without following it.
 bool WriteFileAtomically(const std::string& path, const std::string& content,
                          Durability durability = Durability::Synced);
 

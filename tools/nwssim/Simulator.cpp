@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "Answers.h"
+#include "HostileAnswers.h"
 #include "TimeTemplates.h"
 
 namespace nwssim {
@@ -30,6 +31,9 @@ constexpr NamedMode kModes[] = {
     {"not-modified", Mode::NotModified},
     {"huge", Mode::Huge},
     {"redirect", Mode::Redirect},
+    {"redirect-elsewhere", Mode::RedirectElsewhere},
+    {"amplify", Mode::Amplify},
+    {"not-alerts", Mode::NotAlerts},
     {"mirror", Mode::Mirror},
 };
 
@@ -71,6 +75,14 @@ void SendHuge(int socket) {
         simhttp::SendChunk(socket, "");
 }
 
+// The same server under another name: a host dl must not be sent to.
+std::string ElsewhereBase(const std::string& base) {
+    std::string other = base;
+    if (const size_t at = other.find("127.0.0.1"); at != std::string::npos)
+        other.replace(at, 9, "localhost");
+    return other;
+}
+
 std::string FirstLine(const std::string& path) {
     std::ifstream in(path);
     std::string line;
@@ -93,7 +105,7 @@ bool ParseMode(std::string_view name, Mode& mode) {
 
 const char* ModeNames() {
     return "normal status-503 status-500 status-429 html html-502 stall not-json fail-once "
-           "not-modified huge redirect";
+           "not-modified huge redirect redirect-elsewhere amplify not-alerts";
 }
 
 Simulator::Simulator(Site site, Mode mode, std::string controlPath)
@@ -194,6 +206,17 @@ void Simulator::Answer(int socket, const simhttp::Request& received) {
             SendReply(socket,
                       {301, "text/html", "<html><body>Moved</body></html>",
                        "Location: " + site_.base + "/mode/normal" + request.target + "\r\n"});
+            return;
+        case Mode::RedirectElsewhere:
+            SendReply(socket, {301, "text/html", "<html><body>Moved</body></html>",
+                               "Location: " + ElsewhereBase(site_.base) + "/mode/normal" +
+                                   request.target + "\r\n"});
+            return;
+        case Mode::Amplify:
+            simhttp::SendResponse(socket, 200, "application/geo+json", AmplifyingAlerts());
+            return;
+        case Mode::NotAlerts:
+            simhttp::SendResponse(socket, 200, "application/geo+json", EntriesThatAreNoAlerts());
             return;
         case Mode::Mirror: {
             Site mirrored = site_;

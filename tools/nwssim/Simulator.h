@@ -10,19 +10,22 @@
 namespace nwssim {
 
 enum class Mode {
-    Normal,       // answer as the API does
-    Status503,    // 503 problem+json
-    Status500,    // 500 problem+json
-    Status429,    // 429 problem+json with Retry-After
-    Html,         // 200 with an HTML error page of a content network
-    Html502,      // 502 with such a page
-    Stall,        // read the request and never answer
-    NotJson,      // 200 whose JSON is cut off
-    FailOnce,     // 503 for the first request of each path and query, then normal
-    NotModified,  // 304 whatever the request's validators
-    Huge,         // 200, chunked, over 16 MiB
-    Redirect,     // 301 to the same request under /mode/normal
-    Mirror,       // as the API, but naming the API's canonical base, as a mirror does
+    Normal,             // answer as the API does
+    Status503,          // 503 problem+json
+    Status500,          // 500 problem+json
+    Status429,          // 429 problem+json with Retry-After
+    Html,               // 200 with an HTML error page of a content network
+    Html502,            // 502 with such a page
+    Stall,              // read the request and never answer
+    NotJson,            // 200 whose JSON is cut off
+    FailOnce,           // 503 for the first request of each path and query, then normal
+    NotModified,        // 304 whatever the request's validators
+    Huge,               // 200, chunked, over 16 MiB
+    Redirect,           // 301 to the same request under /mode/normal
+    RedirectElsewhere,  // the same, under the host name localhost
+    Amplify,            // alerts of one product with 500 events and a 1 MiB description
+    NotAlerts,          // a collection of entries that are no alerts
+    Mirror,             // as the API, but naming the API's canonical base, as a mirror does
 };
 
 bool ParseMode(std::string_view name, Mode& mode);

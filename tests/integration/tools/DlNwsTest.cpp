@@ -72,12 +72,14 @@ protected:
         api_.emplace("SB_NWS_API_BASE", sim->baseUrl().toUtf8());
     }
 
-    QProcess* StartDl(const QString& url, int index = 0) {
+    // `wrapper` runs dl (prlimit and its options, say).
+    QProcess* StartDl(const QString& url, int index = 0, QStringList wrapper = {}) {
         auto* process = new QProcess;
         process->setStandardInputFile(QProcess::nullDevice());
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(test::ToolPath(QStringLiteral("dl")),
-                       {url + u'|' + DataPath(index) + u'|' + StatusPath(index)});
+        wrapper << test::ToolPath(QStringLiteral("dl"))
+                << url + u'|' + DataPath(index) + u'|' + StatusPath(index);
+        process->start(wrapper.takeFirst(), wrapper);
         return process;
     }
 
@@ -232,16 +234,38 @@ TEST_P(DlNwsFailure, IsANonZeroStatusWithAnEmptyDataFile) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BadAnswers, DlNwsFailure,
-                         ::testing::Values(FailureCase{"Unavailable", "status-503", 503, 2},
-                                           FailureCase{"RateLimited", "status-429", 429, 2},
-                                           FailureCase{"HtmlPage", "html", 15, 2},
-                                           FailureCase{"HtmlErrorStatus", "html-502", 502, 2},
-                                           FailureCase{"NotJson", "not-json", 14, 1},
-                                           FailureCase{"NotModifiedWithNothingStored",
-                                                       "not-modified", 19, 1},
-                                           FailureCase{"Huge", "huge", 9, 1}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    BadAnswers, DlNwsFailure,
+    ::testing::Values(FailureCase{"Unavailable", "status-503", 503, 2},
+                      FailureCase{"RateLimited", "status-429", 429, 2},
+                      FailureCase{"HtmlPage", "html", 15, 2},
+                      FailureCase{"HtmlErrorStatus", "html-502", 502, 2},
+                      FailureCase{"NotJson", "not-json", 14, 1},
+                      FailureCase{"NotModifiedWithNothingStored", "not-modified", 19, 1},
+                      FailureCase{"Huge", "huge", 9, 1}, FailureCase{"Amplifying", "amplify", 9, 1},
+                      FailureCase{"EntriesThatAreNoAlerts", "not-alerts", 14, 1},
+                      FailureCase{"RedirectToAnotherHost", "redirect-elsewhere", 301, 1}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The amplifying answer once took dl to 2 GiB, and past an address-space limit it died of
+// std::bad_alloc without a status: now it is refused within 64 MiB.
+TEST_F(DlNwsTest, AnAmplifyingAnswerIsRefusedWithinAModestMemoryLimit) {
+    StartSim({QStringLiteral("--mode"), QStringLiteral("amplify")});
+    const DlRun run = Finish(
+        StartDl(AlertsUrl(QString::fromLatin1(kZip)), 0,
+                {QStringLiteral("prlimit"), QStringLiteral("--as=%1").arg(64 * 1024 * 1024)}));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.status, 9);
+    EXPECT_TRUE(run.data.isEmpty());
+}
+
+TEST_F(DlNwsTest, ARedirectWithinTheApiIsFollowed) {
+    ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
+    StartSim({QStringLiteral("--mode"), QStringLiteral("redirect")});
+    const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(AlertIds(run.data), std::vector<std::string>{TornadoKey()});
+}
 
 TEST_F(DlNwsTest, OneFailedAnswerIsRetriedOnceAfterFiveSeconds) {
     ServeAlerts(QStringLiteral("alerts-tornado-new.json"));

@@ -1,10 +1,14 @@
 // dl run by hand: bad arguments, refused schemes and unwritable files end at once with a
 // failure status wherever one can be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "FeedSim.h"
@@ -127,6 +131,48 @@ TEST_F(DlProgramTest, SeveralArgumentsAreJoinedWithBlanks) {
     EXPECT_EQ(ReadAll(status), QByteArray("0"));
     EXPECT_EQ(ReadAll(spaced),
               ReadAll(test::FeedFixtureFolder() + QStringLiteral("/alerts-75201.xml")));
+}
+
+// The owner Linux gives /proc/<pid>/status: the process's own user while it may be dumped
+// or read by a debugger of that user, root once it has made itself non-dumpable.
+uid_t ProcStatusOwner(qint64 pid) {
+    struct stat info {};
+    const QByteArray path = "/proc/" + QByteArray::number(pid) + "/status";
+    return stat(path.constData(), &info) == 0 ? info.st_uid : uid_t(-1);
+}
+
+// A core file of a dl that crashed mid-request held the proxy password.
+TEST_F(DlProgramTest, HoldsTheProxyPasswordInMemoryNoCoreFileGets) {
+    QTcpServer server;  // takes the request and never answers it
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QProcess process;
+    process.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("SB_DL_CREDENTIALS"), QStringLiteral("stdin"));
+        return environment;
+    }());
+    const QString argument = QStringLiteral("http://127.0.0.1:%1/feed|/dev/null|%2")
+                                 .arg(server.serverPort())
+                                 .arg(status);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Root may read any process, so as root dl runs as nobody, who may read only its own.
+    const uid_t runAs = geteuid() == 0 ? 65534 : geteuid();
+    if (geteuid() == 0)
+        process.start(
+            QStringLiteral("setpriv"),
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+             QStringLiteral("--clear-groups"), test::ToolPath(QStringLiteral("dl")), argument});
+    else
+        process.start(test::ToolPath(QStringLiteral("dl")), {argument});
+    ASSERT_TRUE(process.waitForStarted());
+    process.write("proxy-user\nsecret-password\n");
+    ASSERT_TRUE(process.waitForBytesWritten());
+    process.closeWriteChannel();
+    ASSERT_TRUE(server.waitForNewConnection(kMustEndMillis));  // the credentials are read
+    EXPECT_EQ(ProcStatusOwner(process.processId()), uid_t(0))
+        << "dl runs as " << runAs << " and can still be dumped";
+    process.kill();
+    process.waitForFinished();
 }
 
 }  // namespace

@@ -363,7 +363,99 @@ INSTANTIATE_TEST_SUITE_P(
                                R"("title":"Unexpected Problem","status":500,"detail":"x"})"},
         RefusedCase{"FeaturesNotAList", R"({"type":"FeatureCollection","features":{}})"},
         RefusedCase{"InvalidUtf8", "{\"features\":[],\"title\":\"\xff\xfe\"}"},
-        RefusedCase{"HostileDepth", std::string(100000, '[') + std::string(100000, ']')}),
+        RefusedCase{"HostileDepth", std::string(100000, '[') + std::string(100000, ']')},
+        // A changed schema must not read as "no alerts": that would empty the stored list.
+        RefusedCase{"EntriesThatAreNoObjects", R"({"features":[1,"alert",null,[]]})"},
+        RefusedCase{"ObjectsWithoutProperties", R"({"features":[{"id":"a"},{"type":"Feature"}]})"},
+        RefusedCase{"PropertiesOfAnotherShape",
+                    R"({"features":[{"properties":{"kind":"warning","title":"Tornado"}}]})"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST(AlertTranslation, EntriesThatAreNoAlertsBesideOneThatIsAreSkipped) {
+    json answer = json::parse(Collection({Product("a1", Tornado("NEW"))}));
+    answer["features"].push_back(42);
+    answer["features"].push_back({{"properties", {{"title", "x"}}}});
+    EXPECT_TRUE(nws::IsAlertCollection(answer.dump()));
+    const auto result = nws::TranslateAlerts(answer.dump(), Now(), {});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.alertCount, 1u);
+    EXPECT_FALSE(nws::IsAlertCollection(R"({"features":[{},null]})"));
+    EXPECT_TRUE(nws::IsAlertCollection(Collection({})));
+}
+
+TEST(AlertTranslation, AlertsWithoutAnIdGetKeysOfTheirOwnThatLast) {
+    auto anonymous = [](const std::string& event) {
+        json feature = Feature(With(Product("unused"), [](AlertProduct& s) { s.vtec = {}; }));
+        feature.erase("id");
+        feature["properties"].erase("id");
+        feature["properties"]["event"] = event;
+        return feature;
+    };
+    const json answer = {
+        {"features", {anonymous("Heat Advisory"), anonymous("Heat Advisory"), anonymous("Fog")}}};
+    const auto first = nws::TranslateAlerts(answer.dump(), Now(), {});
+    ASSERT_TRUE(first.ok);
+    const auto alerts = ReadFeed(first.document);
+    ASSERT_EQ(alerts.size(), 3u);
+    EXPECT_EQ(std::set<std::string>({alerts[0].id, alerts[1].id, alerts[2].id}).size(), 3u);
+    EXPECT_TRUE(alerts[0].nwsId.empty());
+    EXPECT_TRUE(first.learned.empty());  // nothing can reference them
+    EXPECT_EQ(nws::TranslateAlerts(answer.dump(), Now(), {}).document, first.document);
+}
+
+struct LimitCase {
+    const char* name;
+    int products;
+    int eventsPerProduct;
+    size_t descriptionBytes;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+class TranslationLimit : public ::testing::TestWithParam<LimitCase> {};
+
+// The n-th of more events than one office and kind can number (four digits).
+std::string NthEvent(int n) {
+    char text[80];
+    std::snprintf(text, sizeof text, "/O.NEW.KFWD.TO.%c.%04d.260412T2355Z-260413T0045Z/",
+                  n < 10000 ? 'W' : 'A', n % 10000);
+    return text;
+}
+
+// A product listing many events once copied its whole text per event before any limit
+// was checked: an answer of a megabyte became gigabytes.
+TEST_P(TranslationLimit, RefusesTheAnswerBeforeCopyingPastIt) {
+    const LimitCase& c = GetParam();
+    std::vector<AlertProduct> products;
+    for (int p = 0; p < c.products; ++p) {
+        std::vector<std::string> events;
+        for (int e = 0; e < c.eventsPerProduct; ++e)
+            events.push_back(NthEvent(p * c.eventsPerProduct + e + 1));
+        products.push_back(Products("big" + std::to_string(p), events));
+    }
+    json answer = json::parse(Collection(products));
+    for (json& feature : answer["features"])
+        feature["properties"]["description"] = std::string(c.descriptionBytes, 'x');
+    const nws::TranslationLimits limits;  // 10,000 alerts, 16 MiB, 20 events a product
+    const auto result = nws::TranslateAlerts(answer.dump(), Now(), {}, limits);
+    EXPECT_TRUE(result.tooLarge);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.document.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(HostileAnswers, TranslationLimit,
+                         ::testing::Values(LimitCase{"ManyEventsOfAHugeProduct", 1, 500, 1 << 20},
+                                           LimitCase{"JustTooManyEventsInOneProduct", 1, 21, 10},
+                                           LimitCase{"BytesOfTheEntriesMade", 1, 20, 1 << 20},
+                                           LimitCase{"EntriesMade", 501, 20, 0}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(AlertTranslation, AnswerJustWithinTheLimitsIsTranslated) {
+    std::vector<std::string> events;
+    for (int e = 1; e <= 20; ++e) events.push_back(Tornado("NEW", e));
+    const auto result = nws::TranslateAlerts(Collection({Products("p", events)}), Now(), {});
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.alertCount, 20u);
+}
 
 }  // namespace
