@@ -47,10 +47,19 @@
         return values;
     }
 
+    // A plain decimal within limit degrees of zero, as the program reads coordinates; NaN
+    // for anything else.
+    var DECIMAL = /^[+-]?([0-9]+(\.[0-9]*)?|\.[0-9]+)$/;
+    function coordinate(text, limit) {
+        var value = DECIMAL.test(text || '') ? parseFloat(text) : NaN;
+        return Math.abs(value) <= limit ? value : NaN;
+    }
+
+    // A station off the globe stays in the program's list but gets no marker.
     function readStations() {
         return stationElements(stationDocumentText()).map(attributesOf).filter(function (s) {
-            s.lat = parseFloat(s.latitude);
-            s.lon = parseFloat(s.longitude);
+            s.lat = coordinate(s.latitude, 90);
+            s.lon = coordinate(s.longitude, 180);
             return s.id !== undefined && isFinite(s.lat) && isFinite(s.lon);
         });
     }

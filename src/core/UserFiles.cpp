@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/PrivateFolder.h"
 #include "platform/UserNames.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -41,12 +42,13 @@ void ApplyUserFolderLayout(UserFilesState& files, const SettingsState& settings,
     if (storeInProgramFolder) {
         const QString user =
             settings.IniUserName.isEmpty() ? platform::UserName() : settings.IniUserName;
+        // Shared by the users of the program folder; each one's own folder is private.
         CreateOneLevel(programFolder + "/Users");
         files.UserFolder = programFolder + "/Users/" + user;
     } else {
         files.UserFolder = platform::AppDataFolder() + "/StormbellAlerts";
     }
-    CreateOneLevel(files.UserFolder);
+    platform::MakePrivateFolder(files.UserFolder);
 }
 
 void ChooseUserFolder(UserFilesState& files, SettingsState& settings,

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "config/BuildConfig.h"
+#include "core/SaveLeftovers.h"
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
 #include "core/UnsavedSettings.h"
@@ -32,6 +33,7 @@ bool IsOn(Program& program, const SettingKey& key) {
 // The steps between the storage mode and the icon, their writes saved once at the end.
 void ReadInMemorySettings(Program& program, TrayWindow& tray) {
     SettleUserFiles(program);
+    saveleftovers::Sweep(program.settings, program.userFiles, program.programFolder);
     ReadClickActions(program);
     ReadAutoUpdateInterval(program);
     tray.ApplyAutoUpdateInterval(program.trayActions.AutoUpdateInterval);

@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +10,7 @@
 #include "options/PageLayout.h"
 #include "platform/AtomicFile.h"
 #include "platform/PlatformWords.h"
+#include "platform/PrivateFolder.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
@@ -101,8 +100,7 @@ void GeneralPage::Save() {
     SaveStartWithWindows();
     SaveUserFilesLayout();
     SaveAutoUpdateInterval();
-    if (!QFileInfo::exists(program_.userFiles.UserFolder))
-        QDir().mkdir(program_.userFiles.UserFolder);
+    platform::MakePrivateFolder(program_.userFiles.UserFolder);
 }
 
 void GeneralPage::SaveStartWithWindows() {

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "platform/PrivateFolder.h"
+
 namespace sb::modRandomFile {
 namespace {
 
@@ -34,7 +36,7 @@ bool CreateExclusively(const QString& path) {
 }  // namespace
 
 QString GetTempFolder() {
-    QString folder = QDir::tempPath();
+    QString folder = platform::UserTempFolder();
     if (folder.isEmpty()) return {};
     if (!folder.endsWith(u'/')) folder += u'/';
     return folder;

@@ -3,7 +3,8 @@
 
 namespace sb::modRandomFile {
 
-// The platform's temporary folder, ending with "/"; "" when it cannot be told.
+// The user's private temporary folder (platform::UserTempFolder()), ending with "/"; ""
+// when it cannot be made or is refused.
 QString GetTempFolder();
 
 // Creates a new empty file "<prefix>XXXX.tmp" (XXXX four hexadecimal digits) in

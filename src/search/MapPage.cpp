@@ -1,7 +1,9 @@
 #include "search/MapPage.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "platform/AtomicFile.h"
 #include "platform/ReadAtMost.h"
@@ -10,7 +12,7 @@
 namespace sb::search {
 namespace {
 
-constexpr int kMaxCoordinateLength = 32;
+constexpr double kCoordinateScale = 1e7;
 
 void AppendUnicodeEscape(QString& out, char16_t unit) {
     out += QStringLiteral("\\u%1").arg(static_cast<unsigned>(unit), 4, 16, QLatin1Char('0'));
@@ -93,13 +95,24 @@ bool WriteMapPage(const QString& userFolder, const QString& xmlText, const QStri
 bool IsDecimalNumber(const QString& text) {
     static const QRegularExpression decimal(
         QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
-    return text.size() <= kMaxCoordinateLength && decimal.match(text).hasMatch();
+    return decimal.match(text).hasMatch();
+}
+
+std::optional<QString> CoordinateText(const QString& text, double limit) {
+    if (!IsDecimalNumber(text)) return std::nullopt;
+    const double degrees = text.toDouble();  // C locale; a digit string too long is inf
+    if (!(std::fabs(degrees) <= limit)) return std::nullopt;
+    // Rounded, so a tiny value does not print as hundreds of digits; + 0.0 turns -0 into 0.
+    const double rounded = std::round(degrees * kCoordinateScale) / kCoordinateScale + 0.0;
+    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
 }
 
 std::optional<QString> CenteringMarkup(const QString& latitude, const QString& longitude) {
-    if (!IsDecimalNumber(latitude) || !IsDecimalNumber(longitude)) return std::nullopt;
-    return QStringLiteral("<IMG onerror = \"setMapCenter('") + latitude + QStringLiteral("','") +
-           longitude + QStringLiteral("');\" src=\"#\" STYLE=\"display:none;\" >");
+    const std::optional<QString> lat = CoordinateText(latitude, kMaxLatitude);
+    const std::optional<QString> lon = CoordinateText(longitude, kMaxLongitude);
+    if (!lat || !lon) return std::nullopt;
+    return QStringLiteral("<IMG onerror = \"setMapCenter('") + *lat + QStringLiteral("','") + *lon +
+           QStringLiteral("');\" src=\"#\" STYLE=\"display:none;\" >");
 }
 
 }  // namespace sb::search

@@ -30,11 +30,18 @@ std::optional<QString> BuildMapPage(const QString& userFolder, const QString& xm
 // template is missing or unreadable, or the page cannot be written.
 bool WriteMapPage(const QString& userFolder, const QString& xmlText, const QString& tileUrl);
 
+inline constexpr double kMaxLatitude = 90;
+inline constexpr double kMaxLongitude = 180;
+
 // A latitude or longitude as the feed should give it: a plain decimal number.
 bool IsDecimalNumber(const QString& text);
 
+// A plain decimal number within limit degrees either side of zero, printed again to at
+// most seven decimals (about a centimetre); nullopt for anything else.
+std::optional<QString> CoordinateText(const QString& text, double limit);
+
 // The hidden image whose error handler centres the map; nullopt unless both texts are
-// decimal numbers, so feed text never becomes markup.
+// decimal numbers on the globe, so feed text never becomes markup.
 std::optional<QString> CenteringMarkup(const QString& latitude, const QString& longitude);
 
 }  // namespace sb::search

@@ -2,6 +2,7 @@
 
 #include "alerts/FeedUrl.h"
 #include "search/FeedSelection.h"
+#include "search/MapPage.h"
 #include "settings/StationList.h"
 
 namespace sb::search {
@@ -52,8 +53,10 @@ void Append(StationListing& listing, const StationRow& row) {
                                                : row.city + QStringLiteral(", ") + row.region);
     listing.DataSources << row.source;
     listing.Codes << row.code;
-    listing.Latitudes << row.latitude;
-    listing.Longitudes << row.longitude;
+    // A coordinate off the globe is left out, not the station: its id and code still bring
+    // its alerts, it only has no place on the map.
+    listing.Latitudes << CoordinateText(row.latitude, kMaxLatitude).value_or(QString());
+    listing.Longitudes << CoordinateText(row.longitude, kMaxLongitude).value_or(QString());
 }
 
 // The station file holds one entry a line; a line break from the feed must not split one.

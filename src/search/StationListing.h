@@ -14,6 +14,8 @@ namespace sb::search {
 
 // The stations of one listing, one entry per station in every column: a station that lacks
 // an attribute has an empty entry there, so entry k of each column belongs to station k.
+// Latitudes and longitudes are plain decimals on the globe, printed again; any other
+// coordinate is left empty.
 struct StationListing {
     QStringList Ids;
     QStringList Names;

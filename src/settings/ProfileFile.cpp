@@ -1,10 +1,10 @@
 #include "settings/ProfileFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/AtomicFile.h"
+#include "platform/PrivateFolder.h"
 #include "platform/ReadAtMost.h"
 
 namespace sb {
@@ -74,7 +74,7 @@ bool ProfileFile::SaveOrDefer() {
 
 bool ProfileFile::Save() {
     if (truncatedRead_) return false;  // never replace a file we could not read whole
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    platform::MakePrivatePath(QFileInfo(path_).absolutePath());
     if (!platform::WriteFileAtomically(path_, document_.Serialize())) return false;
     loaded_ = CurrentStamp();
     return true;

@@ -25,6 +25,8 @@ export PATH=$SESSION_DIR/bin:$PATH
 export SB_MAKER_SITE_URL=https://www.brightfold.example SB_MAKER_EMAIL=support@brightfold.example
 SETTINGS="$XDG_CONFIG_HOME/Stormbell Alerts/settings.conf"
 USER_FILES=$XDG_DATA_HOME/StormbellAlerts
+# The program's own temporary folder, where its SBA*.tmp and SBL*.tmp files live.
+TEMP_FILES=$XDG_RUNTIME_DIR/StormbellAlerts
 
 ms_now() { echo $(($(date +%s%N) / 1000000)); }
 

@@ -19,13 +19,13 @@ check "it shows nothing" no_popup
 check "it changes no setting" test "$(md5sum "$SETTINGS")" = "$before"
 check "the first instance keeps running" app_running
 
-touch "$TMPDIR/SBA1A2.tmp" "$TMPDIR/SBL3B4.tmp"
+mkdir -p -m 700 "$TEMP_FILES" && touch "$TEMP_FILES/SBA1A2.tmp" "$TEMP_FILES/SBL3B4.tmp"
 open_menu
 choose $ITEM_EXIT
 check "Exit ends with code 0" exited_with 0 10
 check "Exit removes the icon" wait_for 5 not icon_docked
-check "Exit deletes SBA*.tmp" test ! -e "$TMPDIR/SBA1A2.tmp"
-check "Exit keeps SBL*.tmp" test -e "$TMPDIR/SBL3B4.tmp"
+check "Exit deletes SBA*.tmp" test ! -e "$TEMP_FILES/SBA1A2.tmp"
+check "Exit keeps SBL*.tmp" test -e "$TEMP_FILES/SBL3B4.tmp"
 
 start_app
 check "a new start docks" wait_for 10 icon_docked

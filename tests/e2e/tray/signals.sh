@@ -8,11 +8,11 @@ for signal in TERM INT HUP; do
     start_app
     must "the icon docks" wait_for 10 icon_docked
     sleep 0.5
-    touch "$TMPDIR/SBA$signal.tmp"
+    mkdir -p -m 700 "$TEMP_FILES" && touch "$TEMP_FILES/SBA$signal.tmp"
     kill -"$signal" "$APP_PID"
     check "SIG$signal ends the program with code 0" exited_with 0 10
     check "it removes the icon" wait_for 5 not icon_docked
-    check "and sweeps its SBA*.tmp" test ! -e "$TMPDIR/SBA$signal.tmp"
+    check "and sweeps its SBA*.tmp" test ! -e "$TEMP_FILES/SBA$signal.tmp"
 done
 
 # ---- a download that stalls: dl waits for an answer that never comes
@@ -20,14 +20,14 @@ add_station "Dallas, TX" 75201
 nws_serve alerts-tornado-new.json
 start_nws --alerts-max-age 0 || { echo "FAIL: nwssim did not start"; exit 1; }
 nws_mode stall
-# This session's dl: its argument names the data file in the session's temporary folder.
-dl_running() { pgrep -f "^$SB_PROGRAM_DIR/dl .*$TMPDIR/SBL" >/dev/null; }
+# This session's dl: its argument names the data file in the program's temporary folder.
+dl_running() { pgrep -f "^$SB_PROGRAM_DIR/dl .*$TEMP_FILES/SBL" >/dev/null; }
 start_app
 must "the icon docks" wait_for 10 icon_docked
 must "the tray menu opens" open_menu
 choose "$ITEM_RETRIEVE"
 check "the download is under way" wait_for 10 dl_running
-download_files=$(ls "$TMPDIR"/SBL*.tmp 2>/dev/null)
+download_files=$(ls "$TEMP_FILES"/SBL*.tmp 2>/dev/null)
 check "with its SBL*.tmp files" test -n "$download_files"
 kill -TERM "$APP_PID"
 check "SIGTERM during the download ends the program with code 0" exited_with 0 10

@@ -155,6 +155,23 @@ TEST_F(SearchMapTest, FeedTextCannotRunInThePage) {
     EXPECT_EQ(Element("MapStations"), "1");  // the page read the document back whole
 }
 
+TEST_F(SearchMapTest, OnlyStationsOnTheGlobeGetAMarker) {
+    const QString document = QStringLiteral(
+        "<?xml version=\"1.0\"?><aws:weather xmlns:aws=\"urn:x\">"
+        "<aws:station id=\"N\" latitude=\"95\" longitude=\"-96.8\"/>"
+        "<aws:station id=\"H\" latitude=\"1699999999999999900000000000000\" longitude=\"10\"/>"
+        "<aws:station id=\"W\" latitude=\"32.8\" longitude=\"181\"/>"
+        "<aws:station id=\"P\" latitude=\"45abc\" longitude=\"10\"/>"
+        "<aws:station id=\"E\" latitude=\"-90\" longitude=\"180\"/>"
+        "<aws:station id=\"D\" latitude=\"32.8\" longitude=\"-96.8\"/></aws:weather>");
+    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, document,
+                                     fixture.program.addresses.mapTileUrl));
+    dialog->WebBrowser->Navigate(
+        QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.UserFolder)));
+    PollUntil([this] { return !dialog->WebBrowser->Busy(); }, kPageMillis);
+    EXPECT_EQ(Element("MapStations"), "2");
+}
+
 // One colour that neither the markers nor the page's background use.
 constexpr QRgb kTileColour = qRgb(0x2e, 0xb8, 0x5c);
 constexpr const char* kSite = "http://maps.stormbell.test";

@@ -1,7 +1,9 @@
 // Main from the first start to the message loop, with fakes in the platform seams.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
 
@@ -122,6 +124,42 @@ TEST_F(TrayStartup, SettingsThatCannotBeSavedAreSaidAtStart) {
         start.t.prompts.shown.begin(), start.t.prompts.shown.end(),
         [](const PromptRecord& r) { return r.text.contains("could not save its settings"); });
     EXPECT_EQ(told, 1) << "said once, not for every write";
+}
+
+// A file last changed `secondsAgo` ago, its folder made if need be.
+void Leave(const QString& path, int secondsAgo) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-secondsAgo),
+                                 QFileDevice::FileModificationTime));
+}
+
+TEST_F(TrayStartup, AStartSweepsWhatKilledSavesLeftInEachFolderItSavesInto) {
+    Start seed(programFolder, root + "/seed");
+    modMain::SettleUserFiles(seed.p);
+    const QString userFolder = seed.p.userFiles.UserFolder;
+    const QString store = IniOpenSave::DefaultUserStorePath();
+    const QString autostart =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/StormbellAlerts.desktop";
+    const QStringList old{programFolder + "/Default.ini.zHXoSg", programFolder + "/ann.ini.SAGSKG",
+                          userFolder + "/CityCode.cmb.QwErTy", store + ".AbCdEf",
+                          autostart + ".GhIjKl"};
+    // Saves under way in another process, and names no save of the program makes.
+    const QList<std::pair<QString, int>> kept{{programFolder + "/Default.ini.NowNow", 5},
+                                              {store + ".NowNow", 5},
+                                              {userFolder + "/CityCode.cmb.old", 120},
+                                              {programFolder + "/notes.txt.AbCdEf", 120}};
+    for (const QString& path : old) Leave(path, 120);
+    for (const auto& [path, secondsAgo] : kept) Leave(path, secondsAgo);
+
+    MakeStart()->Main();
+
+    for (const QString& path : old) EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    for (const auto& [path, secondsAgo] : kept) {
+        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        QFile::remove(path);  // the user folder is shared by the tests
+    }
 }
 
 TEST_F(TrayStartup, NeverLeavesTheMinuteTimerStopped) {

@@ -10,6 +10,7 @@
 #include "alerts/Downloader.h"
 #include "alerts/FeedUrl.h"
 #include "config/BuildConfig.h"
+#include "platform/modRandomFile.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -188,9 +189,12 @@ TEST_F(DownloadTest, AlertFetchParsesOnSuccessAndRemovesItsFiles) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(parsed, Fixture(QStringLiteral("alerts-75201.xml")));
     EXPECT_TRUE(QFileInfo(parsedPath).fileName().startsWith(QStringLiteral("SBL")));
+    EXPECT_EQ((QFileInfo(parsedPath).absolutePath() + u'/').toStdString(),
+              modRandomFile::GetTempFolder().toStdString());
     EXPECT_FALSE(QFileInfo::exists(parsedPath));
-    EXPECT_TRUE(
-        QDir(QDir::tempPath()).entryList({QStringLiteral("SBL*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(modRandomFile::GetTempFolder())
+                    .entryList({QStringLiteral("SBL*.tmp")}, QDir::Files)
+                    .isEmpty());
 }
 
 TEST_F(DownloadTest, AlertFetchFailureSkipsTheParser) {
@@ -203,8 +207,9 @@ TEST_F(DownloadTest, AlertFetchFailureSkipsTheParser) {
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_GE(outcome.status, 300) << "the HTTP status is the reason";
     EXPECT_FALSE(parserCalled);
-    EXPECT_TRUE(
-        QDir(QDir::tempPath()).entryList({QStringLiteral("SBL*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(modRandomFile::GetTempFolder())
+                    .entryList({QStringLiteral("SBL*.tmp")}, QDir::Files)
+                    .isEmpty());
 }
 
 TEST_F(DownloadTest, ProxyLoginReachesTheProxyThroughStandardInput) {

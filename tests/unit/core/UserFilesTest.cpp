@@ -26,6 +26,11 @@ void SetFolderTime(const QString& folder, const QDateTime& when) {
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
 }
 
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 }  // namespace
 
 class UserFilesTest : public ::testing::Test {
@@ -54,6 +59,18 @@ TEST_F(UserFilesTest, ProgramFolderLayoutIsNamedAfterTheIniUserOrTheLogin) {
     settings.IniUserName = "Default";
     userfiles::ChooseUserFolder(files, settings, program.path());
     EXPECT_EQ(files.UserFolder, program.path() + "/Users/Default");
+}
+
+TEST_F(UserFilesTest, EachUsersFolderIsPrivateAndTheSharedUsersFolderIsNot) {
+    const mode_t previousMask = umask(022);  // most desktops open new folders to all
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    const QString profileFolder = files.UserFolder;
+    IniOpenSave::WriteSetting(settings, "Options", "StoreFilesInProgramFolder", "True");
+    userfiles::ChooseUserFolder(files, settings, program.path());
+    umask(previousMask);
+    EXPECT_EQ(ModeOf(profileFolder), 0700u);
+    EXPECT_EQ(ModeOf(files.UserFolder), 0700u);
+    EXPECT_EQ(ModeOf(program.path() + "/Users"), 0755u) << "every user makes a folder in it";
 }
 
 TEST_F(UserFilesTest, OnlyTheLastLevelIsCreated) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QUuid>
+#include <functional>
 
 #include "platform/modRandomFile.h"
 #include "support/TestEnvironment.h"
@@ -17,9 +21,93 @@ void Touch(const QString& path) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
 }
 
-TEST(GetTempFolder, IsThePlatformTempFolderWithASlash) {
-    EXPECT_EQ(GetTempFolder(), QDir::tempPath() + u'/');
+// A fresh shared temporary folder, as every local user has it, and no runtime folder.
+class SharedTempFolder : public ::testing::Test {
+protected:
+    QString shared = test::IsolatedRoot() + "/shared-" + QUuid::createUuid().toString(QUuid::Id128);
+    bool made = QDir().mkpath(shared);
+    test::EnvGuard tmp{"TMPDIR", QFile::encodeName(shared)};
+    test::EnvGuard runtime{"XDG_RUNTIME_DIR", std::nullopt};
+    QString ours = shared + "/StormbellAlerts-" + QString::number(geteuid());
+};
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
 }
+
+TEST(GetTempFolder, IsAPrivateFolderInTheRuntimeFolder) {
+    const QString folder = GetTempFolder();
+    EXPECT_EQ(folder.toStdString(),
+              (qEnvironmentVariable("XDG_RUNTIME_DIR") + "/StormbellAlerts/").toStdString());
+    EXPECT_EQ(ModeOf(folder) & 07777, 0700u);
+}
+
+TEST_F(SharedTempFolder, WithoutARuntimeFolderItIsTheUsersOwnUnderTheTemporaryFolder) {
+    ASSERT_TRUE(made);
+    EXPECT_EQ(GetTempFolder().toStdString(), (ours + u'/').toStdString());
+    EXPECT_TRUE(S_ISDIR(ModeOf(ours)));
+    EXPECT_EQ(ModeOf(ours) & 07777, 0700u);
+}
+
+TEST_F(SharedTempFolder, AnotherUserHoldingEverySharedNameTakesNoneOfOurs) {
+    ASSERT_TRUE(made);
+    for (int number = 0; number < 0x10000; ++number)
+        ASSERT_TRUE(
+            QFile(shared + QStringLiteral("/SBL%1.tmp").arg(number, 4, 16, QChar(u'0')).toUpper())
+                .open(QIODevice::WriteOnly));
+    const QString path = MakeTempFileName(QStringLiteral("SBL"));
+    EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(), ours);
+}
+
+// What someone else may have put in the folder's place beforehand: it is refused as found.
+struct PlantedCase {
+    const char* name;
+    std::function<bool(const QString& path, const QString& shared)> plant;
+};
+
+void PrintTo(const PlantedCase& c, std::ostream* out) { *out << c.name; }
+
+class PlantedFolder : public SharedTempFolder, public ::testing::WithParamInterface<PlantedCase> {};
+
+TEST_P(PlantedFolder, IsRefusedAndLeftAsItIs) {
+    ASSERT_TRUE(made);
+    if (!GetParam().plant(ours, shared)) GTEST_SKIP() << "cannot make this case here";
+    const mode_t before = ModeOf(ours);
+    EXPECT_EQ(GetTempFolder(), QString());
+    EXPECT_EQ(MakeTempFileName(QStringLiteral("SBL")), QString());
+    EXPECT_EQ(ModeOf(ours), before) << "never repaired";
+    EXPECT_TRUE(QDir(ours).entryList(QDir::Files).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlantedFolder,
+    ::testing::Values(
+        PlantedCase{"OpenToOthers",
+                    [](const QString& path, const QString&) {
+                        return mkdir(QFile::encodeName(path).constData(), 0755) == 0 &&
+                               chmod(QFile::encodeName(path).constData(), 0755) == 0;
+                    }},
+        PlantedCase{"LinkToAFolder",
+                    [](const QString& path, const QString& shared) {
+                        const QByteArray target = QFile::encodeName(shared + "/elsewhere");
+                        return mkdir(target.constData(), 0700) == 0 &&
+                               symlink(target.constData(), QFile::encodeName(path).constData()) ==
+                                   0;
+                    }},
+        PlantedCase{"PlainFile",
+                    [](const QString& path, const QString&) {
+                        return QFile(path).open(QIODevice::WriteOnly);
+                    }},
+        PlantedCase{"SomeoneElsesFolder",
+                    [](const QString& path, const QString&) {
+                        // Only root can give a folder away.
+                        return geteuid() == 0 &&
+                               mkdir(QFile::encodeName(path).constData(), 0700) == 0 &&
+                               chown(QFile::encodeName(path).constData(), 4321, 4321) == 0;
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakeTempFileName, CreatesNewEmptyPrivateFilesWithUniqueNames) {
     const QRegularExpression pattern(QStringLiteral("^SBL[0-9A-F]{4}\\.tmp$"));
@@ -44,12 +132,14 @@ TEST(MakeTempFileName, FailsForAFolderOf512CharactersOrMore) {
                          QString(520, u'd').replace(200, 1, u'/').replace(400, 1, u'/');
     ASSERT_TRUE(QDir().mkpath(deep));
     test::EnvGuard tmp("TMPDIR", deep.toLocal8Bit());
+    test::EnvGuard runtime("XDG_RUNTIME_DIR", std::nullopt);
     EXPECT_EQ(MakeTempFileName(QStringLiteral("SBA")), QString());
 }
 
 TEST(MakeTempFileName, FailsWhenTheFolderIsMissing) {
     test::EnvGuard tmp("TMPDIR",
                        (test::IsolatedRoot() + QStringLiteral("/not there")).toLocal8Bit());
+    test::EnvGuard runtime("XDG_RUNTIME_DIR", std::nullopt);
     EXPECT_EQ(MakeTempFileName(QStringLiteral("SBA")), QString());
 }
 

@@ -104,6 +104,19 @@ TEST_F(FeedFileTest, EachStationElementIsOneRowEvenWithMissingOrRepeatedAttribut
     EXPECT_EQ(listing->Latitudes, (QStringList{"1", "", "5"}));
 }
 
+TEST_F(FeedFileTest, AStationOffTheGlobeIsListedWithoutThatCoordinate) {
+    const auto listing = List(Stations(
+        "<aws:station id=\"N\" latitude=\"95\" longitude=\"-96.8\"/>"
+        "<aws:station id=\"H\" latitude=\"1699999999999999900000000000000\" longitude=\"181\"/>"
+        "<aws:station id=\"X\" latitude=\"NaN\" longitude=\"1.7e308\"/>"
+        "<aws:station id=\"E\" latitude=\"-90.0\" longitude=\"+180\"/>"));
+    ASSERT_TRUE(listing);
+    EXPECT_EQ(listing->Ids, (QStringList{"N", "H", "X", "E"}));
+    EXPECT_EQ(listing->Latitudes, (QStringList{"", "", "", "-90"}));
+    EXPECT_EQ(listing->Longitudes, (QStringList{"-96.8", "", "", "180"}));
+    EXPECT_TRUE(BuildStationEntry(*listing, 1).endsWith("H*********"));
+}
+
 TEST_F(FeedFileTest, CountryStationsAreCustomWeatherWithCityCodes) {
     const auto listing = List(
         Stations("<aws:station id=\"LFPO\" name=\"Paris (Orly)\" city=\"Paris\" country=\"France\" "

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "search/MapPage.h"
 
@@ -65,6 +66,59 @@ TEST(CenteringMarkupTest, AnythingElseCentresNothing) {
         EXPECT_FALSE(CenteringMarkup(QString::fromUtf8(bad), "1").has_value()) << bad;
         EXPECT_FALSE(CenteringMarkup("1", QString::fromUtf8(bad)).has_value()) << bad;
     }
+}
+
+TEST(CenteringMarkupTest, APointOffTheGlobeCentresNothing) {
+    EXPECT_FALSE(CenteringMarkup("95", "10").has_value());
+    EXPECT_FALSE(CenteringMarkup("10", "181").has_value());
+    // 1.7e308 as a printer with a 32-byte buffer leaves it: a plain, wrong decimal.
+    EXPECT_FALSE(CenteringMarkup("1699999999999999900000000000000", "10").has_value());
+    EXPECT_EQ(CenteringMarkup("-90", "180.000").value_or("none"),
+              "<IMG onerror = \"setMapCenter('-90','180');\" src=\"#\" STYLE=\"display:none;\" >");
+}
+
+struct CoordinateCase {
+    const char* text;
+    double limit;
+    std::optional<QString> printed;
+};
+
+void PrintTo(const CoordinateCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
+class CoordinateTextTest : public ::testing::TestWithParam<CoordinateCase> {};
+
+TEST_P(CoordinateTextTest, OnlyPlainDecimalsOnTheGlobeArePrintedAgain) {
+    const std::optional<QString> printed = CoordinateText(GetParam().text, GetParam().limit);
+    EXPECT_EQ(printed.value_or("none").toStdString(),
+              GetParam().printed.value_or("none").toStdString());
+}
+
+const QString kDigits309 = "17" + QString(307, u'0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Coordinates, CoordinateTextTest,
+    ::testing::Values(
+        CoordinateCase{"32.8998", kMaxLatitude, "32.8998"},
+        CoordinateCase{"90", kMaxLatitude, "90"}, CoordinateCase{"-90", kMaxLatitude, "-90"},
+        CoordinateCase{"90.0000001", kMaxLatitude, std::nullopt},
+        CoordinateCase{"95", kMaxLatitude, std::nullopt},
+        CoordinateCase{"-91", kMaxLatitude, std::nullopt},
+        CoordinateCase{"180", kMaxLongitude, "180"}, CoordinateCase{"-180", kMaxLongitude, "-180"},
+        CoordinateCase{"181", kMaxLongitude, std::nullopt},
+        CoordinateCase{"-180.5", kMaxLongitude, std::nullopt},
+        CoordinateCase{"1.7e308", kMaxLatitude, std::nullopt},
+        CoordinateCase{"NaN", kMaxLatitude, std::nullopt},
+        CoordinateCase{"inf", kMaxLongitude, std::nullopt},
+        CoordinateCase{"abc", kMaxLatitude, std::nullopt},
+        CoordinateCase{"", kMaxLatitude, std::nullopt},
+        CoordinateCase{"+48.50", kMaxLatitude, "48.5"}, CoordinateCase{"2.", kMaxLongitude, "2"},
+        CoordinateCase{".5", kMaxLatitude, "0.5"}, CoordinateCase{"-0", kMaxLatitude, "0"},
+        CoordinateCase{"-96.123456789", kMaxLongitude, "-96.1234568"},
+        CoordinateCase{"0.00000000000000000001", kMaxLatitude, "0"}));
+
+TEST(CoordinateText, AHugeDigitStringIsNoCoordinate) {
+    EXPECT_FALSE(CoordinateText(kDigits309, kMaxLongitude).has_value());
+    EXPECT_FALSE(CoordinateText(QString(100000, u'9'), kMaxLongitude).has_value());
 }
 
 class WriteMapPageTest : public ::testing::Test {
