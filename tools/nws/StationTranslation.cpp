@@ -1,8 +1,7 @@
 #include "StationTranslation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <charconv>
 
 #include "FeedXml.h"
 #include "Geo.h"
@@ -12,6 +11,11 @@ namespace nws {
 namespace {
 
 using nlohmann::json;
+
+// NaN fails both comparisons, so it is refused too.
+bool OnTheGlobe(double latitude, double longitude) {
+    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
+}
 
 std::optional<Station> ReadStation(const json& feature) {
     const json& properties = ObjectField(feature, "properties");
@@ -24,7 +28,7 @@ std::optional<Station> ReadStation(const json& feature) {
         return std::nullopt;
     station.longitude = coordinates[0].get<double>();  // GeoJSON: [lon, lat]
     station.latitude = coordinates[1].get<double>();
-    if (!std::isfinite(station.latitude) || !std::isfinite(station.longitude)) return std::nullopt;
+    if (!OnTheGlobe(station.latitude, station.longitude)) return std::nullopt;
     return station;
 }
 
@@ -40,9 +44,17 @@ std::string StationElement(const std::string& id, const std::string& name, const
 }  // namespace
 
 std::string FormatCoordinate(double degrees) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", degrees);
-    std::string out = text;
+    // Sized by the number, not guessed: 1e308 has 309 digits before the point.
+    std::string out(32, '\0');
+    for (;;) {
+        const auto [end, error] = std::to_chars(out.data(), out.data() + out.size(), degrees,
+                                                std::chars_format::fixed, 4);
+        if (error == std::errc()) {
+            out.resize(static_cast<size_t>(end - out.data()));
+            break;
+        }
+        out.resize(out.size() * 2);
+    }
     while (!out.empty() && out.back() == '0') out.pop_back();
     if (!out.empty() && out.back() == '.') out.pop_back();
     if (out == "-0") out = "0";

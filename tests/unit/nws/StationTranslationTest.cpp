@@ -1,6 +1,7 @@
 // The station listing: the place first, then the observation stations nearest to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -82,6 +83,32 @@ TEST(StationTranslation, ListsThePlaceFirstAndEveryEntryWatchesItsZip) {
     EXPECT_STREQ(second.attribute("zipcode").value(), "75201");
     EXPECT_STREQ(second.attribute("state").value(), "TX");
     EXPECT_STREQ(second.attribute("latitude").value(), "32.85");
+}
+
+// Stations off the globe are not listed: the map and the distances would be nonsense.
+TEST(StationTranslation, ListsOnlyStationsOnTheGlobe) {
+    json features = json::array();
+    const std::pair<double, double> spots[] = {{95, -96.8}, {-91, -96.8},   {1.7e308, -96.8},
+                                               {32.8, 181}, {32.8, -180.5}, {90, 180},
+                                               {-90, -180}, {32.85, -96.85}};
+    int n = 0;
+    for (const auto& [lat, lon] : spots)
+        features.push_back(StationFeature("K" + std::to_string(n++), "Spot", lat, lon));
+    const std::string text = json{{"type", "FeatureCollection"}, {"features", features}}.dump();
+    const auto stations = nws::NearestStations(text, 32.79, -96.80, 20);
+    ASSERT_TRUE(stations.has_value());
+    std::vector<std::string> ids;
+    for (const auto& station : *stations) ids.push_back(station.id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"K5", "K6", "K7"}));
+}
+
+TEST(StationTranslation, CoordinatesPrintWholeWhateverTheirSize) {
+    const std::string huge = nws::FormatCoordinate(1.7e308);
+    EXPECT_EQ(huge.size(), 309u);
+    EXPECT_EQ(huge.substr(0, 3), "169");  // 1.7e308 is stored as 1.6999...e308
+    EXPECT_EQ(nws::FormatCoordinate(-0.00001), "0");
+    EXPECT_EQ(nws::FormatCoordinate(-179.99996), "-180");
 }
 
 TEST(StationTranslation, PointsHaveAtMostFourDecimals) {
