@@ -13,8 +13,9 @@ namespace sb::platform {
 
 // The desktop's secret service through QtKeychain, never with a plain-file fallback. A
 // call answers when the service does, which may be after the user has answered its prompt;
-// only a service that stays silent past the limit is answered NoAnswer. Jobs still running
-// when the store goes away finish (and delete themselves) unheard.
+// only a service that stays silent past the limit is answered NoAnswer. QtKeychain runs
+// its jobs one after another, so a read made while a write waits answers after it. Jobs
+// still running when the store goes away finish (and delete themselves) unheard.
 class KeychainSecretStore final : public QObject, public SecretStore {
 public:
     // Long enough to create or unlock a keyring at its prompt.

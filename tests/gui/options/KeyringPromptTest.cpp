@@ -149,4 +149,24 @@ TEST_F(KeyringPrompt, AnAnswerAfterTheDialogClosedIsStillReported) {
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kRefusedMessage);
 }
 
+// Options opened again while the keyring still waits to store the password: the page
+// waits for it too, rather than take "nothing saved" for the answer and let the next
+// Apply clear the password the downloader uses.
+TEST_F(KeyringPrompt, OptionsOpenedAgainWaitsForTheStoredPassword) {
+    ApplyPassword("wait", "s3cret pw");
+    ASSERT_TRUE(WaitFor([] { return WaitingPrompts() == 1; }));
+    Click(dialog->Command1);
+    Open();
+    ASSERT_TRUE(WaitFor([&] { return Page().lblKeyring->isVisible(); }));
+    EXPECT_EQ(Page().lblKeyring->text(), kWaitingToReadNote);
+    Click(Page().Check17);
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(p.proxy.password, "s3cret pw");
+
+    CallTesting("CompletePrompts");
+    EXPECT_TRUE(WaitFor([&] { return Page().Text2->text() == "s3cret pw"; }));
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
+    EXPECT_EQ(SavedProxyPassword(*keyring), QString("s3cret pw"));
+}
+
 }  // namespace
