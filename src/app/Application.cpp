@@ -56,7 +56,9 @@ void SetHooks(Program& program, frmTray& form) {
     };
     program.hooks.showOptions = [&program, &form] { ShowOptionsDialog(program, &form); };
     program.hooks.retrieveAlerts = [&program](bool showErrors) {
-        RetrieveAlerts(program, showErrors);
+        // A pass asked for while the keyring is still being read waits for the password.
+        proxysecret::WhenPasswordKnown(
+            program, [&program, showErrors] { RetrieveAlerts(program, showErrors); });
     };
     program.hooks.showAbout = [&program] { ShowAboutBox(program); };
     program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };

@@ -4,6 +4,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "options/OptionsState.h"
@@ -15,6 +17,23 @@
 
 namespace sb {
 namespace {
+
+// Long enough for a keyring that is open to answer unseen.
+constexpr int kWaitNoticeDelayMs = 400;
+
+// What became of one applied password: an older scrambled copy goes only once the secret
+// store holds its successor. Returns what the user must hear, "" when all went well.
+QString FinishStore(Program& program, const SecretAnswer& answer, bool emptied) {
+    if (answer.outcome == SecretOutcome::Found)
+        IniOpenSave::WriteSetting(program.settings, keys::kProxyPassword, QString());
+    // Only a password that is kept nowhere is told; a removal that failed loses nothing.
+    return emptied ? QString() : proxysecret::StoreFailureMessage(answer);
+}
+
+void Tell(Program& program, const QString& failure) {
+    if (!failure.isEmpty())
+        program.seams.prompts->MessageBox(failure, PromptButtons::Ok, PromptIcon::Warning);
+}
 
 QLineEdit* MakeText(QWidget* parent, const char* name) {
     auto* text = new QLineEdit(parent);
@@ -51,8 +70,17 @@ InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* paren
     lblPasswordUnread = pagelayout::AddNote(layout, tr(qUtf8Printable(kPasswordUnreadNote)));
     lblPasswordUnread->setObjectName("lblPasswordUnread");
     lblPasswordUnread->setVisible(false);
+    lblKeyring = pagelayout::AddNote(layout, QString());
+    lblKeyring->setObjectName("lblKeyring");
+    lblKeyring->setVisible(false);
     layout->addStretch(1);
 
+    waitNotice_.setSingleShot(true);
+    waitNotice_.setInterval(kWaitNoticeDelayMs);
+    connect(&waitNotice_, &QTimer::timeout, this, [this] {
+        lblKeyring->setText(waitNoteText_);
+        lblKeyring->setVisible(true);
+    });
     connect(Check17, &QCheckBox::toggled, this, &InternetPage::Changed);
     connect(Text1, &QLineEdit::textChanged, this, &InternetPage::Changed);
     connect(Text2, &QLineEdit::textChanged, this, &InternetPage::Changed);
@@ -64,15 +92,29 @@ void InternetPage::Load() {
     };
     Check17->setChecked(read(keys::kOnlyDownloadWhenConnected) == "True");
     Text1->setText(scramble::UnscrambleText(read(keys::kProxyUsername)).value_or(QString()));
-    const std::optional<QString> saved = proxysecret::ReadProxyPassword(*program_.seams.secrets);
+    const QString legacy = scramble::UnscrambleText(read(keys::kProxyPassword)).value_or(QString());
+    passwordUnread_ = true;
+    readPending_ = true;
+    StartWaiting(tr(qUtf8Printable(kWaitingToReadNote)));
+    proxysecret::ReadProxyPassword(
+        *program_.seams.secrets,
+        [page = QPointer<InternetPage>(this), legacy](const std::optional<QString>& saved) {
+            if (page) page->ShowSavedPassword(saved, legacy);
+        });
+}
+
+void InternetPage::ShowSavedPassword(const std::optional<QString>& saved, const QString& legacy) {
+    readPending_ = false;
+    if (writesPending_ == 0) StopWaiting();
     passwordUnread_ = !saved;
     lblPasswordUnread->setVisible(passwordUnread_);
+    if (Text2->isModified()) return;  // typed while the keyring was asked: the typing wins
     // A password left scrambled in the store by an older version is offered once more,
     // so the next Apply moves it into the secret service. Not when the service could not
     // be read: the entry there may be newer than the scrambled one.
     QString password = saved.value_or(QString());
-    if (saved && saved->isEmpty())
-        password = scramble::UnscrambleText(read(keys::kProxyPassword)).value_or(QString());
+    if (saved && saved->isEmpty()) password = legacy;
+    const QSignalBlocker quiet(Text2);  // filling the box is no edit
     Text2->setText(password);
 }
 
@@ -96,13 +138,50 @@ void InternetPage::SaveUserName() {
 void InternetPage::SavePassword() {
     // Unless the user typed a new one, an unread password stays where it is.
     if (passwordUnread_ && !Text2->isModified()) return;
-    program_.proxy.password = Text2->text();
-    const bool stored = proxysecret::StoreProxyPassword(*program_.seams.secrets, Text2->text());
-    // An older scrambled copy goes only once the secret store holds its successor.
-    if (stored || Text2->text().isEmpty())
+    const QString password = Text2->text();
+    proxysecret::SetProxyPassword(program_, password);
+    if (password.isEmpty())
         IniOpenSave::WriteSetting(program_.settings, keys::kProxyPassword, QString());
-    if (!stored && !Text2->text().isEmpty())
-        state_.notices << tr(qUtf8Printable(proxysecret::kNoSecretServiceMessage));
+    ++writesPending_;
+    StartWaiting(tr(qUtf8Printable(kWaitingToStoreNote)));
+    saving_ = true;
+    // The answer may come after the dialog has closed; it is reported all the same.
+    proxysecret::StoreProxyPassword(
+        *program_.seams.secrets, password,
+        [&program = program_, page = QPointer<InternetPage>(this),
+         emptied = password.isEmpty()](const SecretAnswer& answer) {
+            const QString failure = FinishStore(program, answer, emptied);
+            const bool stored = answer.outcome == SecretOutcome::Found && !emptied;
+            if (page)
+                page->PasswordStored(stored, failure);
+            else
+                Tell(program, failure);
+        });
+    saving_ = false;
+}
+
+void InternetPage::PasswordStored(bool stored, const QString& failure) {
+    const bool noteShown = !lblKeyring->isHidden();
+    if (--writesPending_ == 0 && !readPending_) StopWaiting();
+    if (stored && noteShown) {
+        lblKeyring->setText(tr(qUtf8Printable(kStoredNote)));
+        lblKeyring->setVisible(true);
+    }
+    if (saving_ && !failure.isEmpty())
+        state_.notices << failure;
+    else
+        Tell(program_, failure);
+}
+
+void InternetPage::StartWaiting(const QString& note) {
+    waitNoteText_ = note;
+    if (!lblKeyring->isHidden()) lblKeyring->setText(note);
+    waitNotice_.start();
+}
+
+void InternetPage::StopWaiting() {
+    waitNotice_.stop();
+    lblKeyring->setVisible(false);
 }
 
 }  // namespace sb

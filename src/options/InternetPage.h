@@ -1,4 +1,7 @@
 #pragma once
+#include <QTimer>
+#include <optional>
+
 #include "options/OptionsPage.h"
 
 class QCheckBox;
@@ -19,15 +22,33 @@ public:
     QLineEdit* Text1;           // proxy user name
     QLineEdit* Text2;           // proxy password
     QLabel* lblPasswordUnread;  // shown only while the secret service could not be read
+    QLabel* lblKeyring;         // what the keyring is doing with the password
 
 private:
     void SaveUserName();
     void SavePassword();
-    bool passwordUnread_ = false;  // the empty box then stands for an unknown password
+    void ShowSavedPassword(const std::optional<QString>& saved, const QString& legacy);
+    void PasswordStored(bool stored, const QString& failure);
+    void StartWaiting(const QString& note);
+    void StopWaiting();
+
+    // Until the secret service has answered, the empty box stands for an unknown password.
+    bool passwordUnread_ = true;
+    bool readPending_ = false;
+    int writesPending_ = 0;
+    bool saving_ = false;  // an answer now is part of this Apply's notices
+    QTimer waitNotice_;    // a keyring that answers at once never shows the note
+    QString waitNoteText_;
 };
 
 inline const QString kPasswordUnreadNote = QStringLiteral(QT_TRANSLATE_NOOP(
     "sb::InternetPage", "The saved password could not be read from the keyring."));
+inline const QString kWaitingToStoreNote = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::InternetPage", "Waiting for the keyring: answer its prompt to store the password."));
+inline const QString kWaitingToReadNote = QStringLiteral(QT_TRANSLATE_NOOP(
+    "sb::InternetPage", "Waiting for the keyring: answer its prompt to read the saved password."));
+inline const QString kStoredNote =
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::InternetPage", "The password is stored in the keyring."));
 
 inline const QString kUserNameNotStorableMessage = QStringLiteral(QT_TRANSLATE_NOOP(
     "sb::InternetPage",

@@ -2,66 +2,93 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <QEventLoop>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QTimer>
 #include <memory>
 
 namespace sb::platform {
 namespace {
 
-// A secret service that has not answered by then is treated as missing.
-constexpr int kAnswerLimitMs = 5000;
-
-struct JobOutcome {
-    bool finished = false;
-    QKeychain::Error error = QKeychain::OtherError;
-    QString secret;
-};
-
-// Runs one job to its end without spinning; the job deletes itself when it finishes,
-// also when it answers after the limit.
-JobOutcome RunJob(QKeychain::Job* job, const QString& key) {
-    auto outcome = std::make_shared<JobOutcome>();
-    QEventLoop loop;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [outcome, &loop](QKeychain::Job* j) {
-        outcome->finished = true;
-        outcome->error = j->error();
-        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(j))
-            outcome->secret = read->textData();
-        loop.quit();
-    });
-    QTimer::singleShot(kAnswerLimitMs, &loop, &QEventLoop::quit);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    job->start();
-    if (!outcome->finished) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return *outcome;
+SecretOutcome OutcomeOf(QKeychain::Error error) {
+    switch (error) {
+        case QKeychain::NoError:
+            return SecretOutcome::Found;
+        case QKeychain::EntryNotFound:
+            return SecretOutcome::NotFound;
+        case QKeychain::NoBackendAvailable:
+            return SecretOutcome::NoService;
+        case QKeychain::AccessDenied:
+        case QKeychain::AccessDeniedByUser:
+            return SecretOutcome::Refused;
+        default:
+            return SecretOutcome::Failed;
+    }
 }
 
-SecretOutcome OutcomeOf(const JobOutcome& job) {
-    if (!job.finished) return SecretOutcome::Failed;
-    if (job.error == QKeychain::NoError) return SecretOutcome::Found;
-    if (job.error == QKeychain::EntryNotFound) return SecretOutcome::NotFound;
-    return SecretOutcome::Failed;
+// The names a desktop's secret service answers to, running or started on demand.
+bool SecretServiceOnBus() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) return false;
+    const QStringList names = {QStringLiteral("org.freedesktop.secrets"),
+                               QStringLiteral("org.kde.kwalletd5"),
+                               QStringLiteral("org.kde.kwalletd6")};
+    const QStringList startable = bus.interface()->activatableServiceNames().value();
+    for (const QString& name : names)
+        if (startable.contains(name) || bus.interface()->isServiceRegistered(name).value())
+            return true;
+    return false;
+}
+
+SecretAnswer AnswerOf(QKeychain::Job* job) {
+    SecretAnswer answer{OutcomeOf(job->error()), {}, {}};
+    // The backend reports a missing bus or service as any other error; the user is better
+    // told that there is no keyring than shown a D-Bus message.
+    if (answer.outcome == SecretOutcome::Failed && !SecretServiceOnBus())
+        answer.outcome = SecretOutcome::NoService;
+    if (answer.outcome == SecretOutcome::Failed) answer.reason = job->errorString();
+    auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job);
+    if (read && answer.outcome == SecretOutcome::Found) answer.secret = read->textData();
+    return answer;
 }
 
 }  // namespace
 
-SecretRead KeychainSecretStore::Read(const QString& key) {
-    const JobOutcome job = RunJob(new QKeychain::ReadPasswordJob(service_), key);
-    const SecretOutcome outcome = OutcomeOf(job);
-    return {outcome, outcome == SecretOutcome::Found ? job.secret : QString()};
+void KeychainSecretStore::Start(QKeychain::Job* job, const QString& key, Done done) {
+    // The job's answer and the limit share one `done`: the first to come uses it up.
+    auto pending = std::make_shared<Done>(std::move(done));
+    auto answerOnce = [pending](const SecretAnswer& answer) {
+        if (Done once = std::exchange(*pending, nullptr)) once(answer);
+    };
+    // With this store as their context, neither runs once the store is gone.
+    connect(job, &QKeychain::Job::finished, this,
+            [answerOnce](QKeychain::Job* finished) { answerOnce(AnswerOf(finished)); });
+    QTimer::singleShot(noAnswerLimit_, this, [answerOnce] {
+        answerOnce({SecretOutcome::NoAnswer, {}, {}});
+    });
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    job->start();
 }
 
-bool KeychainSecretStore::Write(const QString& key, const QString& secret) {
+void KeychainSecretStore::Read(const QString& key, Done done) {
+    Start(new QKeychain::ReadPasswordJob(service_), key, std::move(done));
+}
+
+void KeychainSecretStore::Write(const QString& key, const QString& secret, Done done) {
     auto* job = new QKeychain::WritePasswordJob(service_);
     job->setTextData(secret);
-    return OutcomeOf(RunJob(job, key)) == SecretOutcome::Found;
+    // A write hears "not found" when the keyring to hold it was never made: the user
+    // dismissed the prompt that would have made it.
+    Start(job, key, [done = std::move(done)](SecretAnswer answer) {
+        if (answer.outcome == SecretOutcome::NotFound) answer.outcome = SecretOutcome::Refused;
+        done(answer);
+    });
 }
 
-SecretOutcome KeychainSecretStore::Delete(const QString& key) {
-    return OutcomeOf(RunJob(new QKeychain::DeletePasswordJob(service_), key));
+void KeychainSecretStore::Delete(const QString& key, Done done) {
+    Start(new QKeychain::DeletePasswordJob(service_), key, std::move(done));
 }
 
 }  // namespace sb::platform

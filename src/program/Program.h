@@ -69,6 +69,8 @@ void Call(const Hook& hook, Args&&... args) {
 struct ProxyCredentials {
     QString userName;
     QString password;
+    bool passwordPending = false;             // the secret service has not yet answered at start-up
+    std::function<void()> whenPasswordKnown;  // deferred until then
 };
 
 // Everything that lives for the whole run. Start-up makes one; a test makes a fresh one.

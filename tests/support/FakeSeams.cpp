@@ -60,21 +60,46 @@ bool FakeRegistry::Remove(const QString& root, const QString& path, const QStrin
     return values.remove(RegistryKey(root, path, name)) > 0;
 }
 
-SecretRead FakeSecretStore::Read(const QString& key) {
-    if (failing || readFailing) return {};
-    if (!secrets.contains(key)) return {SecretOutcome::NotFound, {}};
-    return {SecretOutcome::Found, secrets.value(key)};
+void FakeSecretStore::Answer(std::function<SecretAnswer()> answer, Done done) {
+    auto reply = [answer = std::move(answer), done = std::move(done)] { done(answer()); };
+    if (answerLater)
+        pending_ << std::move(reply);
+    else
+        reply();
 }
 
-bool FakeSecretStore::Write(const QString& key, const QString& secret) {
-    if (failing) return false;
-    secrets.insert(key, secret);
-    return true;
+void FakeSecretStore::AnswerPending() {
+    for (const auto& reply : std::exchange(pending_, {})) reply();
 }
 
-SecretOutcome FakeSecretStore::Delete(const QString& key) {
-    if (failing) return SecretOutcome::Failed;
-    return secrets.remove(key) > 0 ? SecretOutcome::Found : SecretOutcome::NotFound;
+void FakeSecretStore::Read(const QString& key, Done done) {
+    Answer(
+        [this, key]() -> SecretAnswer {
+            if (failing || readFailing) return failure;
+            if (!secrets.contains(key)) return {SecretOutcome::NotFound, {}, {}};
+            return {SecretOutcome::Found, secrets.value(key), {}};
+        },
+        std::move(done));
+}
+
+void FakeSecretStore::Write(const QString& key, const QString& secret, Done done) {
+    Answer(
+        [this, key, secret]() -> SecretAnswer {
+            if (failing) return failure;
+            secrets.insert(key, secret);
+            return {SecretOutcome::Found, {}, {}};
+        },
+        std::move(done));
+}
+
+void FakeSecretStore::Delete(const QString& key, Done done) {
+    Answer(
+        [this, key]() -> SecretAnswer {
+            if (failing) return failure;
+            if (secrets.remove(key) == 0) return {SecretOutcome::NotFound, {}, {}};
+            return {SecretOutcome::Found, {}, {}};
+        },
+        std::move(done));
 }
 
 TestProgram::TestProgram() {

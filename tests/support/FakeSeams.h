@@ -100,15 +100,25 @@ public:
     bool reachable = true;
 };
 
-// Keeps secrets in memory; with `failing` every call fails as without a secret service.
+// Keeps secrets in memory; with `failing` every call answers `failure` (by default as
+// without a secret service). With `answerLater` the calls wait, as for a keyring that asks
+// the user first, until AnswerPending; the state at that moment decides the answers.
 class FakeSecretStore final : public SecretStore {
 public:
-    SecretRead Read(const QString& key) override;
-    bool Write(const QString& key, const QString& secret) override;
-    SecretOutcome Delete(const QString& key) override;
+    void Read(const QString& key, Done done) override;
+    void Write(const QString& key, const QString& secret, Done done) override;
+    void Delete(const QString& key, Done done) override;
+    void AnswerPending();  // in the order they were asked
+    qsizetype PendingCount() const { return pending_.size(); }
     QMap<QString, QString> secrets;
     bool failing = false;
     bool readFailing = false;  // only reads fail, as when a read times out
+    bool answerLater = false;
+    SecretAnswer failure{SecretOutcome::NoService, {}, {}};
+
+private:
+    void Answer(std::function<SecretAnswer()> answer, Done done);
+    QList<std::function<void()>> pending_;
 };
 
 // Reports a wake or a reconnect when the test says so.

@@ -253,7 +253,7 @@ TEST_F(InternetPageTest, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
     EXPECT_FALSE(IniBytes().contains("s3cret"));
-    EXPECT_EQ(proxysecret::ReadProxyPassword(t.secrets), std::nullopt);
+    EXPECT_EQ(SavedProxyPassword(t.secrets), std::nullopt);
 }
 
 // A read that failed says nothing of what is stored: only a password the user typed
@@ -325,8 +325,7 @@ TEST_F(InternetPageTest, StartUpLoadsTheSavedLoginAndNoPasswordWithoutAService) 
     proxysecret::LoadProxyCredentials(p);
     EXPECT_EQ(p.proxy.password, "");
     NoSecretService none;
-    EXPECT_EQ(proxysecret::ReadProxyPassword(none), std::nullopt);
-    EXPECT_FALSE(proxysecret::StoreProxyPassword(none, "pw"));
+    EXPECT_EQ(SavedProxyPassword(none), std::nullopt);
 }
 
 struct ScrambleCase {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTimer>
@@ -13,6 +14,18 @@
 #include "settings/ProfileDocument.h"
 
 namespace sb::test {
+
+std::optional<QString> SavedProxyPassword(SecretStore& secrets, int limitMs) {
+    auto saved = std::make_shared<std::optional<std::optional<QString>>>();
+    QEventLoop loop;
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    proxysecret::ReadProxyPassword(secrets, [saved, &loop](const std::optional<QString>& read) {
+        *saved = read;
+        loop.quit();
+    });
+    if (!*saved) loop.exec();
+    return saved->value_or(std::nullopt);
+}
 
 OptionsFixture::OptionsFixture() {
     root = p.programFolder;

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "options/frmOptions.h"
 #include "platform/LinuxRegistry.h"
@@ -20,6 +21,10 @@
 #include "support/TestEnvironment.h"
 
 namespace sb::test {
+
+// The saved proxy password as the secret service reports it, waited for at most limitMs
+// (nullopt also when it has not answered by then).
+std::optional<QString> SavedProxyPassword(SecretStore& secrets, int limitMs = 10000);
 
 // A Program in INI mode ("-id": Default.ini in its program folder) with its own user
 // folder, data and config homes; the dialog under test is built on it.

@@ -24,25 +24,27 @@ protected:
         TypeInto(dialog->InternetFrame->Text2, password);
         Click(dialog->ApplyButton);
     }
-    std::optional<QString> Saved() { return proxysecret::ReadProxyPassword(keyring); }
+    std::optional<QString> Saved() { return SavedProxyPassword(keyring); }
     platform::KeychainSecretStore keyring{proxysecret::kService};
 };
 
 TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
     if (!SecretServiceExpected()) GTEST_SKIP() << "needs run-with-keyring.sh";
-    ASSERT_EQ(keyring.Read(proxysecret::kPasswordKey).outcome, SecretOutcome::NotFound);
+    ASSERT_EQ(Saved(), QString()) << "the keyring holds no password yet";
     TypePasswordAndApply("s3cret pw");
-    EXPECT_TRUE(t.prompts.shown.isEmpty());
-    EXPECT_TRUE(IniOptions().contains("PROXYPASSWORD"));
-    EXPECT_EQ(IniValue("ProxyPassword"), "");
-    EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
     EXPECT_EQ(p.proxy.password, "s3cret pw");
     EXPECT_EQ(Saved(), QString("s3cret pw"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IniOptions().contains("PROXYPASSWORD"); }))
+        << "the older scrambled copy was not emptied";
+    EXPECT_EQ(IniValue("ProxyPassword"), "");
+    EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
+    EXPECT_TRUE(t.prompts.shown.isEmpty());
     Open();
-    EXPECT_EQ(dialog->InternetFrame->Text2->text(), "s3cret pw");
+    QLineEdit* box = dialog->InternetFrame->Text2;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "s3cret pw"; }));
     EXPECT_TRUE(dialog->InternetFrame->lblPasswordUnread->isHidden());
 
-    dialog->InternetFrame->Text2->clear();
+    box->clear();
     Click(dialog->ApplyButton);
     EXPECT_EQ(Saved(), QString());
 }
@@ -50,7 +52,7 @@ TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
 TEST_F(SecretService, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     if (SecretServiceExpected()) GTEST_SKIP() << "a secret service is running";
     TypePasswordAndApply("s3cret pw");
-    ASSERT_EQ(t.prompts.shown.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.prompts.shown.isEmpty(); }));
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
     EXPECT_EQ(IniValue("ProxyPassword"), "");
     EXPECT_FALSE(IniBytes().contains("s3cret"));
@@ -59,10 +61,11 @@ TEST_F(SecretService, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
 
 TEST_F(SecretService, WithoutASecretServiceTheSavedPasswordIsUnreadNotEmpty) {
     if (SecretServiceExpected()) GTEST_SKIP() << "a secret service is running";
-    EXPECT_EQ(keyring.Read(proxysecret::kPasswordKey).outcome, SecretOutcome::Failed);
+    EXPECT_EQ(Saved(), std::nullopt);
     Store("LastOption", "Internet");
     Open();
-    EXPECT_TRUE(dialog->InternetFrame->lblPasswordUnread->isVisible());
+    QLabel* unread = dialog->InternetFrame->lblPasswordUnread;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return unread->isVisible(); }));
     Click(dialog->InternetFrame->Check17);
     Click(dialog->ApplyButton);
     EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
