@@ -137,6 +137,42 @@ La contraseña no se guardó en ningún lugar.</translation>
         <source>Passw&amp;ord:</source>
         <translation>&amp;Contraseña:</translation>
     </message>
+    <message>
+        <source>Waiting for the keyring: answer its prompt to store the password.</source>
+        <translation>Esperando al llavero: responda a su solicitud para guardar la contraseña.</translation>
+    </message>
+    <message>
+        <source>Waiting for the keyring: answer its prompt to read the saved password.</source>
+        <translation>Esperando al llavero: responda a su solicitud para leer la contraseña guardada.</translation>
+    </message>
+    <message>
+        <source>The password is stored in the keyring.</source>
+        <translation>La contraseña está guardada en el llavero.</translation>
+    </message>
+    <message>
+        <source>The keyring did not accept the proxy password: its prompt was dismissed or access was denied.<byte value="xd"/>
+<byte value="xd"/>
+The password has not been stored anywhere.</source>
+        <translation>El llavero no aceptó la contraseña del proxy: se descartó su solicitud o se denegó el acceso.<byte value="xd"/>
+<byte value="xd"/>
+La contraseña no se guardó en ningún lugar.</translation>
+    </message>
+    <message>
+        <source>The keyring gave no answer, so the proxy password may not have been saved.<byte value="xd"/>
+<byte value="xd"/>
+Please enter it again once the keyring is available.</source>
+        <translation>El llavero no respondió, así que es posible que la contraseña del proxy no se haya guardado.<byte value="xd"/>
+<byte value="xd"/>
+Vuelva a escribirla cuando el llavero esté disponible.</translation>
+    </message>
+    <message>
+        <source>The keyring could not save the proxy password: %1<byte value="xd"/>
+<byte value="xd"/>
+The password has not been stored anywhere.</source>
+        <translation>El llavero no pudo guardar la contraseña del proxy: %1<byte value="xd"/>
+<byte value="xd"/>
+La contraseña no se guardó en ningún lugar.</translation>
+    </message>
 </context>
 <context>
     <name>sb::Retrieval</name>
