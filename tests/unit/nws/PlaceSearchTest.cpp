@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "nws/PlaceTable.h"
 #include "support/TestEnvironment.h"
@@ -51,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ZipCase{"Dallas", "75201", "Dallas", "TX", 32.7904, -96.8044},
                       ZipCase{"FirstInTheTable", "00501", "Holtsville", "NY", 40.8154, -73.0451},
                       ZipCase{"LastInTheTable", "99950", "Ketchikan", "AK", 55.3422, -131.6478},
+                      ZipCase{"PuertoRico", "00901", "San Juan", "PR", 18.4648, -66.1028},
+                      ZipCase{"VirginIslands", "00802", "St Thomas", "VI", 18.3435, -64.9287},
+                      ZipCase{"Guam", "96910", "Hagatna", "GU", 13.4547, 144.7513},
+                      ZipCase{"AmericanSamoa", "96799", "Pago Pago", "AS", -14.2198, -170.3701},
+                      ZipCase{"NorthernMarianas", "96950", "Saipan", "MP", 15.1889, 145.7535},
                       ZipCase{"Unknown", "00000"}, ZipCase{"MilitaryPostOffice", "09001"},
                       ZipCase{"FourDigits", "7520"}, ZipCase{"SixDigits", "752011"},
                       ZipCase{"Letters", "abcde"}, ZipCase{"Empty", ""},
@@ -104,6 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"StateWithoutThatPlace", "Dallas WY", 0}, SearchCase{"NoSuchPlace", "zzzz", 0},
         SearchCase{"Empty", "", 0}, SearchCase{"Blanks", " \t ", 0},
         SearchCase{"PunctuationOnly", ",.;", 0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct NamesCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> places;  // "name, state", best first
+};
+
+class PlaceNames : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(PlaceNames, FindTheseVeryPlaces) {
+    std::vector<std::string> found;
+    for (const auto& place : RealTable().Search(GetParam().text))
+        found.push_back(place.name + ", " + place.state);
+    EXPECT_EQ(found, GetParam().places);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlaceNames,
+    ::testing::Values(
+        NamesCase{"SanJuanOfPuertoRicoAndTexas", "San Juan", {"San Juan, PR", "San Juan, TX"}},
+        NamesCase{"TerritoryCode", "pago pago, as", {"Pago Pago, AS"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlaceSearchOrder, MoreZipsFirstAndTheLimitHolds) {
