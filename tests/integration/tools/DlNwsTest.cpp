@@ -382,11 +382,15 @@ constexpr const char* kStation = "aws:weather/aws:station";
 constexpr const char* kLocation = "aws:weather/aws:locations/aws:location";
 
 INSTANTIATE_TEST_SUITE_P(
-    Territories, DlNwsPlaces,
+    TerritoriesAndShortNames, DlNwsPlaces,
     ::testing::Values(PlaceCase{"PuertoRicoStations", StationsUrl(QStringLiteral("00901")),
                                 kStation, "city", "state", "San Juan", "PR"},
                       PlaceCase{"GuamStations", StationsUrl(QStringLiteral("96910")), kStation,
                                 "city", "state", "Hagatna", "GU"},
+                      PlaceCase{"SaintWithDot", SearchUrl(QStringLiteral("St.%20Louis")), kLocation,
+                                "cityname", "statename", "Saint Louis", "MO"},
+                      PlaceCase{"CapitalsWithState", SearchUrl(QStringLiteral("ST%20LOUIS,%20MO")),
+                                kLocation, "cityname", "statename", "Saint Louis", "MO"},
                       PlaceCase{"TerritoryName", SearchUrl(QStringLiteral("San%20Juan,%20PR")),
                                 kLocation, "cityname", "statename", "San Juan", "PR"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -128,9 +128,37 @@ TEST_P(PlaceNames, FindTheseVeryPlaces) {
     EXPECT_EQ(found, GetParam().places);
 }
 
+// GeoNames writes "Saint Louis" but "Ft Mitchell" (KY) and "Mt Zion" (IL); the territories'
+// list writes "St Thomas". Every spelling finds every one of them.
+const std::vector<std::string> kSaintLouis = {"Saint Louis, MO", "Saint Louis, MI",
+                                              "Saint Louis, OK"};
+const std::vector<std::string> kSaintThomas = {"Saint Thomas, MO", "Saint Thomas, ND",
+                                               "Saint Thomas, PA", "St Thomas, VI"};
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlaceNames,
     ::testing::Values(
+        NamesCase{"SaintWrittenOut", "Saint Louis", kSaintLouis},
+        NamesCase{"SaintWithDot", "St. Louis", kSaintLouis},
+        NamesCase{"SaintInCapitals", "ST LOUIS", kSaintLouis},
+        NamesCase{"SaintInCapitalsWithState", "ST LOUIS, MO", {"Saint Louis, MO"}},
+        NamesCase{"SaintWithDotAndState", "st. louis mo", {"Saint Louis, MO"}},
+        // One ZIP each but in MO: by state.
+        NamesCase{
+            "SaintStartOfAName",
+            "St. Lou",
+            {"Saint Louis, MO", "Saint Louis, MI", "Saint Louisville, OH", "Saint Louis, OK"}},
+        NamesCase{"SaintInTheTerritories", "St. Thomas", kSaintThomas},
+        NamesCase{"SaintInTheTerritoriesWrittenOut", "saint thomas", kSaintThomas},
+        NamesCase{"FortShortInTheTable",
+                  "Fort Mitchell",
+                  {"Fort Mitchell, AL", "Ft Mitchell, KY", "Fort Mitchell, VA"}},
+        NamesCase{"FortShortWithDot", "Ft. Mitchell, KY", {"Ft Mitchell, KY"}},
+        NamesCase{"MountShortInTheTable",
+                  "Mount Zion",
+                  {"Mount Zion, GA", "Mt Zion, IL", "Mount Zion, WV"}},
+        NamesCase{"MountShortWithState", "MT. ZION IL", {"Mt Zion, IL"}},
+        NamesCase{"MontanaIsAStateNotAMount", "Helena MT", {"Helena, MT"}},
         NamesCase{"SanJuanOfPuertoRicoAndTexas", "San Juan", {"San Juan, PR", "San Juan, TX"}},
         NamesCase{"TerritoryCode", "pago pago, as", {"Pago Pago, AS"}}),
     [](const auto& test) { return std::string(test.param.name); });
