@@ -14,7 +14,7 @@
 
 namespace {
 
-// The table the build made from the whole of GeoNames' US postal codes.
+// The table the build made from GeoNames' US postal codes and the territories' ZIP codes.
 const nws::PlaceTable& RealTable() {
     static const std::optional<nws::PlaceTable> table =
         nws::PlaceTable::Open(sb::test::ProgramDir().toStdString() + "/USPlaces.dat");
