@@ -28,13 +28,13 @@ void OpenAndFindZip(benchmark::State& state) {
     }
 }
 
-void OpenAndSearch(benchmark::State& state) {
+void OpenAndSearch(benchmark::State& state, const char* text) {
     const std::string path = TablePath();
     for (auto _ : state) {
         const auto table = nws::PlaceTable::Open(path);
         if (!table) return state.SkipWithError("USPlaces.dat is missing or damaged");
-        auto places = table->Search("Springfield");
-        if (places.empty()) return state.SkipWithError("no Springfield in the table");
+        auto places = table->Search(text);
+        if (places.empty()) return state.SkipWithError("the search finds nothing");
         benchmark::DoNotOptimize(places);
     }
 }
@@ -54,7 +54,9 @@ void ReadWholeFile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(OpenAndFindZip)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenAndSearch)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(OpenAndSearch, Springfield, "Springfield")->Unit(benchmark::kMicrosecond);
+// A short name with a state: the abbreviation is written out and the state read first.
+BENCHMARK_CAPTURE(OpenAndSearch, StLouisMo, "ST. LOUIS, MO")->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadWholeFile)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

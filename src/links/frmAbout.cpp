@@ -96,6 +96,9 @@ void frmAbout::CreateControls() {
     lblCredit->setFocusPolicy(Qt::NoFocus);
     Label7 = MakeLabel(this, QStringLiteral("Label7"),
                        tr("Place data: GeoNames (geonames.org), CC BY 4.0"));
+    lblTerritoryData =
+        MakeLabel(this, QStringLiteral("lblTerritoryData"),
+                  tr("US territories' place data: SimpleMaps (simplemaps.com), CC BY 4.0"));
     lblLicences = MakeLabel<ClickableLabel>(this, QStringLiteral("lblLicences"), tr("Licences"));
     StyleAsLink(lblLicences);
     Command1 = new QPushButton(tr("OK"), this);
@@ -136,6 +139,7 @@ void frmAbout::LayOut() {
     page->addWidget(Label6);
     page->addWidget(Shape1);
     page->addWidget(Label7);
+    page->addWidget(lblTerritoryData);
     page->addLayout(buttons);
     page->setSizeConstraint(QLayout::SetFixedSize);
     Label6->setFixedWidth(Label5->sizeHint().width());

@@ -30,6 +30,7 @@ public:
     ClickableLabel* lblCredit = nullptr;  // the data service's name beside it
     QFrame* Shape1 = nullptr;
     QLabel* Label7 = nullptr;               // the place data's credit, as its licence asks
+    QLabel* lblTerritoryData = nullptr;     // the same for the territories' place data
     ClickableLabel* lblLicences = nullptr;  // opens frmLicences
     QPushButton* Command1 = nullptr;
 

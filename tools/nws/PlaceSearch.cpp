@@ -41,6 +41,41 @@ uint32_t KeyBound(PlaceFileReader& reader, std::string_view key, bool prefix, bo
     return low;
 }
 
+// The folded form of a text: see PlaceKey.
+std::string FoldedText(std::string_view text) {
+    std::string folded;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == '\'') continue;
+        if (!IsWordByte(c)) {
+            blank = !folded.empty();
+            continue;
+        }
+        if (blank) folded += ' ';
+        blank = false;
+        folded += LowerAscii(c);
+    }
+    return folded;
+}
+
+// The words people shorten in place names, written out, so "St. Louis", "ST LOUIS" and
+// "Saint Louis" are one key.
+std::string_view WrittenOut(std::string_view word) {
+    if (word == "st") return "saint";
+    if (word == "ft") return "fort";
+    if (word == "mt") return "mount";
+    return word;
+}
+
+std::string ExpandAbbreviations(std::string_view folded) {
+    std::string key;
+    for (const std::string_view word : Split(folded, ' ')) {
+        if (!key.empty()) key += ' ';
+        key += WrittenOut(word);
+    }
+    return key;
+}
+
 std::string LocationElement(const Place& place) {
     return "    <aws:location" + Attribute("cityname", place.name) +
            Attribute("statename", place.state) + Attribute("countryname", "") +
@@ -50,32 +85,20 @@ std::string LocationElement(const Place& place) {
 
 }  // namespace
 
-std::string PlaceKey(std::string_view text) {
-    std::string key;
-    bool blank = false;
-    for (const char c : text) {
-        if (c == '\'') continue;
-        if (!IsWordByte(c)) {
-            blank = !key.empty();
-            continue;
-        }
-        if (blank) key += ' ';
-        blank = false;
-        key += LowerAscii(c);
-    }
-    return key;
-}
+std::string PlaceKey(std::string_view text) { return ExpandAbbreviations(FoldedText(text)); }
 
 std::vector<PlaceQuery> QueryReadings(std::string_view text) {
     if (text.size() > kMaxSearchText) return {};
-    const std::string key = PlaceKey(text);
-    if (key.empty()) return {};
+    // The state is read before abbreviations are written out: "Helena MT" is in Montana.
+    const std::string folded = FoldedText(text);
+    if (folded.empty()) return {};
     std::vector<PlaceQuery> readings;
-    const size_t blank = key.rfind(' ');
-    if (blank != std::string::npos && blank + 3 == key.size() && IsAsciiLetter(key[blank + 1]) &&
-        IsAsciiLetter(key[blank + 2]))
-        readings.push_back({key.substr(0, blank), {Upper(key[blank + 1]), Upper(key[blank + 2])}});
-    readings.push_back({key, ""});
+    const size_t blank = folded.rfind(' ');
+    if (blank != std::string::npos && blank + 3 == folded.size() &&
+        IsAsciiLetter(folded[blank + 1]) && IsAsciiLetter(folded[blank + 2]))
+        readings.push_back({ExpandAbbreviations(folded.substr(0, blank)),
+                            {Upper(folded[blank + 1]), Upper(folded[blank + 2])}});
+    readings.push_back({ExpandAbbreviations(folded), ""});
     return readings;
 }
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The offline US place table: the API does no geocoding, so ZIP codes and place names
-// are resolved from USPlaces.dat, a file made at build time from GeoNames' postal codes.
+// are resolved from USPlaces.dat, a file made at build time from GeoNames' postal codes and,
+// for the territories GeoNames leaves out, SimpleMaps' (see TerritoryPlaces.h).
 namespace nws {
 
 struct Place {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The station search with the feed answered by dl from the NWS API (nwssim) and the place
 # table: a ZIP code lists its place and the API's stations nearest first, a place name is
-# found offline; the saved stations are the places a retrieval pass asks the API about.
+# found offline (a territory's ZIP and a name written short too); the saved stations are
+# the places a retrieval pass asks the API about.
 . "$(dirname "$0")/../harness/e2e-lib.sh"
 
 ZIP_POINT=32.7904,-96.8044    # 75201 in the place table
 PLACE_POINT=32.7813,-96.8019  # 75270, the ZIP code the table gives "Dallas, TX"
+TERRITORY_POINT=18.4648,-66.1028  # 00901, San Juan, Puerto Rico
 
 stations_page() { [ "$(setting Options LastOption)" = Stations ]; }
 open_search() {
@@ -58,14 +60,31 @@ check "the API was asked nothing about the name" only_place_requests "$before"
 point "$SEARCH_TITLE" 20 20 && xdotool key Down Return  # into the list, at its first row
 must "Enter takes the first row and closes the search" wait_for 10 gone "$SEARCH_TITLE"
 
-# ---- Apply writes both to the station file
+# ---- a territory's ZIP code, and a place name written short
+must "Add Station opens the search for a territory" open_search
+type_into "$SEARCH_TITLE" 00901
+check "the territory's point is asked of the API" wait_for 15 nws_requested "/points/$TERRITORY_POINT "
+must "the map shows its listing" wait_for 20 map_settled
+point "$SEARCH_TITLE" 20 20 && xdotool key Down Return
+must "Enter takes the place and closes the search" wait_for 10 gone "$SEARCH_TITLE"
+must "Add Station opens the search for a short name" open_search
+type_into "$SEARCH_TITLE" "ST. LOUIS, MO"
+must "the map shows its listing" wait_for 20 map_settled
+check "the one place found was listed without asking which is meant" not shown "$CHOOSE_TITLE"
+point "$SEARCH_TITLE" 20 20 && xdotool key Down Return
+must "Enter takes it and closes the search" wait_for 10 gone "$SEARCH_TITLE"
+
+# ---- Apply writes them all to the station file
 click_in "$OPTIONS_TITLE" "${OPTIONS_APPLY[@]}"
 check "Apply writes the station file" wait_for 5 test -s "$STATION_FILE"
 check "the ZIP code's nearest station, from the API, watches the ZIP code" \
     saved '^Dallas, TX \(Dallas Downtown Airpark\) +K[A-Z]{3}\*\*\*75201\*\*\*32\.7785\*\*\*-96\.7764'
 check "the place itself, the first row, watches its ZIP code" \
     saved '^Dallas, TX \(Dallas\) +75270\*\*\*75270\*\*\*32\.7813\*\*\*-96\.8019'
-check "the file holds exactly the two" test "$(grep -c . "$STATION_FILE" 2>/dev/null)" -eq 2
+check "the territory's place watches its ZIP code" \
+    saved '^San Juan, PR \(San Juan\) +00901\*\*\*00901\*\*\*18\.4648\*\*\*-66\.1028'
+check "the short name is Saint Louis, Missouri" saved '^Saint Louis, MO \(Saint Louis\) +631[0-9]{2}\*\*\*'
+check "the file holds exactly the four" test "$(grep -c . "$STATION_FILE" 2>/dev/null)" -eq 4
 point "$OPTIONS_TITLE" 200 200 && xdotool key Escape
 must "Options closes" wait_for 5 gone "$OPTIONS_TITLE"
 
@@ -74,5 +93,6 @@ must "the tray menu opens" open_menu
 choose $ITEM_RETRIEVE
 check "for the ZIP code's point" wait_for 15 nws_requested "/alerts/active?point=$ZIP_POINT&"
 check "and for the place's" wait_for 15 nws_requested "/alerts/active?point=$PLACE_POINT&"
+check "and for the territory's" wait_for 15 nws_requested "/alerts/active?point=$TERRITORY_POINT&"
 rm -f "$ART/.map-probe.png"
 finish

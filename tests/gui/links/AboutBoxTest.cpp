@@ -56,6 +56,8 @@ TEST_F(AboutBoxTest, ShowsTheProgramTheMakerAndTheCredit) {
               "Watches, warnings and advisories from weather.gov, as they are issued.");
     EXPECT_EQ(box->lblCredit->text(), "Alerts from the National Weather Service");
     EXPECT_EQ(box->Label7->text(), "Place data: GeoNames (geonames.org), CC BY 4.0");
+    EXPECT_EQ(box->lblTerritoryData->text(),
+              "US territories' place data: SimpleMaps (simplemaps.com), CC BY 4.0");
     EXPECT_EQ(box->Image1->pixmap().size(), QSize(32, 32));
     EXPECT_EQ(box->Image2->pixmap().size(), QSize(25, 25));
     EXPECT_EQ(box->Command1->text(), "OK");
@@ -134,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(AboutBoxCredit, EveryCreditTextIsTranslated) {
     const test::MarkingTranslator translator("sb::frmAbout");
     frmAbout translated(t.program);
-    for (QLabel* label : {translated.Label5, translated.Label6,
-                          static_cast<QLabel*>(translated.lblCredit), translated.Label7})
+    for (QLabel* label :
+         {translated.Label5, translated.Label6, static_cast<QLabel*>(translated.lblCredit),
+          translated.Label7, translated.lblTerritoryData})
         EXPECT_TRUE(label->text().startsWith(test::MarkingTranslator::Marked("")))
             << label->objectName().toStdString() << ": " << label->text().toStdString();
     EXPECT_EQ(translated.Image2->accessibleName(), translated.lblCredit->text());
@@ -252,6 +255,7 @@ TEST_F(AboutBoxTest, TheLicencesLinkShowsTheLicenceAndTheNotices) {
     EXPECT_EQ(tabs, (QStringList{"&Licence", "&Third-Party Notices"}));
     EXPECT_TRUE(licence.contains("GNU GENERAL PUBLIC LICENSE"));
     EXPECT_TRUE(notices.contains("GeoNames"));
+    EXPECT_TRUE(notices.contains("SimpleMaps"));
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(t.urls.opened.isEmpty());

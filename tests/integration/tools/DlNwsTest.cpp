@@ -394,5 +394,58 @@ TEST_F(DlNwsTest, PlaceSearchAnswersTheLocationsOfThatName) {
         Run(SearchUrl(QStringLiteral("Nowhereville%20Qq"))).data.contains("<aws:locations />"));
 }
 
+struct PlaceCase {
+    const char* name;
+    QString url;
+    const char* element;  // the first of these answers the request
+    const char* nameAttribute;
+    const char* stateAttribute;
+    const char* place;
+    const char* state;
+};
+
+class DlNwsPlaces : public DlNwsTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+// Through the real dl and the place table the build made.
+TEST_P(DlNwsPlaces, FindThePlace) {
+    const PlaceCase& c = GetParam();
+    StartSim();
+    const DlRun run = Run(c.url);
+    ASSERT_EQ(run.status, 0);
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_buffer(run.data.constData(), size_t(run.data.size())));
+    const auto first = xml.select_node(c.element).node();
+    EXPECT_STREQ(first.attribute(c.nameAttribute).value(), c.place) << run.data.toStdString();
+    EXPECT_STREQ(first.attribute(c.stateAttribute).value(), c.state);
+}
+
+constexpr const char* kStation = "aws:weather/aws:station";
+constexpr const char* kLocation = "aws:weather/aws:locations/aws:location";
+
+INSTANTIATE_TEST_SUITE_P(
+    TerritoriesAndShortNames, DlNwsPlaces,
+    ::testing::Values(PlaceCase{"PuertoRicoStations", StationsUrl(QStringLiteral("00901")),
+                                kStation, "city", "state", "San Juan", "PR"},
+                      PlaceCase{"GuamStations", StationsUrl(QStringLiteral("96910")), kStation,
+                                "city", "state", "Hagatna", "GU"},
+                      PlaceCase{"SaintWithDot", SearchUrl(QStringLiteral("St.%20Louis")), kLocation,
+                                "cityname", "statename", "Saint Louis", "MO"},
+                      PlaceCase{"CapitalsWithState", SearchUrl(QStringLiteral("ST%20LOUIS,%20MO")),
+                                kLocation, "cityname", "statename", "Saint Louis", "MO"},
+                      PlaceCase{"TerritoryName", SearchUrl(QStringLiteral("San%20Juan,%20PR")),
+                                kLocation, "cityname", "statename", "San Juan", "PR"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DlNwsTest, AlertsOfATerritoryZipAskTheApiForItsPoint) {
+    StartSim();
+    const DlRun run = Run(AlertsUrl(QStringLiteral("00802")));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.data.contains("<aws:alerts>")) << run.data.toStdString();
+    const auto requests = sim->requests();
+    ASSERT_EQ(requests.size(), 1);
+    EXPECT_TRUE(requests[0].target.contains(QStringLiteral("point=18.3435,-64.9287")))
+        << requests[0].target.toStdString();
+}
+
 }  // namespace
 }  // namespace sb

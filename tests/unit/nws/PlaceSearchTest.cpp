@@ -6,13 +6,15 @@
 #include <pugixml.hpp>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "nws/PlaceTable.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 
-// The table the build made from the whole of GeoNames' US postal codes.
+// The table the build made from GeoNames' US postal codes and the territories' ZIP codes.
 const nws::PlaceTable& RealTable() {
     static const std::optional<nws::PlaceTable> table =
         nws::PlaceTable::Open(sb::test::ProgramDir().toStdString() + "/USPlaces.dat");
@@ -51,6 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ZipCase{"Dallas", "75201", "Dallas", "TX", 32.7904, -96.8044},
                       ZipCase{"FirstInTheTable", "00501", "Holtsville", "NY", 40.8154, -73.0451},
                       ZipCase{"LastInTheTable", "99950", "Ketchikan", "AK", 55.3422, -131.6478},
+                      ZipCase{"PuertoRico", "00901", "San Juan", "PR", 18.4648, -66.1028},
+                      ZipCase{"VirginIslands", "00802", "St Thomas", "VI", 18.3435, -64.9287},
+                      ZipCase{"Guam", "96910", "Hagatna", "GU", 13.4547, 144.7513},
+                      ZipCase{"AmericanSamoa", "96799", "Pago Pago", "AS", -14.2198, -170.3701},
+                      ZipCase{"NorthernMarianas", "96950", "Saipan", "MP", 15.1889, 145.7535},
                       ZipCase{"Unknown", "00000"}, ZipCase{"MilitaryPostOffice", "09001"},
                       ZipCase{"FourDigits", "7520"}, ZipCase{"SixDigits", "752011"},
                       ZipCase{"Letters", "abcde"}, ZipCase{"Empty", ""},
@@ -104,6 +111,56 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"StateWithoutThatPlace", "Dallas WY", 0}, SearchCase{"NoSuchPlace", "zzzz", 0},
         SearchCase{"Empty", "", 0}, SearchCase{"Blanks", " \t ", 0},
         SearchCase{"PunctuationOnly", ",.;", 0}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct NamesCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> places;  // "name, state", best first
+};
+
+class PlaceNames : public ::testing::TestWithParam<NamesCase> {};
+
+TEST_P(PlaceNames, FindTheseVeryPlaces) {
+    std::vector<std::string> found;
+    for (const auto& place : RealTable().Search(GetParam().text))
+        found.push_back(place.name + ", " + place.state);
+    EXPECT_EQ(found, GetParam().places);
+}
+
+// GeoNames writes "Saint Louis" but "Ft Mitchell" (KY) and "Mt Zion" (IL); the territories'
+// list writes "St Thomas". Every spelling finds every one of them.
+const std::vector<std::string> kSaintLouis = {"Saint Louis, MO", "Saint Louis, MI",
+                                              "Saint Louis, OK"};
+const std::vector<std::string> kSaintThomas = {"Saint Thomas, MO", "Saint Thomas, ND",
+                                               "Saint Thomas, PA", "St Thomas, VI"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlaceNames,
+    ::testing::Values(
+        NamesCase{"SaintWrittenOut", "Saint Louis", kSaintLouis},
+        NamesCase{"SaintWithDot", "St. Louis", kSaintLouis},
+        NamesCase{"SaintInCapitals", "ST LOUIS", kSaintLouis},
+        NamesCase{"SaintInCapitalsWithState", "ST LOUIS, MO", {"Saint Louis, MO"}},
+        NamesCase{"SaintWithDotAndState", "st. louis mo", {"Saint Louis, MO"}},
+        // One ZIP each but in MO: by state.
+        NamesCase{
+            "SaintStartOfAName",
+            "St. Lou",
+            {"Saint Louis, MO", "Saint Louis, MI", "Saint Louisville, OH", "Saint Louis, OK"}},
+        NamesCase{"SaintInTheTerritories", "St. Thomas", kSaintThomas},
+        NamesCase{"SaintInTheTerritoriesWrittenOut", "saint thomas", kSaintThomas},
+        NamesCase{"FortShortInTheTable",
+                  "Fort Mitchell",
+                  {"Fort Mitchell, AL", "Ft Mitchell, KY", "Fort Mitchell, VA"}},
+        NamesCase{"FortShortWithDot", "Ft. Mitchell, KY", {"Ft Mitchell, KY"}},
+        NamesCase{"MountShortInTheTable",
+                  "Mount Zion",
+                  {"Mount Zion, GA", "Mt Zion, IL", "Mount Zion, WV"}},
+        NamesCase{"MountShortWithState", "MT. ZION IL", {"Mt Zion, IL"}},
+        NamesCase{"MontanaIsAStateNotAMount", "Helena MT", {"Helena, MT"}},
+        NamesCase{"SanJuanOfPuertoRicoAndTexas", "San Juan", {"San Juan, PR", "San Juan, TX"}},
+        NamesCase{"TerritoryCode", "pago pago, as", {"Pago Pago, AS"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlaceSearchOrder, MoreZipsFirstAndTheLimitHolds) {

@@ -116,6 +116,22 @@ TEST_F(PlaceTableFixture, StartsOfNamesAnswerOnlyWithoutAnExactName) {
     EXPECT_TRUE(table().Search("Middleton NY").empty());
 }
 
+// One place spelt two ways in one state is one place with both ZIPs, which ranks it.
+TEST(PlaceTableSpellings, ShortAndLongNamesOfOneStateAreOnePlace) {
+    const std::string path = WriteTable(Line("31558", "Saint Marys", "GA", "30.7", "-81.5") +
+                                            Line("31559", "St. Marys", "GA", "30.8", "-81.6") +
+                                            Line("15857", "Saint Marys", "PA", "41.4", "-78.5"),
+                                        "spellings.dat");
+    const auto table = nws::PlaceTable::Open(path);
+    ASSERT_TRUE(table.has_value());
+    for (const char* text : {"St Marys", "saint marys", "ST. MARYS"}) {
+        const auto places = table->Search(text);
+        ASSERT_EQ(places.size(), 2u) << text;
+        EXPECT_EQ(places[0].state, "GA") << text;  // two ZIPs against one
+        EXPECT_EQ(places[1].state, "PA") << text;
+    }
+}
+
 struct WriteCase {
     const char* name;
     std::string text;
