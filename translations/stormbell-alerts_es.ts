@@ -683,6 +683,10 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
         <source>Weather data feed</source>
         <translation>Fuente de datos meteorológicos</translation>
     </message>
+    <message>
+        <source>US territories&apos; place data: SimpleMaps (simplemaps.com), CC BY 4.0</source>
+        <translation>Datos de lugares de los territorios de EE. UU.: SimpleMaps (simplemaps.com), CC BY 4.0</translation>
+    </message>
 </context>
 <context>
     <name>sb::frmAlert</name>
