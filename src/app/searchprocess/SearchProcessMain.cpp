@@ -1,6 +1,8 @@
 // sbmap: the station search with its map, in a process of its own, so the web engine's
 // memory goes back when the search closes. The program sends what the search needs on
 // standard input; the chosen station comes back on standard output.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,19 +27,38 @@ constexpr qint64 kMaxRequestBytes = 256 * 1024;
 constexpr int kReadyPollMillis = 20;
 constexpr int kReadyWaitMillis = 10000;
 
-void Report(const QByteArray& line) {
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
-}
+// The reports go to a copy of standard output; standard output itself goes to standard
+// error, so that whatever a library prints there is never read as a report.
+class ReportChannel {
+public:
+    ReportChannel() {
+        const int copy = dup(STDOUT_FILENO);
+        std::FILE* stream = copy >= 0 ? fdopen(copy, "w") : nullptr;
+        if (stream != nullptr && dup2(STDERR_FILENO, STDOUT_FILENO) >= 0) stream_ = stream;
+    }
+    void Send(const QByteArray& line) {
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stream_);
+        std::fflush(stream_);
+    }
+
+private:
+    std::FILE* stream_ = stdout;
+};
 
 // The Options dialog is in the other process: the choice goes there as a report.
 class ReportingHost final : public StationSearchHost {
 public:
+    explicit ReportingHost(ReportChannel& reports) : reports_(reports) {}
     QWidget* HostWindow() override { return nullptr; }
     QComboBox* StationCombo() override { return nullptr; }
-    void SetCombo1City(const QString& entry) override { Report(search::child::StationLine(entry)); }
+    void SetCombo1City(const QString& entry) override {
+        reports_.Send(search::child::StationLine(entry));
+    }
     void SetStationsChanged(bool) override {}
     void EnableStationButtons() override {}
+
+private:
+    ReportChannel& reports_;
 };
 
 std::optional<search::child::SearchRequest> ReadRequest() {
@@ -71,16 +92,16 @@ void RunTestSteps(frmSearch& dialog) {
 
 // Says "ready" once the dialog takes typing and the map has its blank page (or when the
 // map is slow: the search works without it meanwhile).
-void ReportReadyWhenReady(frmSearch& dialog) {
+void ReportReadyWhenReady(frmSearch& dialog, ReportChannel& reports) {
     auto* poll = new QTimer(&dialog);
     QElapsedTimer waited;
     waited.start();
-    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, waited, &dialog] {
+    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, waited, &dialog, &reports] {
         const bool ready = dialog.isVisible() && dialog.Text1->hasFocus() &&
                            (dialog.WebBrowser == nullptr || !dialog.WebBrowser->Busy());
         if (!ready && waited.elapsed() < kReadyWaitMillis) return;
         poll->stop();
-        Report(search::child::ReadyLine());
+        reports.Send(search::child::ReadyLine());
         RunTestSteps(dialog);
     });
     poll->start(kReadyPollMillis);
@@ -89,6 +110,7 @@ void ReportReadyWhenReady(frmSearch& dialog) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReportChannel reports;
     const std::optional<search::child::SearchRequest> request = ReadRequest();
     if (!request) {
         std::fputs("sbmap: the search request on standard input is missing or malformed\n", stderr);
@@ -105,11 +127,11 @@ int main(int argc, char** argv) {
     Program program;
     program.programFolder = QCoreApplication::applicationDirPath();
     search::child::ApplyRequest(*request, program);
-    ReportingHost host;
+    ReportingHost host(reports);
     frmSearch dialog(program, host, search::LoadMapBrowserFactory(program.programFolder));
     SetOwner(dialog, request->ownerWindow);
     platform::PlaceOnPointerScreen(dialog);
-    ReportReadyWhenReady(dialog);
+    ReportReadyWhenReady(dialog, reports);
     dialog.exec();
     return 0;
 }
