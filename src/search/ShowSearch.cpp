@@ -21,7 +21,10 @@ public:
     explicit HostInputLock(StationSearchHost& host)
         : window_(host.HostWindow()), combo_(host.StationCombo()) {
         if (combo_) combo_->setEnabled(false);
-        if (window_) window_->setEnabled(false);
+        if (window_) {
+            focus_ = window_->window()->focusWidget();
+            window_->setEnabled(false);
+        }
     }
     ~HostInputLock() { Release(); }
     HostInputLock(const HostInputLock&) = delete;
@@ -33,13 +36,17 @@ public:
             window_->setEnabled(true);
             platform::TakeFocusBack(*window_->window());
         }
+        // Disabled, the focused control ("&Add Station...") lost the focus: it gets it back.
+        if (focus_) focus_->setFocus();
         window_ = nullptr;
         combo_ = nullptr;
+        focus_ = nullptr;
     }
 
 private:
     QPointer<QWidget> window_;
     QPointer<QComboBox> combo_;
+    QPointer<QWidget> focus_;
 };
 
 // On X11 the search's window is kept over the Options window; Wayland gives a client no

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -82,6 +83,11 @@ protected:
 
 TEST_F(SearchProcessTest, TheChosenStationComesBackIntoTheStationBox) {
     const EnvGuard choose("SB_TEST_MAP_CHOOSE", QByteArray("75201"));
+    QPushButton addStation(&host.window);  // "&Add Station...", which had the focus
+    addStation.show();
+    QApplication::setActiveWindow(&host.window);
+    addStation.setFocus();
+    ASSERT_TRUE(addStation.hasFocus());
     WhileRunning running;
     std::unique_ptr<QTimer> watch(WatchSearchProcess(host, running));
     ShowStationSearch(fixture.program, host);
@@ -98,6 +104,7 @@ TEST_F(SearchProcessTest, TheChosenStationComesBackIntoTheStationBox) {
     EXPECT_TRUE(host.window.isEnabled());
     EXPECT_TRUE(host.combo->isEnabled());
     EXPECT_TRUE(SearchProcesses().isEmpty()) << "the search process outlived its window";
+    EXPECT_TRUE(addStation.hasFocus()) << "the keyboard did not come back to the button";
 }
 
 enum class Failure { Crashes, Killed, Missing };
