@@ -2,7 +2,7 @@
 # on PATH, the desktop entry, the hicolor program icon, the AppStream metainfo, the
 # documents (README, licences, copyright) and the compressed man page.
 
-foreach(program SBAlerts dl)
+foreach(program SBAlerts dl sbmap)
     if(TARGET ${program})
         install(TARGETS ${program} RUNTIME DESTINATION ${SB_INSTALL_PROGRAM_DIR})
     else()

@@ -5,7 +5,7 @@
 namespace sb {
 
 void OpenStationSearch(Program& program, StationSearchHost& host) {
-    ShowSearchDialog(program, host);
+    ShowStationSearch(program, host);
 }
 
 }  // namespace sb

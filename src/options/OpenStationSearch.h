@@ -4,7 +4,7 @@
 
 namespace sb {
 
-// Shows the station search modally over the host; returns when it has closed.
+// Shows the station search over the host; returns when it has closed.
 void OpenStationSearch(Program& program, StationSearchHost& host);
 
 }  // namespace sb

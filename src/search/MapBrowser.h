@@ -18,8 +18,8 @@ struct MapBrowserSettings {
     QString cacheFolder;  // the disk cache of fetched tiles
 };
 
-// The embedded browser of the search dialog. The implementation lives in a plugin, so the
-// program loads the web engine only when the dialog first needs it.
+// The embedded browser of the search dialog. The implementation lives in a plugin, loaded
+// by the search process (sbmap) alone: the tray program never loads the web engine.
 class MapBrowser {
 public:
     virtual ~MapBrowser() = default;

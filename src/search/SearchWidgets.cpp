@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "alerts/modTimeout.h"
+#include "search/StationSearchHost.h"
 
 namespace sb::search {
 
@@ -14,6 +15,13 @@ void AddUniqueComboEntry(QComboBox* combo, const QString& text) {
     for (int i = 0; i < combo->count(); ++i)
         if (combo->itemText(i) == text) return;
     combo->addItem(text);
+}
+
+void ApplyStationChoice(StationSearchHost& host, const QString& entry) {
+    AddUniqueComboEntry(host.StationCombo(), entry);
+    host.SetCombo1City(entry);
+    host.SetStationsChanged(true);
+    host.EnableStationButtons();
 }
 
 void BringFormToFront(QWidget* form) {

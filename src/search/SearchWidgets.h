@@ -5,7 +5,15 @@ class QComboBox;
 class QTreeWidget;
 class QWidget;
 
+namespace sb {
+class StationSearchHost;
+}
+
 namespace sb::search {
+
+// Hands a chosen station entry to the Options dialog: added to the station box unless it is
+// there, selected, the stations marked changed and their buttons enabled.
+void ApplyStationChoice(StationSearchHost& host, const QString& entry);
 
 // Adds text at the end unless an entry is exactly equal to it.
 void AddUniqueComboEntry(QComboBox* combo, const QString& text);

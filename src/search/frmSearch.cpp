@@ -158,9 +158,11 @@ void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
         mapLayout->addWidget(WebBrowser->Widget());
         WebBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
     } else {
-        auto* note = new QLabel(tr("The map is not available."));
-        note->setAlignment(Qt::AlignCenter);
-        mapLayout->addWidget(note);
+        MapNote = new QLabel(tr("The map is not available."));
+        MapNote->setObjectName(QStringLiteral("MapNote"));
+        MapNote->setAlignment(Qt::AlignCenter);
+        MapNote->setWordWrap(true);
+        mapLayout->addWidget(MapNote);
     }
     StationList->setHeaderLabels({tr("Station Name"), tr("Location"), tr("Data Source")});
     SetInitialColumnWidths();
@@ -374,12 +376,13 @@ void frmSearch::Command3_Click() {
     if (k < 0 || searching_) return;  // nothing chosen: OK does nothing
     hide();
     QCoreApplication::processEvents();
-    const QString entry = search::BuildStationEntry(listing_, k);
-    search::AddUniqueComboEntry(host_.StationCombo(), entry);
-    host_.SetCombo1City(entry);
-    host_.SetStationsChanged(true);
-    host_.EnableStationButtons();
+    search::ApplyStationChoice(host_, search::BuildStationEntry(listing_, k));
     accept();
+}
+
+void frmSearch::ShowMapFailure() {
+    if (MapNote != nullptr)
+        MapNote->setText(tr("The map could not be shown; the search works without it."));
 }
 
 void frmSearch::Command2_Click() { reject(); }

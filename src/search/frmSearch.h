@@ -33,6 +33,7 @@ public:
     QLineEdit* Text1 = nullptr;
     QPushButton* Command1 = nullptr;   // &Search
     QWidget* mashupbrowser = nullptr;  // where the map sits, above StationList
+    QLabel* MapNote = nullptr;         // in the map's place when there is no map
     QTreeWidget* StationList = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* Command3 = nullptr;  // OK
@@ -51,6 +52,8 @@ public:
     void CenterMapOn();
     void CityClickedTimer_Timer();
     void FillStationList();
+    // Says in the map's place that the map failed and the search goes on without it.
+    void ShowMapFailure();
 
     // Every way of closing ends here (OK, Cancel, the close box, Escape).
     void done(int result) override;

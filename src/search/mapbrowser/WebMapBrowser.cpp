@@ -157,16 +157,15 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 namespace sb::mapbrowser {
 namespace {
 
-// Qt WebEngine wants the shared context made before the application exists, and the
-// attribute that makes it costs every start of the tray program its GL stack (60 MB,
-// 60 ms). Made here instead, the first time a map is needed, as Qt WebEngine itself would.
+// The search process sets Qt::AA_ShareOpenGLContexts before its application, which makes
+// this context. A host that loads the plugin without it (a test, a benchmark) gets the
+// context here, as Qt WebEngine itself would; setting the attribute now would only warn.
 void ShareGlContextsLate() {
     if (qt_gl_global_share_context()) return;
     auto* context = new QOpenGLContext(QGuiApplication::instance());
     context->setFormat(QSurfaceFormat::defaultFormat());
     context->create();
     qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 # The clicked marker, drawn in the picked colour.
 PICKED_MARKER=E0533D
 requested() { grep -qF -- "$1" "$SESSION_DIR/feed.log"; }
+# The search and its map run in a process of the program's own, which ends with the search.
+map_process_running() { pgrep -x -P "$APP_PID" sbmap >/dev/null; }
 centre_marker_picked() { [ "$(map_centre_colour)" = "$PICKED_MARKER" ]; }
 
 seed_settings "[Misc]" "Runs=1" "[Options]" "RetrieveAlertsOnStartup=False" "DoubleClickAction=No Action"
@@ -27,6 +29,7 @@ screenshot options-stations
 # ---- a place name: two places match, the user takes the first
 point "$OPTIONS_TITLE" 200 200 && xdotool key alt+a
 must "Add Station opens the search dialog" wait_for 10 shown "$SEARCH_TITLE"
+check "the search runs in the map's own process" map_process_running
 type_into "$SEARCH_TITLE" "New York"
 must "a name with several places asks which one" wait_for 15 shown "$CHOOSE_TITLE"
 check "the place search went to the feed" requested "SearchString=New"
@@ -41,6 +44,7 @@ point "$SEARCH_TITLE" 20 20 && xdotool key Down Return
 must "Enter on the list takes the station and closes the search" \
     wait_for 10 gone "$SEARCH_TITLE"
 check "nothing is written before Apply" not file_has "$STATION_FILE" " KNYC***"
+check "the map's process ends with the search" wait_for 5 not map_process_running
 
 # ---- a ZIP code: five stations; a marker on the map chooses its row
 point "$OPTIONS_TITLE" 200 200 && xdotool key alt+a
@@ -64,6 +68,8 @@ check "the marker's row, the first, is selected again" wait_for 5 selection_at "
 shot_of "$SEARCH_TITLE" search-map
 click_in "$SEARCH_TITLE" "${SEARCH_OK[@]}"
 must "OK takes the station and closes the search" wait_for 10 gone "$SEARCH_TITLE"
+check "and its process ends again" wait_for 5 not map_process_running
+check "the program still runs" app_running
 screenshot options-with-stations
 
 # ---- Apply writes both stations to the station file
@@ -80,5 +86,8 @@ check "the new stations' alerts are fetched at once, with the dialog still open"
     wait_for 15 requested "requesttype=6&ZipCode=10024"
 check "for both of them" requested "requesttype=6&ZipCode=75235"
 check "and that pass shows no box: only the Options dialog is open" test "$(popup_count)" -eq 1
+# Qt WebEngine warns when the attribute is set after the application exists.
+check "no late Qt::AA_ShareOpenGLContexts warning" not grep -q AA_ShareOpenGLContexts \
+    "$SESSION_DIR/app.log"
 rm -f "$ART/.map-probe.png"
 finish
