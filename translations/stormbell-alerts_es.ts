@@ -870,6 +870,10 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
         <source>Searching for available weather stations...</source>
         <translation>Buscando estaciones meteorológicas disponibles...</translation>
     </message>
+    <message>
+        <source>The map could not be shown; the search works without it.</source>
+        <translation>No se pudo mostrar el mapa; la búsqueda funciona sin él.</translation>
+    </message>
 </context>
 <context>
     <name>sb::frmSearchChoose</name>
