@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "app/Translations.h"
+#include "platform/ParentWatch.h"
 #include "platform/WindowPlacement.h"
 #include "search/MapBrowserLoader.h"
 #include "search/SearchChildProtocol.h"
@@ -90,15 +91,16 @@ void RunTestSteps(frmSearch& dialog) {
     dialog.Command3_Click();
 }
 
-// Says "ready" once the dialog takes typing and the map has its blank page (or when the
-// map is slow: the search works without it meanwhile).
+// Says "ready" once the dialog is shown and the map has its blank page (or when the map is
+// slow: the search works without it meanwhile). Whether the window also has the keyboard is
+// the compositor's choice, so it is not waited for.
 void ReportReadyWhenReady(frmSearch& dialog, ReportChannel& reports) {
     auto* poll = new QTimer(&dialog);
     QElapsedTimer waited;
     waited.start();
     QObject::connect(poll, &QTimer::timeout, &dialog, [poll, waited, &dialog, &reports] {
-        const bool ready = dialog.isVisible() && dialog.Text1->hasFocus() &&
-                           (dialog.WebBrowser == nullptr || !dialog.WebBrowser->Busy());
+        const bool ready =
+            dialog.isVisible() && (dialog.WebBrowser == nullptr || !dialog.WebBrowser->Busy());
         if (!ready && waited.elapsed() < kReadyWaitMillis) return;
         poll->stop();
         reports.Send(search::child::ReadyLine());
@@ -110,6 +112,8 @@ void ReportReadyWhenReady(frmSearch& dialog, ReportChannel& reports) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A search left open after the program was killed would add stations nowhere.
+    platform::EndWithParent();
     ReportChannel reports;
     const std::optional<search::child::SearchRequest> request = ReadRequest();
     if (!request) {

@@ -9,10 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 #include "SearchGuiSupport.h"
+#include "search/SearchChildProtocol.h"
+#include "search/SearchProcess.h"
 #include "search/ShowSearch.h"
 #include "search/frmSearch.h"
 #include "support/TestEnvironment.h"
@@ -105,6 +109,43 @@ TEST_F(SearchProcessTest, TheChosenStationComesBackIntoTheStationBox) {
     EXPECT_TRUE(host.combo->isEnabled());
     EXPECT_TRUE(SearchProcesses().isEmpty()) << "the search process outlived its window";
     EXPECT_TRUE(addStation.hasFocus()) << "the keyboard did not come back to the button";
+}
+
+// Gone, or left as a zombie nobody reaps (a container's first process may not).
+bool Ended(pid_t pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray text = stat.readAll();
+    return text.mid(text.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// A program killed with its search open takes the search with it: a search left behind would
+// add stations nowhere.
+TEST_F(SearchProcessTest, EndsWhenTheProgramIsKilled) {
+    const QString requestFile = fixture.folder.filePath(QStringLiteral("request"));
+    QFile request(requestFile);
+    ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+    request.write(search::child::EncodeRequest(search::child::RequestFor(fixture.program, 0)));
+    request.close();
+    // The shell stands in for the program: the search's parent, killed without warning.
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), QStringLiteral("\"$0\" <\"$1\" & echo $!; wait"),
+                   search::SearchProcessPath(fixture.program.programFolder), requestFile});
+    QByteArray said;
+    while (!said.contains("ready\n") && program.waitForReadyRead(30000))
+        said += program.readAllStandardOutput();
+    const pid_t search = said.left(said.indexOf('\n')).toInt();
+    ASSERT_GT(search, 0) << said.toStdString();
+    ASSERT_TRUE(said.contains("ready\n")) << "the search never got ready: " << said.toStdString();
+
+    kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    program.waitForFinished(10000);
+    for (int waited = 0; waited < 10000 && !Ended(search); waited += 50) QThread::msleep(50);
+    const bool ended = Ended(search);
+    if (!ended) kill(search, SIGKILL);
+    EXPECT_TRUE(ended) << "the search outlived the program";
 }
 
 enum class Failure { Crashes, Killed, Missing };

@@ -1,0 +1,7 @@
+#include "platform/ParentWatch.h"
+
+namespace sb::platform {
+
+void EndWithParent() {}
+
+}  // namespace sb::platform
