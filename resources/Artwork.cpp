@@ -24,9 +24,7 @@ constexpr QSize kCreditSize{25, 25};
 constexpr int kPointerSize = 32;
 constexpr QPoint kPointerHotspot{12, 2};
 
-QPixmap Render(const QString& name, QSize size) {
-    InitArtworkResources();
-    QSvgRenderer renderer(QStringLiteral(":/icons/") + name);
+QPixmap Render(QSvgRenderer& renderer, QSize size) {
     if (!renderer.isValid()) {
         return {};  // a null pixmap, so a lost resource shows as a null icon
     }
@@ -38,6 +36,12 @@ QPixmap Render(const QString& name, QSize size) {
     return QPixmap::fromImage(image);
 }
 
+QPixmap Render(const QString& name, QSize size) {
+    InitArtworkResources();
+    QSvgRenderer renderer(QStringLiteral(":/icons/") + name);
+    return Render(renderer, size);
+}
+
 QString ReadText(const QString& name) {
     InitArtworkResources();
     QFile file(QStringLiteral(":/licences/") + name);
@@ -45,10 +49,13 @@ QString ReadText(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
+// One parse of the source for all the sizes: the tray icon is drawn before it is shown.
 QIcon RenderIcon(const QString& name) {
+    InitArtworkResources();
+    QSvgRenderer renderer(QStringLiteral(":/icons/") + name);
     QIcon icon;
     for (const int size : kIconSizes) {
-        icon.addPixmap(Render(name, QSize(size, size)));
+        icon.addPixmap(Render(renderer, QSize(size, size)));
     }
     return icon;
 }

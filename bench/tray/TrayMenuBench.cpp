@@ -61,6 +61,10 @@ void BM_RebuildAlertMenu(benchmark::State& state) {
         sb::modTrayMenu::RebuildAlertMenu(bench.program);
         // The replaced entries are deleted later; that cost belongs to the rebuild too.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Then the rest, as the event loop does between two rebuilds: only a delivery of
+        // every type clears the delivered events out of Qt's queue, which otherwise grows
+        // with each iteration and slows every later deletion that searches it.
+        QCoreApplication::sendPostedEvents();
     }
     state.counters["entries"] = bench.program.alerts.AlertEntryCount;
     state.counters["top_items"] = double(bench.popup.actions().size());

@@ -7,6 +7,7 @@
 #include "alerts/AlertFeed.h"
 #include "alerts/FeedUrl.h"
 #include "alerts/StoredAlerts.h"
+#include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 
 namespace sb {
@@ -105,6 +106,7 @@ QString StationPlaceForCode(const Program& program, const QString& code) {
 
 QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
     QList<AlertMenuEntry> entries;
+    IniOpenSave::SettingsSnapshot snapshot(program.settings);  // one look at the file
     const int count = StoredAlertCount(program.settings);
     if (count <= 0) return entries;  // the old map stays; it is not consulted without entries
     QString map;

@@ -40,7 +40,6 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
     LoadKnownAlerts(program);
     LoadLastGoodPass(program);
     WriteVersion(program);
-    ReadDoubleClickTime(program);
     LoadIconFiles(program);
 }
 
@@ -60,6 +59,9 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         IniOpenSave::RecordStorageMode(program.settings);
         ReadInMemorySettings(program, tray);
         tray.AddTrayIcon();
+        // Only a click on the icon needs it, and the first question for it turns the event
+        // loop: after the icon, so that what waits for the loop's first turn waits for it.
+        ReadDoubleClickTime(program);
         LoadStations(program);
         tray.InitTrayMenus();
         tray.RebuildStationMenu();

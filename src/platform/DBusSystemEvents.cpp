@@ -52,8 +52,16 @@ struct DBusSystemEvents::Watch {
     }
 };
 
-DBusSystemEvents::DBusSystemEvents() : watch_(std::make_unique<Watch>()) {
+DBusSystemEvents::DBusSystemEvents() {
+    start_.setSingleShot(true);
+    QObject::connect(&start_, &QTimer::timeout, &start_, [this] { StartWatching(); });
+    start_.start(0);
+}
+
+void DBusSystemEvents::StartWatching() {
+    watch_ = std::make_unique<Watch>();
     Watch* watch = watch_.get();
+    watch->listener = listener_;
     QObject::connect(&watch->logind, &dbus::LogindManager::PrepareForSleep, &watch->logind,
                      [watch](bool start) { watch->OnSleepChange(start); });
     QObject::connect(&watch->networkManager, &dbus::NetworkManagerRoot::StateChanged,
@@ -62,7 +70,10 @@ DBusSystemEvents::DBusSystemEvents() : watch_(std::make_unique<Watch>()) {
 
 DBusSystemEvents::~DBusSystemEvents() = default;
 
-void DBusSystemEvents::SetListener(SystemEventsListener* listener) { watch_->listener = listener; }
+void DBusSystemEvents::SetListener(SystemEventsListener* listener) {
+    listener_ = listener;
+    if (watch_) watch_->listener = listener;
+}
 
 }  // namespace sb::platform
 

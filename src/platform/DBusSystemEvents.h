@@ -1,4 +1,5 @@
 #pragma once
+#include <QTimer>
 #include <memory>
 
 #include "platform/SystemEvents.h"
@@ -7,6 +8,8 @@ namespace sb::platform {
 
 // logind's wake and NetworkManager's state changes on the system bus (the one
 // DBUS_SYSTEM_BUS_ADDRESS names, when set). A service that is not on the bus reports nothing.
+// The bus is asked from the first turn of the event loop on: connecting to it and asking
+// the services is start-up time that the tray icon does not need.
 class DBusSystemEvents final : public SystemEvents {
 public:
     DBusSystemEvents();
@@ -18,7 +21,11 @@ public:
 
 private:
     struct Watch;
+    void StartWatching();
+
     std::unique_ptr<Watch> watch_;
+    SystemEventsListener* listener_ = nullptr;
+    QTimer start_;
 };
 
 }  // namespace sb::platform

@@ -91,11 +91,6 @@ std::optional<bool> StatusNotifierHost() {
     return reply.isValid() && reply.value().variant().toBool();
 }
 
-bool StatusNotifierHostRegistered() { return StatusNotifierHost().value_or(false); }
-
-// A desktop still starting: its watcher is there, its tray host not yet.
-bool StatusNotifierWatcherWithoutHost() { return StatusNotifierHost() == false; }
-
 QStringList ServerCapabilities() {
     const QDBusMessage call = QDBusMessage::createMethodCall(kNotifyService, kNotifyPath,
                                                              kNotifyService, "GetCapabilities");
@@ -177,6 +172,12 @@ QtTrayBackend::QtTrayBackend() {
     qDBusRegisterMetaType<NotificationImage>();
     hostPoll_.setInterval(kHostPollMs);
     connect(&hostPoll_, &QTimer::timeout, this, &QtTrayBackend::PollForHost);
+    // The icon does not need them: watched from the first turn of the event loop.
+    QTimer::singleShot(0, this, &QtTrayBackend::WatchBus);
+}
+
+void QtTrayBackend::WatchBus() {
+    if (server_) return;
     // A StatusNotifierWatcher that comes back has forgotten our item.
     watcher_ = std::make_unique<QDBusServiceWatcher>(kWatcherService, QDBusConnection::sessionBus(),
                                                      QDBusServiceWatcher::WatchForRegistration);
@@ -199,13 +200,6 @@ QtTrayBackend::~QtTrayBackend() = default;
 
 bool QtTrayBackend::iconShown() const { return icon_ && icon_->isVisible(); }
 
-// Qt settles on the StatusNotifierItem or the XEmbed path at its first question and keeps
-// that answer for the process, so it is asked only once one of them is there.
-bool QtTrayBackend::TrayHostAvailable() const {
-    if (StatusNotifierHostRegistered()) return true;
-    return XEmbedTrayPresent() && QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
     record_ = record;
     switch (operation) {
@@ -218,12 +212,7 @@ bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
                 return true;
             }
             waitedMs_ = 0;
-            if (StatusNotifierWatcherWithoutHost()) {
-                hostPoll_.start();  // a desktop still starting: wait a little for its host
-                return false;
-            }
-            PollForHost();
-            return icon_ != nullptr;
+            return AddWhenHostIsThere();
         case TrayOperation::Modify:
             if (!icon_) return false;
             ApplyRecord();
@@ -238,12 +227,27 @@ bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
     return false;
 }
 
-void QtTrayBackend::PollForHost() {
+// One question to the session bus for both the wait and the kind of icon.
+bool QtTrayBackend::AddWhenHostIsThere() {
+    const std::optional<bool> host = StatusNotifierHost();
+    if (host == false) {
+        hostPoll_.start();  // a desktop still starting: its watcher is there, its host not yet
+        return false;
+    }
+    OfferIcon(host.value_or(false));
+    return icon_ != nullptr;
+}
+
+void QtTrayBackend::PollForHost() { OfferIcon(StatusNotifierHost().value_or(false)); }
+
+// Qt settles on the StatusNotifierItem or the XEmbed path at its first question and keeps
+// that answer for the process, so it is asked only once one of them is there.
+void QtTrayBackend::OfferIcon(bool statusNotifierHost) {
     if (!wanted_) return hostPoll_.stop();
-    if (TrayHostAvailable()) {
+    if (statusNotifierHost || (XEmbedTrayPresent() && QSystemTrayIcon::isSystemTrayAvailable())) {
         hostPoll_.stop();
         const bool late = waitedMs_ >= kHostWaitMs;
-        CreateIcon();
+        CreateIcon(statusNotifierHost);
         if (late && listener_) listener_->OnTrayHostAppeared();
         return;
     }
@@ -259,10 +263,10 @@ void QtTrayBackend::TellNoTray() {
     SendNotification(kAppName, QCoreApplication::translate("sb::platform", kNoTrayText), 0, {});
 }
 
-void QtTrayBackend::CreateIcon() {
+void QtTrayBackend::CreateIcon(bool statusNotifierHost) {
     // A StatusNotifierItem host draws the menu the item exports and never sends the right
     // click that an XEmbed tray does.
-    exportsMenu_ = StatusNotifierHostRegistered();
+    exportsMenu_ = statusNotifierHost;
     icon_ = std::make_unique<QSystemTrayIcon>();
     if (exportsMenu_ && listener_) icon_->setContextMenu(listener_->ContextMenu());
     // Queued: a host's D-Bus call (Activate, ContextMenu) returns before any window opens.
@@ -276,6 +280,7 @@ void QtTrayBackend::CreateIcon() {
     });
     ApplyRecord();
     icon_->show();
+    FlushWindowSystemRequests();  // the dock request, before the rest of the start-up
 }
 
 void QtTrayBackend::ApplyRecord() {
@@ -304,6 +309,7 @@ void QtTrayBackend::ShowBalloon(const TrayRecord& record, const BalloonExtras& e
 
 bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs,
                                      const BalloonExtras& extras) {
+    WatchBus();  // the server's answers to this notification must be heard
     if (!ServiceReachable(kNotifyService)) return false;
     const QStringList capabilities = ServerCapabilities();
     QVariantMap hints;

@@ -46,8 +46,10 @@ public:
     static constexpr int kHostPollMs = 250;
 
 private:
-    bool TrayHostAvailable() const;
-    void CreateIcon();
+    void WatchBus();
+    bool AddWhenHostIsThere();
+    void OfferIcon(bool statusNotifierHost);
+    void CreateIcon(bool statusNotifierHost);
     void ApplyRecord();
     void PollForHost();
     void TellNoTray();

@@ -4,4 +4,6 @@ namespace sb::platform {
 
 bool XEmbedTrayPresent() { return false; }
 
+void FlushWindowSystemRequests() {}
+
 }  // namespace sb::platform

@@ -35,4 +35,8 @@ bool XEmbedTrayPresent() {
     return owner && owner->owner != XCB_NONE;
 }
 
+void FlushWindowSystemRequests() {
+    if (xcb_connection_t* connection = X11Connection()) xcb_flush(connection);
+}
+
 }  // namespace sb::platform

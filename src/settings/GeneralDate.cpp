@@ -1,14 +1,38 @@
 #include "settings/GeneralDate.h"
 
-#include <QRegularExpression>
-
 namespace sb::generaldate {
 namespace {
 
+qsizetype BlanksBefore(const QString& text, qsizetype end) {
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    return end;
+}
+
+qsizetype BlanksAfter(const QString& text, qsizetype at) {
+    while (at < text.size() && text[at].isSpace()) ++at;
+    return at;
+}
+
+void RemoveTrailingZoneMark(QString& format) {
+    const qsizetype end = BlanksBefore(format, format.size());
+    qsizetype mark = end;
+    while (mark > 0 && format[mark - 1] == u't') --mark;
+    if (mark < end) format.truncate(BlanksBefore(format, mark));
+}
+
+void RemoveLeadingZoneMark(QString& format) {
+    const qsizetype begin = BlanksAfter(format, 0);
+    qsizetype mark = begin;
+    while (mark < format.size() && format[mark] == u't') ++mark;
+    if (mark > begin) format.remove(0, BlanksAfter(format, mark));
+}
+
+// The zone mark ("t") at either end goes with its blanks. Plain scanning rather than a
+// regular expression: this runs at every start, before the tray icon is up.
 QString LongTimeFormatWithoutZone(const QLocale& locale) {
     QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$")));
-    format.remove(QRegularExpression(QStringLiteral("^\\s*t+\\s*")));
+    RemoveTrailingZoneMark(format);
+    RemoveLeadingZoneMark(format);
     return format.trimmed();
 }
 

@@ -120,6 +120,15 @@ SettingsBatch::~SettingsBatch() {
         settings_.unsavedWrite = true;
 }
 
+SettingsSnapshot::SettingsSnapshot(SettingsState& settings)
+    : store_(settings.UseINI ? settings.iniFile : settings.userStore) {
+    if (store_) store_->BeginSnapshot();
+}
+
+SettingsSnapshot::~SettingsSnapshot() {
+    if (store_) store_->EndSnapshot();
+}
+
 QString ActiveStorePath(SettingsState& settings) {
     const ProfileFile* store = ActiveStore(settings);
     return store ? store->Path() : QString();

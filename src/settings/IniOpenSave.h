@@ -50,4 +50,17 @@ private:
     SettingsState& settings_;
 };
 
+// The reads of one operation see the active store as it was at the first of them: the file
+// is looked at once, not at every read.
+class SettingsSnapshot {
+public:
+    explicit SettingsSnapshot(SettingsState& settings);
+    ~SettingsSnapshot();
+    SettingsSnapshot(const SettingsSnapshot&) = delete;
+    SettingsSnapshot& operator=(const SettingsSnapshot&) = delete;
+
+private:
+    std::shared_ptr<ProfileFile> store_;  // the one taken at the start, even if replaced
+};
+
 }  // namespace sb::IniOpenSave

@@ -20,6 +20,7 @@ ProfileFile::Stamp ProfileFile::CurrentStamp() const {
 
 void ProfileFile::LoadIfChanged() {
     if (dirty_) return;  // our own pending writes are newer than the disk
+    checkedInSnapshot_ = snapshotDepth_ > 0;
     const Stamp now = CurrentStamp();
     if (everLoaded_ && now == loaded_) return;
     document_ = ProfileDocument(dialect_);
@@ -34,7 +35,8 @@ void ProfileFile::LoadIfChanged() {
 }
 
 QString ProfileFile::Read(const QString& section, const QString& key) {
-    LoadIfChanged();
+    // A write still looks at the disk in a snapshot: it must not undo another's edit.
+    if (!everLoaded_ || !checkedInSnapshot_) LoadIfChanged();
     const std::optional<QString> raw = document_.RawValue(section, key);
     if (!raw) return {};
     return dialect_ == ProfileDialect::Ini ? profiletext::ApplyIniReadRules(*raw)
@@ -62,6 +64,12 @@ void ProfileFile::BeginBatch() { ++batchDepth_; }
 bool ProfileFile::EndBatch() {
     if (batchDepth_ > 0) --batchDepth_;
     return SaveOrDefer();
+}
+
+void ProfileFile::BeginSnapshot() { ++snapshotDepth_; }
+
+void ProfileFile::EndSnapshot() {
+    if (snapshotDepth_ > 0 && --snapshotDepth_ == 0) checkedInSnapshot_ = false;
 }
 
 bool ProfileFile::SaveOrDefer() {

@@ -9,7 +9,9 @@ namespace sb {
 // One settings file on disk. Every save is atomic (temporary file, flush, rename), so a
 // crash leaves the old or the new file. Between an outer BeginBatch and EndBatch the
 // writes of one operation are kept in memory and saved once at its end. The file is
-// loaded again whenever it changed on disk since we last saw it.
+// loaded again whenever it changed on disk since we last saw it; between an outer
+// BeginSnapshot and EndSnapshot reads look at it only once, so that a run of reads costs
+// one look at the disk, not one each, and sees one version of the file.
 class ProfileFile {
 public:
     ProfileFile(QString path, ProfileDialect dialect);
@@ -23,6 +25,8 @@ public:
 
     void BeginBatch();
     bool EndBatch();
+    void BeginSnapshot();
+    void EndSnapshot();
 
     // Larger files are read up to this size and not rewritten from a partial read.
     static constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
@@ -47,6 +51,8 @@ private:
     bool truncatedRead_ = false;
     int batchDepth_ = 0;
     bool dirty_ = false;
+    int snapshotDepth_ = 0;
+    bool checkedInSnapshot_ = false;
 };
 
 }  // namespace sb

@@ -97,6 +97,7 @@ TEST_F(PrivateSystemBus, ReportsTheWakeAndEachReturnOfTheGlobalConnection) {
     platform::DBusSystemEvents events;  // the mock starts connected (70)
     Recorder recorder;
     events.SetListener(&recorder);
+    QCoreApplication::processEvents();  // the watch starts at the event loop's first turn
 
     EmitPrepareForSleep(true);
     EmitPrepareForSleep(false);

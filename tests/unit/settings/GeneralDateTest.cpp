@@ -25,3 +25,16 @@ TEST(GeneralDate, ADateWithBlanksInItsLocaleIsWrittenInIsoForm) {
         generaldate::Format(QDateTime(QDate(2008, 1, 2), QTime(15, 4, 5)), QLocale::c());
     EXPECT_EQ(text, "2008-01-02 15:04:05");
 }
+
+// The tooltip's time has no zone, whether the locale puts it last (en_US, C) or first.
+class GeneralDateZone : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GeneralDateZone, IsLeftOutAtEitherEnd) {
+    const QLocale locale(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(locale.timeFormat(QLocale::LongFormat).contains(u't'));
+    const QString text = generaldate::Format(QDateTime(QDate(2008, 1, 2), QTime(15, 4, 5)), locale);
+    EXPECT_FALSE(text.contains(QStringLiteral("UTC"))) << qPrintable(text);
+    EXPECT_EQ(text, text.trimmed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, GeneralDateZone, ::testing::Values("en_US", "C", "nus_SS"));

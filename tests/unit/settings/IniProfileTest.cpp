@@ -120,6 +120,22 @@ TEST_F(IniProfileTest, AnotherProcessesEditIsSeenByTheNextRead) {
     EXPECT_EQ(FileText(), "[Misc]\r\nRUNS=23\r\nEXTRA=yes\r\n");
 }
 
+// The alert menu reads hundreds of keys in one go: one look at the file, one version of it.
+TEST_F(IniProfileTest, ASnapshotsReadsSeeOneVersionAndItsWritesStillSeeTheDisk) {
+    WriteSetting(settings, "Alerts", "Count", "1");
+    {
+        IniOpenSave::SettingsSnapshot snapshot(settings);
+        EXPECT_EQ(ReadSetting(settings, "Alerts", "Count"), "1");
+        WriteAll(IniPath(), "[Alerts]\r\nCOUNT=22\r\n");
+        EXPECT_EQ(ReadSetting(settings, "Alerts", "Count"), "1");
+        WriteSetting(settings, "Alerts", "Title1", "Flood Watch");
+        EXPECT_EQ(FileText(), "[Alerts]\r\nCOUNT=22\r\nTITLE1=Flood Watch\r\n");
+        WriteAll(IniPath(), "[Alerts]\r\nCOUNT=3\r\n");
+    }
+    EXPECT_EQ(ReadSetting(settings, "Alerts", "Count"), "3");
+    EXPECT_EQ(ReadSetting(settings, "Alerts", "Title1"), "");
+}
+
 TEST_F(IniProfileTest, CommentsAndStrayLinesSurviveARewrite) {
     WriteAll(IniPath(), "; kept\r\n[Misc]\r\njunk without equals\r\nRUNS=1\r\n");
     WriteSetting(settings, "Misc", "Runs", "2");
