@@ -430,5 +430,30 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultsCase{"SoundNone", "", "(None)", "Extreme", true, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The severity and event filters beside the word filter: what they hide is not announced,
+// stored or known, so it comes back as new once the filter lets it through.
+TEST_F(RetrievalPassUserStore, HiddenAlertsAreNeitherAnnouncedNorKept) {
+    test::WriteAll(FixtureFolder() + "/alerts-11111.xml",
+                   WeightedDocument({{"A-1", "Flood Advisory", "Minor", "Expected", ""},
+                                     {"A-2", "Heat Advisory", "Moderate", "Expected", ""},
+                                     {"A-3", "Tornado Warning", "Extreme", "Immediate", ""}}));
+    AddStation("Dallas, TX", "11111");
+    SetOption("MinimumSeverity", "Moderate");
+    SetOption("HiddenEvents", "Wind Advisory|||||Heat Advisory");
+    RetrieveAlerts(program(), false);
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Tornado Warning \u2013 Dallas, TX");
+    EXPECT_EQ(Read("Alerts", "Count"), "1");
+    EXPECT_EQ(Read("Alerts", "Id1"), "A-3");
+    EXPECT_EQ(program().alerts.OldAlerts, "A-3");
+
+    ForgetAnnouncements();
+    SetOption("MinimumSeverity", "Minor");
+    RetrieveAlerts(program(), false);
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Flood Advisory \u2013 Dallas, TX");
+    EXPECT_EQ(Read("Alerts", "Count"), "2");
+}
+
 }  // namespace
 }  // namespace sb
