@@ -109,13 +109,26 @@ QList<StoredAlert> ForStation(const QList<FeedAlert>& alerts, const QString& cod
 
 void KeepInterfaceLive() { QCoreApplication::processEvents(); }
 
-// The alerts of one downloaded document that the filter keeps; nullopt when it is unreadable.
+// The severity and event come after the body, so this half of the filter runs once the
+// whole element is read.
+void DropHiddenKinds(QList<FeedAlert>& alerts, const AlertKindFilter& filter) {
+    alerts.removeIf([&filter](const FeedAlert& alert) {
+        return !AlertKindFilterKeeps(filter, alert.extras[size_t(AlertExtra::Severity)],
+                                     alert.extras[size_t(AlertExtra::Event)]);
+    });
+}
+
+// The alerts of one downloaded document that both filters keep; nullopt when it is
+// unreadable.
 std::optional<QList<StoredAlert>> ReadAlertFile(Program& program, const QString& path,
                                                 const QString& code) {
     const AlertFilter filter = LoadAlertFilter(program.settings);
+    const AlertKindFilter kinds = LoadAlertKindFilter(program.settings);
     const auto fields = alertdocument::ReadAlertFields(path, KeepInterfaceLive);
     if (!fields) return std::nullopt;
-    return ForStation(KeptAlerts(*fields, filter), code);
+    QList<FeedAlert> alerts = KeptAlerts(*fields, filter);
+    DropHiddenKinds(alerts, kinds);
+    return ForStation(alerts, code);
 }
 
 }  // namespace

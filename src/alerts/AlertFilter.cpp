@@ -32,3 +32,57 @@ bool AlertFilterKeeps(const AlertFilter& filter, const QString& body) {
 }
 
 }  // namespace sb
+
+namespace sb {
+namespace {
+
+bool Storable(const QString& name) {
+    return !EventKey(name).isEmpty() && !name.contains(kEventSeparator);
+}
+
+}  // namespace
+
+int SeverityRank(const QString& severity) {
+    const QString word = severity.trimmed();
+    for (qsizetype i = 0; i < kSeverityWords.size(); ++i)
+        if (word.compare(kSeverityWords[i], Qt::CaseInsensitive) == 0) return int(i) + 1;
+    return 0;
+}
+
+QString EventKey(const QString& event) { return event.simplified().toCaseFolded(); }
+
+QStringList ReadHiddenEvents(SettingsState& settings) {
+    const QString stored = IniOpenSave::ReadSetting(settings, keys::kHiddenEvents);
+    return stored.isEmpty() ? QStringList() : stored.split(kEventSeparator);
+}
+
+AlertKindFilter LoadAlertKindFilter(SettingsState& settings) {
+    AlertKindFilter filter;
+    const int rank = SeverityRank(IniOpenSave::ReadSetting(settings, keys::kMinimumSeverity));
+    filter.minimumRank = rank == 0 ? 1 : rank;
+    for (const QString& name : ReadHiddenEvents(settings))
+        if (const QString key = EventKey(name); !key.isEmpty()) filter.hiddenKeys.insert(key);
+    return filter;
+}
+
+bool AlertKindFilterKeeps(const AlertKindFilter& filter, const QString& severity,
+                          const QString& event) {
+    const int rank = SeverityRank(severity);
+    if (rank != 0 && rank < filter.minimumRank) return false;
+    return !filter.hiddenKeys.contains(EventKey(event));
+}
+
+QStringList EventChoices(const QStringList& seen, const QStringList& hidden,
+                         const QStringList& shipped) {
+    QStringList choices;
+    QSet<QString> keys;
+    for (const QStringList* names : {&seen, &hidden, &shipped})
+        for (const QString& name : *names) {
+            if (!Storable(name) || keys.contains(EventKey(name))) continue;
+            keys.insert(EventKey(name));
+            choices.append(name.simplified());
+        }
+    return choices;
+}
+
+}  // namespace sb

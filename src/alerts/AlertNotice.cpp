@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "alerts/AlertFilter.h"
+
 namespace sb::alertnotice {
 namespace {
 
@@ -18,7 +20,7 @@ int Rank(const QString& word, std::initializer_list<const char*> ascending) {
 }
 
 int SeverityRank(const StoredAlert& alert) {
-    return Rank(alert.Extra(AlertExtra::Severity), {"Minor", "Moderate", "Severe", "Extreme"});
+    return sb::SeverityRank(alert.Extra(AlertExtra::Severity));
 }
 constexpr int kSevere = 3;
 constexpr int kExtreme = 4;

@@ -9,6 +9,7 @@
 #include "alerts/AlertMenuModel.h"
 #include "alerts/AlertNotice.h"
 #include "alerts/AlertSound.h"
+#include "alerts/AlertSpeech.h"
 #include "alerts/Freshness.h"
 #include "alerts/KnownAlerts.h"
 #include "alerts/StoredAlerts.h"
@@ -172,8 +173,13 @@ void DecideAnnouncement(Program& program, const QList<StoredAlert>& fresh,
         outcome.balloonText = notice.text;
         outcome.balloonExtras = notice.extras;
     }
-    if (!alertnotice::ReachesSoundLevel(fresh, alertsound::ReadSoundLevel(program.settings)))
-        return;
+    const alertnotice::SoundLevel level = alertsound::ReadSoundLevel(program.settings);
+    if (!alertnotice::ReachesSoundLevel(fresh, level)) return;
+    if (settingdefaults::IsOn(program.settings, keys::kSpeakAlerts))
+        outcome.speechText = alertspeech::SpokenText(
+            fresh, level,
+            [&program](const QString& code) { return StationPlaceForCode(program, code); },
+            Now(program));
     outcome.soundPath = alertsound::SoundPath(program, alertsound::ChosenSound(program.settings));
     outcome.repeatSound = !outcome.soundPath.isEmpty() && alertnotice::AnyCritical(fresh) &&
                           settingdefaults::IsOn(program.settings, keys::kRepeatAlertSound);

@@ -5,6 +5,7 @@
 #include "alerts/Retrieval.h"
 #include "app/LazyIcon.h"
 #include "app/LazySoundPlayer.h"
+#include "app/LazySpeechPlayer.h"
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
 #include "core/modMain.h"
@@ -78,6 +79,7 @@ int Run(QApplication& app) {
     platform::LinuxRegistry registry;
     platform::QtTrayBackend tray;
     LazySoundPlayer sound(QCoreApplication::applicationDirPath());
+    LazySpeechPlayer speech(QCoreApplication::applicationDirPath());
     SystemClock clock;
     platform::SystemNetworkMonitor network;
     platform::KeychainSecretStore secrets(proxysecret::kService);
@@ -87,8 +89,8 @@ int Run(QApplication& app) {
     program.programFolder = QCoreApplication::applicationDirPath();
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts,  &urls,    &sound,   &tray,        &clock,
-                     &registry, &network, &secrets, &systemEvents};
+    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
+                     &registry, &network, &secrets, &systemEvents, &speech};
     if (!SeamsComplete(program.seams)) qFatal("a platform seam is not set");
     SetBuiltInIcons(program);
 

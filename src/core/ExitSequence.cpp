@@ -18,6 +18,7 @@ void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
     if (instance && instance->holdsMutex()) instance->CloseMutex();
     if (instance) instance->ReleaseInstance();
     tray.StopExplorerMonitor();
+    program.seams.speech->Close();
     Call(endProcess, 0);
 }
 

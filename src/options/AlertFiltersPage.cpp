@@ -1,18 +1,25 @@
 #include "options/AlertFiltersPage.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "alerts/AlertFilter.h"
+#include "alerts/StoredAlerts.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
+#include "settings/SettingKeys.h"
 
 namespace sb {
 namespace {
@@ -23,7 +30,38 @@ QString Quoted(const QString& word) { return u'"' + word + u'"'; }
 
 QString Unquoted(QString item) { return item.remove(u'"'); }
 
+QString SeverityCaption(const QString& word) {
+    return QCoreApplication::translate("sb::AlertFiltersPage", qUtf8Printable(word));
+}
+
+// The severities as the page lists them; the settings keep the English words.
+[[maybe_unused]] constexpr const char* kSeverityCaptions[] = {
+    QT_TRANSLATE_NOOP("sb::AlertFiltersPage", "Minor"),
+    QT_TRANSLATE_NOOP("sb::AlertFiltersPage", "Moderate"),
+    QT_TRANSLATE_NOOP("sb::AlertFiltersPage", "Severe"),
+    QT_TRANSLATE_NOOP("sb::AlertFiltersPage", "Extreme")};
+
+QListWidgetItem* MakeEventItem(const QString& name, bool hidden) {
+    auto* item = new QListWidgetItem(name);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    item->setCheckState(hidden ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
+
 }  // namespace
+
+QStringList ShippedEventNames() {
+    QFile file(QStringLiteral(":/alerts/nws-event-names.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+QStringList SeenEventNames(SettingsState& settings) {
+    QStringList names;
+    const int count = StoredAlertCount(settings);
+    for (int n = 1; n <= count; ++n) names << ReadStoredAlertExtra(settings, n, AlertExtra::Event);
+    return names;
+}
 
 void AddListItemIfNew(QListWidget* list, const QString& text) {
     for (int i = 0; i < list->count(); ++i)
@@ -82,12 +120,57 @@ AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidge
     listRow->addWidget(List2, 1);
     listRow->addWidget(Command10, 0, Qt::AlignTop);
     layout->addLayout(listRow, 1);
+    AddKindRows(layout);
 
     for (QRadioButton* option : Option6)
         connect(option, &QRadioButton::clicked, this, &AlertFiltersPage::Changed);
     connect(Command9, &QPushButton::clicked, this, &AlertFiltersPage::Command9_Click);
     connect(Text3, &QLineEdit::returnPressed, this, &AlertFiltersPage::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &AlertFiltersPage::Command10_Click);
+}
+
+void AlertFiltersPage::AddKindRows(QVBoxLayout* layout) {
+    auto* severityRow = new QHBoxLayout;
+    auto* severityLabel = new QLabel(tr("Show alerts of at &least:"), this);
+    cboMinimumSeverity = new QComboBox(this);
+    cboMinimumSeverity->setObjectName("cboMinimumSeverity");
+    cboMinimumSeverity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pagelayout::AddLabels(cboMinimumSeverity, kSeverityWords, SeverityCaption);
+    severityLabel->setBuddy(cboMinimumSeverity);
+    severityRow->addWidget(severityLabel);
+    severityRow->addWidget(cboMinimumSeverity);
+    severityRow->addStretch(1);
+    layout->addLayout(severityRow);
+    QLabel* eventsLabel = pagelayout::AddNote(layout, tr("&Never show these events:"));
+    lstHiddenEvents = new QListWidget(this);
+    lstHiddenEvents->setObjectName("lstHiddenEvents");
+    eventsLabel->setBuddy(lstHiddenEvents);
+    lstHiddenEvents->setAccessibleName(tr("Events never shown"));
+    layout->addWidget(lstHiddenEvents, 1);
+    connect(cboMinimumSeverity, &QComboBox::activated, this, &AlertFiltersPage::Changed);
+    connect(lstHiddenEvents, &QListWidget::itemChanged, this, &AlertFiltersPage::Changed);
+}
+
+// The events of the alerts now listed come first: those are the ones a user means to hide.
+void AlertFiltersPage::LoadHiddenEvents() {
+    const QStringList hidden = ReadHiddenEvents(program_.settings);
+    QSet<QString> hiddenKeys;
+    for (const QString& name : hidden) hiddenKeys.insert(EventKey(name));
+    const QStringList choices =
+        EventChoices(SeenEventNames(program_.settings), hidden, ShippedEventNames());
+    const QSignalBlocker quiet(lstHiddenEvents);
+    lstHiddenEvents->setUpdatesEnabled(false);
+    for (const QString& name : choices)
+        lstHiddenEvents->addItem(MakeEventItem(name, hiddenKeys.contains(EventKey(name))));
+    lstHiddenEvents->setUpdatesEnabled(true);
+}
+
+void AlertFiltersPage::SaveHiddenEvents() {
+    QStringList hidden;
+    for (int i = 0; i < lstHiddenEvents->count(); ++i)
+        if (lstHiddenEvents->item(i)->checkState() == Qt::Checked)
+            hidden << lstHiddenEvents->item(i)->text();
+    IniOpenSave::WriteSetting(program_.settings, keys::kHiddenEvents, hidden.join(kEventSeparator));
 }
 
 void AlertFiltersPage::Load() {
@@ -102,6 +185,10 @@ void AlertFiltersPage::Load() {
     const bool show =
         IniOpenSave::ReadSetting(program_.settings, keys::kShowFilteredWords) == "True";
     Option6[show ? 1 : 0]->setChecked(true);
+    const int rank =
+        SeverityRank(IniOpenSave::ReadSetting(program_.settings, keys::kMinimumSeverity));
+    cboMinimumSeverity->setCurrentIndex(rank == 0 ? 0 : rank - 1);
+    LoadHiddenEvents();
 }
 
 void AlertFiltersPage::Command9_Click() {
@@ -142,6 +229,9 @@ void AlertFiltersPage::Save() {
     IniOpenSave::WriteSetting(program_.settings, keys::kAlertFilters, words.join(kWordSeparator));
     IniOpenSave::WriteSetting(program_.settings, keys::kShowFilteredWords,
                               Option6[0]->isChecked() ? "False" : "True");
+    IniOpenSave::WriteSetting(program_.settings, keys::kMinimumSeverity,
+                              pagelayout::CurrentLabel(cboMinimumSeverity));
+    SaveHiddenEvents();
 }
 
 }  // namespace sb

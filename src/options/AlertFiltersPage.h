@@ -3,14 +3,19 @@
 
 #include "options/OptionsPage.h"
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace sb {
 
-// The filter words and whether they select or reject alerts.
+struct SettingsState;
+
+// The filter words and whether they select or reject alerts, the mildest severity shown and
+// the events never shown.
 class AlertFiltersPage final : public OptionsPage {
     Q_OBJECT
 public:
@@ -22,17 +27,27 @@ public:
     QLineEdit* Text3;
     QPushButton* Command9;  // add
     QListWidget* List2;
-    QPushButton* Command10;  // remove
+    QPushButton* Command10;         // remove
+    QComboBox* cboMinimumSeverity;  // the mildest severity shown
+    QListWidget* lstHiddenEvents;   // checked: never shown
 
 private:
     void Command9_Click();
     void Command10_Click();
+    void AddKindRows(QVBoxLayout* layout);
+    void LoadHiddenEvents();
+    void SaveHiddenEvents();
 };
 
 inline const QString kRemoveWordsQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
     "sb::AlertFiltersPage", "Are you sure you want to remove the selected word(s)/phrase(s)?"));
 inline const QString kFilterWordNeedsLetterOrDigit = QStringLiteral(QT_TRANSLATE_NOOP(
     "sb::AlertFiltersPage", "A filter word must contain at least one letter or digit."));
+
+// The event names shipped with the program, in their file's order.
+QStringList ShippedEventNames();
+// The events of the stored alerts, in their order.
+QStringList SeenEventNames(SettingsState& settings);
 
 // Adds text at the end unless an item of exactly that text is there already.
 void AddListItemIfNew(QListWidget* list, const QString& text);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "alerts/AlertNotice.h"
@@ -45,6 +46,7 @@ TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* p
     repeatSoundCheck = new QCheckBox(tr("&Repeat the sound for extreme alerts until I look"), this);
     repeatSoundCheck->setObjectName("repeatSoundCheck");
     pagelayout::Indent(layout, repeatSoundCheck);
+    AddSpeechRow(layout);
     layout->addStretch(1);
 
     connect(Check1, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
@@ -65,6 +67,32 @@ void TrayAlertsPage::AddSoundLevelRow(QVBoxLayout* layout) {
     connect(cboSoundLevel, &QComboBox::activated, this, &TrayAlertsPage::Changed);
 }
 
+void TrayAlertsPage::AddSpeechRow(QVBoxLayout* layout) {
+    speakCheck = new QCheckBox(tr("Read new alerts &aloud"), this);
+    speakCheck->setObjectName("speakCheck");
+    pagelayout::Indent(layout, speakCheck);
+    noSpeechNote = pagelayout::AddNote(
+        layout, tr("No speech engine is installed (speech-dispatcher with a voice)."), 2);
+    noSpeechNote->setObjectName("noSpeechNote");
+    noSpeechNote->hide();
+    connect(speakCheck, &QCheckBox::toggled, this, &TrayAlertsPage::speakCheck_Toggled);
+}
+
+void TrayAlertsPage::ShowNoSpeechEngine() {
+    const QSignalBlocker quiet(speakCheck);
+    speakCheck->setChecked(false);
+    speakCheck->setEnabled(false);
+    noSpeechNote->show();
+}
+
+void TrayAlertsPage::speakCheck_Toggled(bool on) {
+    if (on && !program_.seams.speech->Available()) {
+        ShowNoSpeechEngine();
+        return;
+    }
+    emit Changed();
+}
+
 void TrayAlertsPage::FillSounds() {
     Combo11->addItem(tr("(None)"), alertsound::kNoSound);
     for (const alertsound::SoundChoice& sound : alertsound::AvailableSounds(program_))
@@ -83,6 +111,11 @@ void TrayAlertsPage::Load() {
     if (pagelayout::CurrentLabel(Combo11) != alertsound::kNoSound) cmdTest->setEnabled(true);
     cboSoundLevel->setCurrentIndex(int(alertsound::ReadSoundLevel(program_.settings)));
     repeatSoundCheck->setChecked(settingdefaults::IsOn(program_.settings, keys::kRepeatAlertSound));
+    const QSignalBlocker quiet(speakCheck);
+    if (settingdefaults::IsOn(program_.settings, keys::kSpeakAlerts)) {
+        speakCheck->setChecked(true);
+        if (!program_.seams.speech->Available()) ShowNoSpeechEngine();
+    }
 }
 
 void TrayAlertsPage::Combo11_Click() {
@@ -106,6 +139,10 @@ void TrayAlertsPage::Save() {
                               alertnotice::SoundLevelLabels().value(cboSoundLevel->currentIndex()));
     IniOpenSave::WriteSetting(program_.settings, keys::kRepeatAlertSound,
                               flag(repeatSoundCheck->isChecked()));
+    // Without an engine the stored choice stays, for when one is installed.
+    if (speakCheck->isEnabled())
+        IniOpenSave::WriteSetting(program_.settings, keys::kSpeakAlerts,
+                                  flag(speakCheck->isChecked()));
 }
 
 }  // namespace sb

@@ -3,12 +3,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
 namespace sb {
 
-// How new alerts are announced: the balloon, the sound and the alerts it is played for.
+// How new alerts are announced: the balloon, the sound and the alerts it is played for,
+// and whether they are read aloud.
 class TrayAlertsPage final : public OptionsPage {
     Q_OBJECT
 public:
@@ -21,8 +23,14 @@ public:
     QPushButton* cmdTest;         // preview
     QComboBox* cboSoundLevel;     // which new alerts the sound is played for
     QCheckBox* repeatSoundCheck;  // repeat the sound for extreme alerts until acknowledged
+    QCheckBox* speakCheck;        // read new alerts aloud
+    QLabel* noSpeechNote;         // shown when there is no speech engine
 
 private:
+    void AddSpeechRow(QVBoxLayout* layout);
+    // The engine is asked for only once reading aloud is on, so the others never load it.
+    void speakCheck_Toggled(bool on);
+    void ShowNoSpeechEngine();
     void Combo11_Click();
     void cmdTest_Click();
     void AddSoundLevelRow(QVBoxLayout* layout);

@@ -9,6 +9,7 @@
 #include "platform/RegistryBackend.h"
 #include "platform/SecretStore.h"
 #include "platform/SoundPlayer.h"
+#include "platform/SpeechPlayer.h"
 #include "platform/SystemEvents.h"
 #include "platform/TrayBackend.h"
 #include "platform/UrlOpener.h"
@@ -37,12 +38,13 @@ struct Seams {
     NetworkMonitor* network = nullptr;
     SecretStore* secrets = nullptr;
     SystemEvents* systemEvents = nullptr;
+    SpeechPlayer* speech = nullptr;
 };
 
 // True when every seam is set; whoever wires a Program checks it once.
 inline bool SeamsComplete(const Seams& seams) {
     return seams.prompts && seams.urls && seams.sound && seams.tray && seams.clock &&
-           seams.registry && seams.network && seams.secrets && seams.systemEvents;
+           seams.registry && seams.network && seams.secrets && seams.systemEvents && seams.speech;
 }
 
 // Calls from the logic up into the subsystems that own them, wired by the program;

@@ -6,8 +6,8 @@
 namespace sb {
 
 // What one retrieval pass decided the tray shows, in this order: the last-updated tip and
-// the alert menu, then the alert icon, the balloon and the sound. A pass that failed or was
-// held back hands one over too, with nothing to show.
+// the alert menu, then the alert icon, the balloon, the sound and the speech. A pass that failed or
+// was held back hands one over too, with nothing to show.
 struct RetrievalOutcome {
     bool finished = false;  // the tip and the menu are due
     QString lastUpdated;    // the time of the pass, as stored
@@ -17,6 +17,7 @@ struct RetrievalOutcome {
     BalloonExtras balloonExtras;
     QString soundPath;                 // empty: no sound
     bool repeatSound = false;          // a new alert so grave that the sound repeats until seen
+    QString speechText;                // read aloud with the sound; empty: nothing is read
     QString failure;                   // why the alerts are not current; empty: they are
     bool stationMarksChanged = false;  // a station became refused or answered again
 };

@@ -36,8 +36,14 @@ inline constexpr SettingKey kTrayAlertSound{"Options", "TrayAlertSound", "Siren.
 // Absent: see alertsound::ReadSoundLevel, which depends on whether a sound was chosen.
 inline constexpr SettingKey kAlertSoundLevel{"Options", "AlertSoundLevel"};
 inline constexpr SettingKey kRepeatAlertSound{"Options", "RepeatAlertSound", "True"};
+// New alerts at the sound's level are read aloud.
+inline constexpr SettingKey kSpeakAlerts{"Options", "SpeakAlerts"};
 inline constexpr SettingKey kAlertFilters{"Options", "AlertFilters"};
 inline constexpr SettingKey kShowFilteredWords{"Options", "ShowFilteredWords"};
+// The mildest CAP severity shown, as the English word; Minor shows every alert.
+inline constexpr SettingKey kMinimumSeverity{"Options", "MinimumSeverity", "Minor"};
+// Event names never shown, joined by "|||||" as the words are.
+inline constexpr SettingKey kHiddenEvents{"Options", "HiddenEvents"};
 inline constexpr SettingKey kOnlyDownloadWhenConnected{"Options", "OnlyDownloadWhenConnected"};
 inline constexpr SettingKey kProxyUsername{"Options", "ProxyUsername"};
 inline constexpr SettingKey kProxyPassword{"Options", "ProxyPassword"};

@@ -1,5 +1,6 @@
 #include "tray/RetrievalDisplay.h"
 
+#include "alerts/AlertSpeech.h"
 #include "alerts/modPlaySound.h"
 #include "tray/FreshnessDisplay.h"
 #include "tray/modTrayIcon.h"
@@ -18,6 +19,8 @@ void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
             modTrayIcon::ShowTrayBalloon(program, outcome.balloonText, outcome.balloonTitle,
                                          outcome.balloonExtras);
         if (!outcome.soundPath.isEmpty()) modPlaySound::PlayWaveFile(program, outcome.soundPath);
+        if (!outcome.speechText.isEmpty())
+            program.seams.speech->Say(outcome.speechText, alertspeech::SpokenLanguage());
     }
     program.trayActions.UpdateMinuteCount = 0;
 }

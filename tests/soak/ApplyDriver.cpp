@@ -59,8 +59,9 @@ int main(int argc, char** argv) {
     test::FakeNetwork network;
     test::FakeSecretStore secrets;
     test::FakeSystemEvents systemEvents;
-    program.seams = {&prompts,  &urls,    &sound,   &tray,        &clock,
-                     &registry, &network, &secrets, &systemEvents};
+    test::FakeSpeechPlayer speech;
+    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
+                     &registry, &network, &secrets, &systemEvents, &speech};
     IniOpenSave::ChooseStorageMode(program.settings, program.arguments, program.programFolder,
                                    IniOpenSave::DefaultUserStorePath());
     userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);

@@ -107,8 +107,8 @@ TestProgram::TestProgram() {
     QDir().mkpath(programFolder_);
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts,  &urls,    &sound,   &tray,        &clock,
-                     &registry, &network, &secrets, &systemEvents};
+    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
+                     &registry, &network, &secrets, &systemEvents, &speech};
     if (!SeamsComplete(program.seams)) qFatal("a fake seam is not set");
 }
 

@@ -59,6 +59,27 @@ public:
     bool failed = false;
 };
 
+// Remembers what it was asked to read and in which language; with `available` false there
+// is no engine and nothing is read.
+class FakeSpeechPlayer final : public SpeechPlayer {
+public:
+    bool Available() override {
+        ++availabilityQuestions;
+        return available;
+    }
+    void Say(const QString& text, const QLocale& language) override {
+        if (!available) return;
+        said << text;
+        languages << language;
+    }
+    void Close() override { ++closes; }
+    QStringList said;
+    QList<QLocale> languages;  // one for each of said
+    int availabilityQuestions = 0;
+    int closes = 0;
+    bool available = true;
+};
+
 struct TrayCall {
     TrayOperation operation;
     TrayRecord record;
@@ -148,6 +169,7 @@ public:
     FakeNetwork network;
     FakeSecretStore secrets;
     FakeSystemEvents systemEvents;
+    FakeSpeechPlayer speech;
 
 private:
     QString programFolder_;

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "OptionsFixture.h"
+#include "alerts/StoredAlerts.h"
 #include "options/AlertFiltersPage.h"
 
 using namespace sb;
@@ -180,5 +181,89 @@ INSTANTIATE_TEST_SUITE_P(
                       RemovalCase{"FirstAndThird", {0, 2}, {"\"b\"", "\"d\""}, 0},
                       RemovalCase{"Last", {3}, {"\"a\"", "\"b\"", "\"c\""}, 2}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The severity and event filter: what is shown, what Apply stores.
+class KindFilterPage : public AlertFiltersPageTest {
+protected:
+    QStringList EventRows(Qt::CheckState state) {
+        QStringList rows;
+        QListWidget* list = Page().lstHiddenEvents;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == state) rows << list->item(i)->text();
+        return rows;
+    }
+    void ToggleEvent(const QString& name) {
+        QListWidget* list = Page().lstHiddenEvents;
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->scrollToItem(found[0]);
+        const QRect box = list->visualItemRect(found[0]);
+        // The check box sits at the row's start.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          QPoint(box.left() + box.height() / 2, box.center().y()));
+    }
+    void StoreAlertWithEvent(int n, const QString& event) {
+        StoredAlert alert{"body", "title", "75201", "id" + QString::number(n), {}};
+        alert.extras[size_t(AlertExtra::Event)] = event;
+        WriteStoredAlert(p.settings, n, alert);
+        WriteStoredAlertCount(p.settings, n);
+    }
+};
+
+TEST_F(KindFilterPage, NothingStoredShowsEveryAlertAndHidesNothing) {
+    EXPECT_EQ(Page().cboMinimumSeverity->currentText(), "Minor");
+    EXPECT_EQ(Page().cboMinimumSeverity->count(), 4);
+    EXPECT_EQ(EventRows(Qt::Checked), QStringList());
+    // The shipped list is there in full.
+    EXPECT_EQ(EventRows(Qt::Unchecked), ShippedEventNames());
+    EXPECT_GT(ShippedEventNames().size(), 100);
+    EXPECT_TRUE(ShippedEventNames().contains("Tornado Warning"));
+}
+
+TEST_F(KindFilterPage, SeenEventsComeFirstThenHiddenOnesThenTheShippedList) {
+    StoreAlertWithEvent(1, "Flood Advisory");
+    StoreAlertWithEvent(2, "Local Odd Event");
+    Store("HiddenEvents", "Hand-Written Event|||||flood advisory");
+    QListWidget* list = Page().lstHiddenEvents;
+    ASSERT_GT(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), "Flood Advisory");
+    EXPECT_EQ(list->item(1)->text(), "Local Odd Event");
+    EXPECT_EQ(list->item(2)->text(), "Hand-Written Event");
+    EXPECT_EQ(list->findItems("Flood Advisory", Qt::MatchExactly).size(), 1);
+    EXPECT_EQ(EventRows(Qt::Checked), (QStringList{"Flood Advisory", "Hand-Written Event"}));
+}
+
+TEST_F(KindFilterPage, ApplyStoresTheEnglishWordAndTheCheckedNames) {
+    Pick(Page().cboMinimumSeverity, "Moderate");
+    ToggleEvent("Wind Advisory");
+    ToggleEvent("Flood Advisory");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("MinimumSeverity"), "Moderate");
+    EXPECT_EQ(IniValue("HiddenEvents"), "Flood Advisory|||||Wind Advisory");
+    Close();
+    Page();
+    EXPECT_EQ(Page().cboMinimumSeverity->currentText(), "Moderate");
+    ToggleEvent("Flood Advisory");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("HiddenEvents"), "Wind Advisory");
+}
+
+TEST_F(KindFilterPage, OddStoredValuesShowEverythingAndLoseNoName) {
+    Store("MinimumSeverity", "Loudest");
+    QStringList many;
+    for (int i = 0; i < 10'000; ++i) many << "Made-up Event " + QString::number(i);
+    Store("HiddenEvents", "|||||" + many.join("|||||") + "|||||");
+    EXPECT_EQ(Page().cboMinimumSeverity->currentText(), "Minor");
+    EXPECT_EQ(EventRows(Qt::Checked), many);
+    ToggleEvent("Tornado Watch");
+    Click(dialog->ApplyButton);
+    EXPECT_EQ(IniValue("HiddenEvents"), (many + QStringList{"Tornado Watch"}).join("|||||"));
+}
+
+// A feed's event holding the separator cannot be stored as one name, so it is not offered.
+TEST_F(KindFilterPage, AnEventHoldingTheSeparatorIsNotOffered) {
+    StoreAlertWithEvent(1, "Odd|||||Event");
+    EXPECT_TRUE(Page().lstHiddenEvents->findItems("Odd", Qt::MatchContains).isEmpty());
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 #include "OptionsFixture.h"
@@ -188,5 +189,46 @@ TEST_F(TrayAlertsPageTest, WithNothingStoredTheBuiltInSirenIsChosen) {
     EXPECT_EQ(Page().Combo11->currentText(), "Siren");
     EXPECT_TRUE(Page().Check1->isChecked());
 }
+
+struct SpeechCase {
+    const char* name;
+    std::optional<QString> stored;
+    bool engine;
+    bool checkedAtOpen;
+    bool enabledAfterClick;
+    std::optional<QString> storedAfterApply;  // nullopt: not stored
+};
+
+class SpeechSetting : public TrayAlertsPageTest,
+                      public ::testing::WithParamInterface<SpeechCase> {};
+
+// The engine is asked for only when reading aloud is on; without one the box is disabled
+// with a note, and the stored choice stays.
+TEST_P(SpeechSetting, FollowsTheStoredChoiceAndTheEngine) {
+    const SpeechCase& c = GetParam();
+    if (c.stored) Store("SpeakAlerts", *c.stored);
+    t.speech.available = c.engine;
+    EXPECT_EQ(Page().speakCheck->isChecked(), c.checkedAtOpen && c.engine);
+    EXPECT_EQ(t.speech.availabilityQuestions, c.checkedAtOpen ? 1 : 0);
+    if (Page().speakCheck->isEnabled()) Click(Page().speakCheck);
+    EXPECT_EQ(Page().speakCheck->isEnabled(), c.enabledAfterClick);
+    EXPECT_EQ(Page().noSpeechNote->isVisible(), !c.enabledAfterClick);
+    // Another edit, so the page is saved in every case.
+    Click(Page().Check1);
+    Click(Page().Check1);
+    Click(dialog->ApplyButton);
+    const QMap<QString, QString> options = IniOptions();
+    EXPECT_EQ(
+        options.contains("SPEAKALERTS") ? std::optional(options["SPEAKALERTS"]) : std::nullopt,
+        c.storedAfterApply);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SpeechSetting,
+    ::testing::Values(SpeechCase{"OffTurnedOn", std::nullopt, true, false, true, "True"},
+                      SpeechCase{"OnTurnedOff", "True", true, true, true, "False"},
+                      SpeechCase{"NoEngineWhenTurnedOn", "False", false, false, false, "False"},
+                      SpeechCase{"NoEngineKeepsStoredOn", "True", false, true, false, "True"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -297,6 +297,7 @@ struct WeightedItem {
     QString severity;
     QString urgency;
     QString headline;
+    QString ends = {};  // ISO 8601; empty: not given
 };
 
 QByteArray WeightedDocument(const QList<WeightedItem>& items) {
@@ -310,7 +311,7 @@ QByteArray WeightedDocument(const QList<WeightedItem>& items) {
         xml += "<aws:alert>" + element("id", item.id) + element("title", item.event) +
                element("html-msg-body", "About " + item.id) + element("event", item.event) +
                element("severity", item.severity) + element("urgency", item.urgency) +
-               element("headline", item.headline) + "</aws:alert>\n";
+               element("headline", item.headline) + element("ends", item.ends) + "</aws:alert>\n";
     return (xml + "</aws:alerts></aws:weather>\n").toUtf8();
 }
 
@@ -428,6 +429,79 @@ INSTANTIATE_TEST_SUITE_P(
                       DefaultsCase{"BalloonTrue", "True", "", "Extreme", true, true},
                       DefaultsCase{"BalloonFalse", "False", "", "Extreme", false, true},
                       DefaultsCase{"SoundNone", "", "(None)", "Extreme", true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The severity and event filters beside the word filter: what they hide is not announced,
+// stored or known, so it comes back as new once the filter lets it through.
+TEST_F(RetrievalPassUserStore, HiddenAlertsAreNeitherAnnouncedNorKept) {
+    test::WriteAll(FixtureFolder() + "/alerts-11111.xml",
+                   WeightedDocument({{"A-1", "Flood Advisory", "Minor", "Expected", ""},
+                                     {"A-2", "Heat Advisory", "Moderate", "Expected", ""},
+                                     {"A-3", "Tornado Warning", "Extreme", "Immediate", ""}}));
+    AddStation("Dallas, TX", "11111");
+    SetOption("MinimumSeverity", "Moderate");
+    SetOption("HiddenEvents", "Wind Advisory|||||Heat Advisory");
+    RetrieveAlerts(program(), false);
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Tornado Warning \u2013 Dallas, TX");
+    EXPECT_EQ(Read("Alerts", "Count"), "1");
+    EXPECT_EQ(Read("Alerts", "Id1"), "A-3");
+    EXPECT_EQ(program().alerts.OldAlerts, "A-3");
+
+    ForgetAnnouncements();
+    SetOption("MinimumSeverity", "Minor");
+    RetrieveAlerts(program(), false);
+    ASSERT_EQ(fixture.tray.balloons.size(), 1);
+    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Flood Advisory \u2013 Dallas, TX");
+    EXPECT_EQ(Read("Alerts", "Count"), "2");
+}
+
+struct SpeechCase {
+    const char* name;
+    const char* speakSetting;  // "": none stored
+    const char* soundLevel;
+    QStringList said;
+};
+
+class SpeechPass : public RetrievalPass, public ::testing::WithParamInterface<SpeechCase> {
+protected:
+    void SetUp() override { StartWith(StoreKind::UserStore); }
+};
+
+// Read aloud when switched on, for the new alerts at the sound's level, in the program's
+// language (English here: the tests install no translation).
+TEST_P(SpeechPass, NewAlertsAtTheSoundsLevelAreReadAloud) {
+    const SpeechCase& c = GetParam();
+    test::WriteAll(FixtureFolder() + "/alerts-11111.xml",
+                   WeightedDocument({{"A-1", "Flood Advisory", "Minor", "Expected", ""},
+                                     {"A-2", "Tornado Warning", "Extreme", "Immediate", "",
+                                      "2026-12-18T19:15:00+00:00"}}));
+    AddStation("Dallas, Texas", "11111");
+    if (*c.speakSetting) SetOption("SpeakAlerts", c.speakSetting);
+    SetOption("AlertSoundLevel", c.soundLevel);
+    RetrieveAlerts(program(), false);
+    EXPECT_EQ(fixture.speech.said, c.said);
+    for (const QLocale& language : fixture.speech.languages)
+        EXPECT_EQ(language.language(), QLocale::English);
+    // A second pass with nothing new reads nothing again.
+    RetrieveAlerts(program(), false);
+    EXPECT_EQ(fixture.speech.said, c.said);
+}
+
+const QString kTornadoSpoken =
+    "Tornado Warning for Dallas, Texas, until " +
+    QLocale(QLocale::English).toString(QTime(19, 15), QLocale::ShortFormat);
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SpeechPass,
+    ::testing::Values(SpeechCase{"OffByDefault", "", "All new alerts", {}},
+                      SpeechCase{
+                          "OnForSevere", "True", "Severe and extreme alerts", {kTornadoSpoken}},
+                      SpeechCase{"OnForAll",
+                                 "True",
+                                 "All new alerts",
+                                 {kTornadoSpoken + ". Flood Advisory for Dallas, Texas"}},
+                      SpeechCase{"SwitchedOff", "False", "All new alerts", {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

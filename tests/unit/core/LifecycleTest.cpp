@@ -146,6 +146,13 @@ TEST_F(ExitSequenceTest, RemovesTheIconSweepsOnlySbaFilesClosesTheMarkerAndEndsW
     EXPECT_TRUE(next.holdsMutex());
 }
 
+// The process ends without destructors, so the speech service's connection ends first.
+TEST_F(ExitSequenceTest, TheSpeechEngineIsClosedBeforeTheEnd) {
+    int closesAtEnd = -1;
+    exitsequence::Run(t.program, nullptr, tray, [&](int) { closesAtEnd = t.speech.closes; });
+    EXPECT_EQ(closesAtEnd, 1);
+}
+
 TEST_F(ExitSequenceTest, ASecondStartLeavesTheIconAndTheRunningInstancesFilesAlone) {
     const QString folder = FreshFolder("exit-second");
     SingleInstance running(folder);
