@@ -43,6 +43,34 @@
         <source>The words and phrases the alerts are filtered by</source>
         <translation>Las palabras y frases con las que se filtran las alertas</translation>
     </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderada</translation>
+    </message>
+    <message>
+        <source>Severe</source>
+        <translation>Grave</translation>
+    </message>
+    <message>
+        <source>Extreme</source>
+        <translation>Extrema</translation>
+    </message>
+    <message>
+        <source>Show alerts of at &amp;least:</source>
+        <translation>Mostrar alertas de gravedad &amp;mínima:</translation>
+    </message>
+    <message>
+        <source>&amp;Never show these events:</source>
+        <translation>&amp;No mostrar nunca estos eventos:</translation>
+    </message>
+    <message>
+        <source>Events never shown</source>
+        <translation>Eventos que nunca se muestran</translation>
+    </message>
 </context>
 <context>
     <name>sb::GeneralPage</name>
@@ -300,6 +328,14 @@ Se perderán al cerrar el programa.</translation>
         <source>&amp;Repeat the sound for extreme alerts until I look</source>
         <translation>&amp;Repetir el sonido de las alertas extremas hasta que mire</translation>
     </message>
+    <message>
+        <source>Read new alerts &amp;aloud</source>
+        <translation>Leer las alertas nuevas en &amp;voz alta</translation>
+    </message>
+    <message>
+        <source>No speech engine is installed (speech-dispatcher with a voice).</source>
+        <translation>No hay ningún motor de voz instalado (speech-dispatcher con una voz).</translation>
+    </message>
 </context>
 <context>
     <name>sb::TrayIconPage</name>
@@ -518,6 +554,43 @@ Note: Right-click the Stormbell Alerts system tray icon for more information.</s
         <translation>Se encontraron nuevas alertas de tiempo severo.<byte value="xd"/>
 <byte value="xd"/>
 Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistema para ver más información.</translation>
+    </message>
+</context>
+<context>
+    <name>sb::alertspeech</name>
+    <message>
+        <source>Severe weather alert</source>
+        <translation>Alerta de tiempo severo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the weekday and the time an alert ends</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 for %2, until %3</source>
+        <translation>%1 para %2, hasta %3</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 para %2</translation>
+    </message>
+    <message>
+        <source>%1 until %2</source>
+        <translation>%1 hasta %2</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>language code</comment>
+        <extracomment>The code of this translation&apos;s language (es, fr): alerts are read aloud in it.</extracomment>
+        <translation>es</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more new alerts</source>
+        <translation>
+            <numerusform>%n alerta nueva más</numerusform>
+            <numerusform>%n alertas nuevas más</numerusform>
+        </translation>
     </message>
 </context>
 <context>
