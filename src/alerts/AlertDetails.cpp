@@ -93,14 +93,18 @@ bool HasAlertText(const StoredAlert& alert) {
                        [](const QString& e) { return !e.isEmpty(); });
 }
 
-std::optional<StoredAlert> FindStoredAlert(SettingsState& settings, const QString& id) {
+std::optional<StoredAlert> FindStoredAlert(SettingsState& settings, const QString& id,
+                                           const QString& code) {
     if (id.isEmpty()) return std::nullopt;
+    std::optional<StoredAlert> first;
     const int count = StoredAlertCount(settings);
     for (int n = 1; n <= count; ++n) {
         StoredAlert alert = ReadStoredAlert(settings, n);
-        if (alert.id == id) return alert;
+        if (alert.id != id) continue;
+        if (code.isEmpty() || alert.code == code) return alert;
+        if (!first) first = std::move(alert);
     }
-    return std::nullopt;
+    return first;
 }
 
 }  // namespace sb::alertdetails

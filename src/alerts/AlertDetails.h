@@ -45,7 +45,10 @@ AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const
 // alerts have none, and their body is the feed's HTML: they keep opening the web page.
 bool HasAlertText(const StoredAlert& alert);
 
-// The stored alert with this id; nullopt for an empty id or one no longer stored.
-std::optional<StoredAlert> FindStoredAlert(SettingsState& settings, const QString& id);
+// The stored alert with this id; nullopt for an empty id or one no longer stored. One warning
+// is stored once for each saved station inside its area: `code` chooses that station's copy,
+// else the first is taken.
+std::optional<StoredAlert> FindStoredAlert(SettingsState& settings, const QString& id,
+                                           const QString& code = {});
 
 }  // namespace sb::alertdetails

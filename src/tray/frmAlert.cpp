@@ -138,15 +138,16 @@ void frmAlert::cmdForecastPage_Click() { weblinks::OpenUrl(program_, forecastUrl
 
 void frmAlert::cmdClose_Click() { close(); }
 
-frmAlert* AlertWindows::Show(Program& program, const QString& alertId, QWidget* parent) {
+frmAlert* AlertWindows::Show(Program& program, const QString& alertId, QWidget* parent,
+                             const QString& code) {
     windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
-    frmAlert* window = Find(alertId);
+    const std::optional<StoredAlert> alert =
+        alertdetails::FindStoredAlert(program.settings, alertId, code);
+    frmAlert* window = FindOpen(alertId, alert ? alert->code : code);
     if (!window) {
-        const std::optional<StoredAlert> alert =
-            alertdetails::FindStoredAlert(program.settings, alertId);
         if (!alert) return nullptr;
         window = new frmAlert(program, *alert, parent);
-        windows_.insert(alertId, window);
+        windows_.insert(WindowKey(alert->id, alert->code), window);
     }
     AboveOpenDialog(window, parent);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -169,9 +170,17 @@ void AlertWindows::AboveOpenDialog(frmAlert* window, QWidget* owner) {
     });
 }
 
-frmAlert* AlertWindows::Find(const QString& alertId) const {
-    const QPointer<frmAlert> window = windows_.value(alertId);
-    return window.data();
+QString AlertWindows::WindowKey(const QString& alertId, const QString& code) {
+    return alertId + u'\n' + code;
+}
+
+// An alert no longer stored keeps its open window; without a station, any of its windows.
+frmAlert* AlertWindows::FindOpen(const QString& alertId, const QString& code) const {
+    if (!code.isEmpty()) return windows_.value(WindowKey(alertId, code)).data();
+    const QString prefix = WindowKey(alertId, {});
+    for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)
+        if (it.key().startsWith(prefix) && !it.value().isNull()) return it.value().data();
+    return nullptr;
 }
 
 }  // namespace sb

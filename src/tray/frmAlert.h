@@ -52,12 +52,15 @@ private:
 // The open alert windows, one per alert id; a closed one drops out by itself.
 class AlertWindows {
 public:
-    // Raises the window of this alert, or opens one when the alert is still stored; nullptr
-    // when it is neither open nor stored.
-    frmAlert* Show(Program& program, const QString& alertId, QWidget* parent);
-    frmAlert* Find(const QString& alertId) const;
+    // Raises the window of this alert at the station with `code` (any station when empty), or
+    // opens one when the alert is still stored; nullptr when it is neither open nor stored.
+    frmAlert* Show(Program& program, const QString& alertId, QWidget* parent,
+                   const QString& code = {});
 
 private:
+    // One window per alert and station: the place and forecast page are the station's.
+    static QString WindowKey(const QString& alertId, const QString& code);
+    frmAlert* FindOpen(const QString& alertId, const QString& code) const;
     static void AboveOpenDialog(frmAlert* window, QWidget* owner);
     QHash<QString, QPointer<frmAlert>> windows_;
 };

@@ -406,9 +406,11 @@ void frmTray::OnTrayHostAppeared() { BroadcastTaskbarCreated(); }
 
 void frmTray::OnNotificationAction(const QString& alertId) { ShowAlert(alertId); }
 
-void frmTray::ShowAlert(const QString& alertId) {
+void frmTray::ShowAlert(const QString& alertId) { ShowAlertAt(alertId, {}); }
+
+void frmTray::ShowAlertAt(const QString& alertId, const QString& code) {
     Acknowledge();
-    alertWindows_.Show(program_, alertId, this);
+    alertWindows_.Show(program_, alertId, this, code);
 }
 
 // An alert with something to read opens its own window; one with only a title has nothing
@@ -416,9 +418,9 @@ void frmTray::ShowAlert(const QString& alertId) {
 void frmTray::OpenAlertEntry(int id) {
     if (program_.alerts.AlertEntryCount <= 0) return;
     const QString alertId = AlertIdForEntry(program_, id);
-    const auto alert = alertdetails::FindStoredAlert(program_.settings, alertId);
-    if (alert && alertdetails::HasAlertText(*alert)) return ShowAlert(alertId);
     const QString code = AlertCodeForId(program_, QString::number(id));
+    const auto alert = alertdetails::FindStoredAlert(program_.settings, alertId, code);
+    if (alert && alertdetails::HasAlertText(*alert)) return ShowAlertAt(alertId, code);
     if (!code.isEmpty()) OpenLink(AlertPageUrl(program_.addresses, code));
 }
 

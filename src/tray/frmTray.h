@@ -96,6 +96,7 @@ private:
     void TimerAlertEnds_Timer();
     void RepeatAlarm();
     void ShowAlertsInForce(bool rebuildMenu);
+    void ShowAlertAt(const QString& alertId, const QString& code);
     void mnuRetrieveSevereAlerts_Click();
     void mnuOptions_Click();
     void mnuCheckForNewVersion_Click();

@@ -246,6 +246,34 @@ TEST_F(AlertWindow, ChoosingTheSameAlertAgainRaisesItsOneWindow) {
     EXPECT_EQ(Windows().size(), 2) << "a closed window opens anew";
 }
 
+// One warning covers both saved stations, so it is stored once for each: the entry chosen
+// decides the place and the forecast page, and each station's entry has its own window.
+TEST_F(AlertWindow, TheEntryOfEachStationShowsThatStation) {
+    p.stations.Stations << stationlist::JoinStationEntry("Fort Worth, TX (Meacham)",
+                                                         {"KFTW", "76106", "32.8", "-97.4"});
+    form->RebuildStationMenu();
+    StoredAlert fortWorth = FullAlert();
+    fortWorth.code = "76106";
+    Store({FullAlert(), fortWorth});
+    const QList<AlertMenuEntry> entries = BuildAlertEntries(p);
+    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries[1].code, "76106");
+    Choose(1);
+    frmAlert* w = OnlyWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Text(w->lblPlace), "Place: Fort Worth, TX");
+    w->cmdForecastPage->click();
+    EXPECT_EQ(t.urls.opened,
+              QStringList{"https://forecast.weather.gov/MapClick.php?lat=32.8&lon=-97.4"});
+
+    Choose(0);
+    ASSERT_EQ(Windows().size(), 2) << "Dallas's entry has a window of its own";
+    frmAlert* dallas = Windows().first() == w ? Windows().last() : Windows().first();
+    EXPECT_EQ(Text(dallas->lblPlace), "Place: Dallas, TX");
+    Choose(1);
+    EXPECT_EQ(Windows().size(), 2) << "Fort Worth's window is raised, not doubled";
+}
+
 // Its owner, the tray window, is never shown: the window opens in the middle of the screen
 // the pointer is on, not in a corner.
 TEST_F(AlertWindow, OpensCentredOnThePointersScreen) {
