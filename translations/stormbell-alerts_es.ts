@@ -73,6 +73,13 @@
     </message>
 </context>
 <context>
+    <name>sb::AlertMenuModel</name>
+    <message>
+        <source>until %1</source>
+        <translation>hasta %1</translation>
+    </message>
+</context>
+<context>
     <name>sb::GeneralPage</name>
     <message>
         <source>General</source>

@@ -1,8 +1,11 @@
 #include "alerts/AlertMenuModel.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
+#include <algorithm>
 
 #include "alerts/AlertFeed.h"
 #include "alerts/FeedUrl.h"
@@ -18,6 +21,7 @@ namespace {
 constexpr int kFirstAlertId = 1000;
 constexpr int kMaxAlertEntries = kAddNewStationId - kFirstAlertId;
 constexpr qsizetype kCaptionLimit = 40;
+constexpr qsizetype kDetailLimit = 24;
 
 // A code is recorded in the menu map so that "(", ")" and "," inside it cannot change the
 // map's structure; ordinary codes are unchanged.
@@ -39,13 +43,14 @@ QString CodeFromMapForm(QString form) {
 }
 
 // Feed titles may hold runs of blanks or tabs, and a code no station matches has no place:
-// neither may show as a gap.
-QString AlertCaption(const QString& place, const QString& title) {
+// neither may show as a gap. A detail that tells two alike alerts apart stays whole: the
+// title gives way to it.
+QString AlertCaption(const QString& place, const QString& title, const QString& detail = {}) {
     const QString where = place.simplified();
-    const QString what = u'(' + title.simplified() + u')';
-    const QString caption = where.isEmpty() ? what : where + u' ' + what;
-    if (caption.size() <= kCaptionLimit) return caption;
-    return caption.left(kCaptionLimit) + "...)";
+    const QString head = (where.isEmpty() ? QString() : where + u' ') + u'(' + title.simplified();
+    const QString tail = detail.isEmpty() ? QStringLiteral(")") : u' ' + detail + u')';
+    if (head.size() + tail.size() <= kCaptionLimit) return head + tail;
+    return head.left(std::max<qsizetype>(kCaptionLimit - tail.size() + 1, 0)) + "..." + tail;
 }
 
 // Two stored alerts are one entry when they came for the same location code with the same
@@ -70,6 +75,51 @@ private:
     const Program& program_;
     QHash<QString, QString> places_;
 };
+
+// "Thu 7:00 PM" in the user's time; empty when the source gave no end.
+QString EndText(const QString& ends) {
+    const QDateTime end = QDateTime::fromString(ends, Qt::ISODate);
+    if (!end.isValid()) return {};
+    const QDateTime local = end.toLocalTime();
+    const QLocale locale;
+    return locale.dayName(local.date().dayOfWeek(), QLocale::ShortFormat) + u' ' +
+           locale.toString(local.time(), QLocale::ShortFormat);
+}
+
+// One detail per alert, or none when they do not all differ by it.
+QStringList DistinctOrNone(const QStringList& details) {
+    const QSet<QString> distinct(details.cbegin(), details.cend());
+    if (distinct.size() != details.size() || distinct.contains(QString())) return {};
+    return details;
+}
+
+// Two alerts of one event name at one station (two Flood Watches of different events) would
+// read alike: their captions add the end time, else the area.
+void TellAlikeEntriesApart(Program& program, QList<AlertMenuEntry>& entries,
+                           const QList<int>& storedIndexes, PlaceNames& places) {
+    QHash<QString, QList<qsizetype>> alike;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        alike[entries[i].code + QChar(0) + entries[i].title.simplified().toCaseFolded()] << i;
+    for (const QList<qsizetype>& group : std::as_const(alike)) {
+        if (group.size() < 2) continue;
+        QStringList ends, areas;
+        for (qsizetype i : group) {
+            const int n = storedIndexes[i];
+            ends << EndText(ReadStoredAlertExtra(program.settings, n, AlertExtra::Ends));
+            areas << ReadStoredAlertExtra(program.settings, n, AlertExtra::Area)
+                         .simplified()
+                         .left(kDetailLimit);
+        }
+        QStringList details = DistinctOrNone(ends);
+        for (QString& end : details)
+            end = QCoreApplication::translate("sb::AlertMenuModel", "until %1").arg(end);
+        if (details.isEmpty()) details = DistinctOrNone(areas);
+        for (qsizetype k = 0; k < details.size(); ++k) {
+            AlertMenuEntry& entry = entries[group[k]];
+            entry.caption = AlertCaption(places.For(entry.code), entry.title, details[k]);
+        }
+    }
+}
 
 QString GroupCaption(const QString& station, qsizetype count) {
     // Two texts rather than a plural form: without an English catalogue, "%n" forms would
@@ -112,6 +162,7 @@ QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
     QString map;
     QHash<int, QString> alertIds;
     QSet<QString> listed;
+    QList<int> storedIndexes;
     PlaceNames places(program);
     for (int n = 1; n <= count && entries.size() < kMaxAlertEntries; ++n) {
         const StoredAlert stored = ReadStoredAlertHeading(program.settings, n);
@@ -125,7 +176,9 @@ QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
         if (!map.isEmpty()) map += u',';
         map += QString::number(id) + u'(' + MapFormOfCode(code) + u')';
         alertIds.insert(id, stored.id);
+        storedIndexes << n;
     }
+    TellAlikeEntriesApart(program, entries, storedIndexes, places);
     program.alerts.AlertMenuMap = map;
     program.alerts.alertIdsOfEntries = alertIds;
     return entries;

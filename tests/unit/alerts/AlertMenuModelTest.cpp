@@ -90,6 +90,57 @@ TEST_F(AlertMenuModelTest, CaptionsHoldNoLeadingBlankAndNoWideGap) {
               (QStringList{"(Tornado Warning)", "Dallas (Flood Watch for the area)"}));
 }
 
+// Two alerts of one event name at one station: the end time tells them apart, else the area;
+// with neither different they stay as they are.
+struct AlikeCase {
+    const char* name;
+    QString secondEnds;
+    QString secondArea;
+    QStringList captions;
+};
+void PrintTo(const AlikeCase& c, std::ostream* out) { *out << c.name; }
+
+class AlikeAlerts : public AlertMenuModelTest, public ::testing::WithParamInterface<AlikeCase> {};
+
+TEST_P(AlikeAlerts, CaptionsTellThemApart) {
+    auto flood = [](const QString& id, const QString& ends, const QString& area) {
+        StoredAlert alert{{}, "Flood  Watch", "75201", id, {}};
+        alert.extras[size_t(AlertExtra::Ends)] = ends;
+        alert.extras[size_t(AlertExtra::Area)] = area;
+        return alert;
+    };
+    Store({flood("A", "2026-04-02T19:00:00-00:00", "Linn, IA"),
+           {{}, "Tornado Warning", "75201", "C", {}},
+           flood("B", GetParam().secondEnds, GetParam().secondArea),
+           {{}, "Flood Watch", "10001", "A", {}}});
+    EXPECT_EQ(Captions(BuildAlertEntries(program())), GetParam().captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, AlikeAlerts,
+    ::testing::Values(
+        AlikeCase{"ByTheEnd",
+                  "2026-04-03T01:00:00+00:00",
+                  "Linn, IA",
+                  {"Dallas (Flood Watch until Thu 7:00 PM)", "Dallas (Tornado Warning)",
+                   "Dallas (Flood Watch until Fri 1:00 AM)", "New York (Flood Watch)"}},
+        AlikeCase{"ByTheAreaWhenTheEndsAreOne",
+                  "2026-04-02T14:00:00-05:00",
+                  "Benton, IA; Johnson County, IA",
+                  {"Dallas (Flood Watch Linn, IA)", "Dallas (Tornado Warning)",
+                   "Dallas (Flood W... Benton, IA; Johnson Coun)", "New York (Flood Watch)"}},
+        AlikeCase{"ByTheAreaWhenOneHasNoEnd",
+                  "",
+                  "Benton, IA",
+                  {"Dallas (Flood Watch Linn, IA)", "Dallas (Tornado Warning)",
+                   "Dallas (Flood Watch Benton, IA)", "New York (Flood Watch)"}},
+        AlikeCase{"NothingTellsThemApart",
+                  "2026-04-02T19:00:00Z",
+                  "Linn, IA",
+                  {"Dallas (Flood Watch)", "Dallas (Tornado Warning)", "Dallas (Flood Watch)",
+                   "New York (Flood Watch)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AlertMenuModelTest, NoCountMeansNoEntriesAndTheOldMapStays) {
     program().alerts.AlertMenuMap = "1000(75201)";
     for (const QString& count : {QString(), QString("0"), QString("-2"), QString("abc")}) {
