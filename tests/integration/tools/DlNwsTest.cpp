@@ -250,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The amplifying answer once took dl to 2 GiB, and past an address-space limit it died of
 // std::bad_alloc without a status: now it is refused within 64 MiB.
 TEST_F(DlNwsTest, AnAmplifyingAnswerIsRefusedWithinAModestMemoryLimit) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's shadow memory alone is larger than the limit";
+#endif
     StartSim({QStringLiteral("--mode"), QStringLiteral("amplify")});
     const DlRun run = Finish(
         StartDl(AlertsUrl(QString::fromLatin1(kZip)), 0,
