@@ -18,7 +18,9 @@ namespace sb {
 class frmAlert final : public QDialog {
     Q_OBJECT
 public:
-    frmAlert(Program& program, const StoredAlert& alert, QWidget* parent = nullptr);
+    // `place` names the alert's station; empty: the saved station with its code, if any.
+    frmAlert(Program& program, const StoredAlert& alert, QWidget* parent = nullptr,
+             const QString& place = {});
 
     const QString& alertId() const { return alertId_; }
     const QString& forecastUrl() const { return forecastUrl_; }
@@ -41,7 +43,7 @@ public:
     void cmdClose_Click();
 
 private:
-    void CreateControls(const StoredAlert& alert);
+    void CreateControls(const StoredAlert& alert, const QString& place);
     void LayOut();
 
     Program& program_;
@@ -55,9 +57,14 @@ public:
     // Raises the window of this alert, or opens one when the alert is still stored; nullptr
     // when it is neither open nor stored.
     frmAlert* Show(Program& program, const QString& alertId, QWidget* parent);
+    // Raises the window of this alert's id, or opens one on `alert` as given (an alert
+    // of the history, say, that is no longer stored).
+    frmAlert* Show(Program& program, const StoredAlert& alert, const QString& place,
+                   QWidget* parent);
     frmAlert* Find(const QString& alertId) const;
 
 private:
+    frmAlert* Present(frmAlert* window, QWidget* parent);
     static void AboveOpenDialog(frmAlert* window, QWidget* owner);
     QHash<QString, QPointer<frmAlert>> windows_;
 };
