@@ -1,11 +1,9 @@
 #include "alerts/AlertHistory.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QtGlobal>
 #include <algorithm>
 
@@ -17,45 +15,42 @@
 namespace sb::alerthistory {
 namespace {
 
-const QString kEntriesField = QStringLiteral("entries");
-const QString kIdField = QStringLiteral("id");
-const QString kTitleField = QStringLiteral("title");
-const QString kBodyField = QStringLiteral("body");
-const QString kCodeField = QStringLiteral("code");
-const QString kPlaceField = QStringLiteral("place");
-const QString kAnnouncedField = QStringLiteral("announced");
-const QString kExtrasField = QStringLiteral("extras");
-constexpr int kFormatVersion = 1;
+// "SBAH" and the layout's version: a file of another kind or layout is not read as this.
+constexpr quint32 kMagic = 0x53424148;
+constexpr quint32 kFormatVersion = 1;
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
 constexpr int kMaxSetAsideNames = 100;
 
-QJsonObject ToJson(const HistoryEntry& entry) {
+// The extras go by name, so that a later list of them still reads this one.
+void WriteEntry(QDataStream& out, const HistoryEntry& entry) {
     const StoredAlert& a = entry.alert;
-    QJsonObject extras;
+    out << a.id << a.title << a.body << a.code << entry.place
+        << entry.announced.toMSecsSinceEpoch();
+    quint32 extras = 0;
+    for (const QString& value : a.extras) extras += value.isEmpty() ? 0 : 1;
+    out << extras;
     for (int i = 0; i < kAlertExtraCount; ++i)
         if (!a.extras[size_t(i)].isEmpty())
-            extras.insert(QLatin1String(kAlertExtraNames[size_t(i)]), a.extras[size_t(i)]);
-    return {{kIdField, a.id},
-            {kTitleField, a.title},
-            {kBodyField, a.body},
-            {kCodeField, a.code},
-            {kPlaceField, entry.place},
-            {kAnnouncedField, entry.announced.toUTC().toString(Qt::ISODate)},
-            {kExtrasField, extras}};
+            out << QString::fromLatin1(kAlertExtraNames[size_t(i)]) << a.extras[size_t(i)];
 }
 
-std::optional<HistoryEntry> FromJson(const QJsonObject& object) {
+void SetExtra(StoredAlert& alert, const QString& name, const QString& value) {
+    for (int i = 0; i < kAlertExtraCount; ++i)
+        if (name == QLatin1String(kAlertExtraNames[size_t(i)])) alert.extras[size_t(i)] = value;
+}
+
+HistoryEntry ReadEntry(QDataStream& in) {
     HistoryEntry entry;
     StoredAlert& a = entry.alert;
-    a.id = object.value(kIdField).toString();
-    entry.announced = QDateTime::fromString(object.value(kAnnouncedField).toString(), Qt::ISODate);
-    if (a.id.isEmpty() || !entry.announced.isValid()) return std::nullopt;
-    a.title = object.value(kTitleField).toString();
-    a.body = object.value(kBodyField).toString();
-    a.code = object.value(kCodeField).toString();
-    entry.place = object.value(kPlaceField).toString();
-    const QJsonObject extras = object.value(kExtrasField).toObject();
-    for (int i = 0; i < kAlertExtraCount; ++i)
-        a.extras[size_t(i)] = extras.value(QLatin1String(kAlertExtraNames[size_t(i)])).toString();
+    qint64 announced = 0;
+    quint32 extras = 0;
+    in >> a.id >> a.title >> a.body >> a.code >> entry.place >> announced >> extras;
+    entry.announced = QDateTime::fromMSecsSinceEpoch(announced, Qt::UTC);
+    for (quint32 i = 0; i < extras && in.status() == QDataStream::Ok; ++i) {
+        QString name, value;
+        in >> name >> value;
+        SetExtra(a, name, value);
+    }
     return entry;
 }
 
@@ -109,21 +104,30 @@ void AddEntry(QList<HistoryEntry>& entries, HistoryEntry entry) {
 }
 
 QByteArray Serialize(const QList<HistoryEntry>& entries) {
-    QJsonArray list;
-    for (const HistoryEntry& entry : entries) list.append(ToJson(entry));
-    const QJsonObject document{{QStringLiteral("version"), kFormatVersion}, {kEntriesField, list}};
-    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << kMagic << kFormatVersion << quint32(entries.size());
+    for (const HistoryEntry& entry : entries) WriteEntry(out, entry);
+    return bytes;
 }
 
 std::optional<QList<HistoryEntry>> Parse(const QByteArray& bytes) {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) return std::nullopt;
-    const QJsonValue list = document.object().value(kEntriesField);
-    if (!list.isArray()) return std::nullopt;
+    QDataStream in(bytes);
+    in.setVersion(kStreamVersion);
+    quint32 magic = 0, version = 0, count = 0;
+    in >> magic >> version >> count;
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kFormatVersion)
+        return std::nullopt;
     QList<HistoryEntry> entries;
-    for (const QJsonValue& value : list.toArray())
-        if (auto entry = FromJson(value.toObject())) entries.append(std::move(*entry));
+    // The count is only believed as far as the bytes go: each entry takes some.
+    entries.reserve(qMin<qsizetype>(count, bytes.size() / 64));
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        HistoryEntry entry = ReadEntry(in);
+        if (!entry.alert.id.isEmpty() && entry.announced.isValid())
+            entries.append(std::move(entry));
+    }
+    if (in.status() != QDataStream::Ok || !in.atEnd()) return std::nullopt;
     // Newest first whatever the file's order; ties keep it.
     std::stable_sort(
         entries.begin(), entries.end(),

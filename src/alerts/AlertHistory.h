@@ -9,7 +9,7 @@
 #include "alerts/StoredAlerts.h"
 #include "program/Program.h"
 
-// The alerts announced in the last week, kept in one JSON file of the user files so that
+// The alerts announced in the last week, kept in one binary file of the user files so that
 // they can be looked at again after a restart. Each entry keeps what the alert window
 // shows, as the alert was when it was last announced.
 namespace sb::alerthistory {
@@ -18,7 +18,8 @@ inline constexpr int kMaxEntries = 2000;
 inline constexpr int kKeptDays = 7;
 // More than 2,000 long alerts ever take; a larger file is not read at all.
 inline constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-inline const QString kFileName = QStringLiteral("AlertHistory.json");
+// A stream, not text: 2,000 long alerts read in a few milliseconds when the window opens.
+inline const QString kFileName = QStringLiteral("AlertHistory.dat");
 
 struct HistoryEntry {
     StoredAlert alert;
@@ -46,8 +47,8 @@ void KeepWithinBounds(QList<HistoryEntry>& entries, const QDateTime& now);
 void AddEntry(QList<HistoryEntry>& entries, HistoryEntry entry);
 
 QByteArray Serialize(const QList<HistoryEntry>& entries);
-// nullopt when the bytes are not a history document; entries lacking an id or a time are
-// skipped.
+// nullopt when the bytes are not a whole history document of this layout; entries lacking
+// an id are skipped.
 std::optional<QList<HistoryEntry>> Parse(const QByteArray& bytes);
 
 // Reads the file within the bounds. A file that cannot be parsed or is larger than

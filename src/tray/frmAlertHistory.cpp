@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QTimeZone>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,13 +21,16 @@ constexpr int kInitialHeight = 420;
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kSearchTextRole = Qt::UserRole + 1;
 
+// Rows are measured for their columns' widths down to here: enough for a screenful and
+// more, and all 2,000 would cost a fifth of the time to open.
+constexpr int kRowsMeasured = 100;
+
 // An ISO 8601 time with an offset as the locale's short local time; empty when there is
 // none, or it names no moment.
-QString ShortLocalTime(const QString& text) {
+QString ShortLocalTime(const QString& text, const QLocale& locale) {
     const auto moment = alertexpiry::ParseEndTime(text);
     if (!moment) return {};
-    return QLocale().toString(moment->toTimeZone(QTimeZone::systemTimeZone()),
-                              QLocale::ShortFormat);
+    return locale.toString(moment->toLocalTime(), QLocale::ShortFormat);
 }
 
 QString EventOf(const StoredAlert& alert) {
@@ -36,9 +38,9 @@ QString EventOf(const StoredAlert& alert) {
     return event.isEmpty() ? alert.title : event;
 }
 
-QString StartOf(const StoredAlert& alert) {
-    const QString onset = ShortLocalTime(alert.Extra(AlertExtra::Onset));
-    return onset.isEmpty() ? ShortLocalTime(alert.Extra(AlertExtra::Sent)) : onset;
+QString StartOf(const StoredAlert& alert, const QLocale& locale) {
+    const QString onset = ShortLocalTime(alert.Extra(AlertExtra::Onset), locale);
+    return onset.isEmpty() ? ShortLocalTime(alert.Extra(AlertExtra::Sent), locale) : onset;
 }
 
 // What a search looks in: the columns' texts and the lines that say what and where.
@@ -95,6 +97,7 @@ void frmAlertHistory::CreateControls() {
     lstHistory->setHeaderLabels(
         {tr("Event"), tr("Station"), tr("Start"), tr("End"), tr("In force")});
     lstHistory->header()->setStretchLastSection(false);
+    lstHistory->header()->setResizeContentsPrecision(kRowsMeasured);
     lstHistory->header()->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
     cmdOpen = MakeButton(this, "cmdOpen", tr("Open"));
     cmdOpen->setEnabled(false);
@@ -143,14 +146,15 @@ void frmAlertHistory::ShowNote(const alerthistory::History& history) {
 void frmAlertHistory::FillList() {
     const QSet<QString> listed = alerthistory::ListedKeys(program_.settings);
     const QDateTime now = program_.seams.clock->Now();
+    const QLocale locale;
     QList<QTreeWidgetItem*> items;
     items.reserve(entries_.size());
     for (qsizetype i = 0; i < entries_.size(); ++i) {
         const alerthistory::HistoryEntry& entry = entries_.at(i);
         const StoredAlert& alert = entry.alert;
         const QStringList columns = {
-            EventOf(alert), entry.place.isEmpty() ? alert.code : entry.place, StartOf(alert),
-            ShortLocalTime(alert.Extra(AlertExtra::Ends)),
+            EventOf(alert), entry.place.isEmpty() ? alert.code : entry.place,
+            StartOf(alert, locale), ShortLocalTime(alert.Extra(AlertExtra::Ends), locale),
             alerthistory::StillInForce(entry, listed, now) ? tr("Yes") : tr("No")};
         auto* item = new QTreeWidgetItem(columns);
         item->setData(kEventColumn, kEntryRole, qlonglong(i));

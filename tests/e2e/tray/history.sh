@@ -7,7 +7,7 @@
 
 HISTORY_TITLE="Alert History - Stormbell Alerts"
 TORNADO_TITLE="Tornado Warning - Stormbell Alerts"
-HISTORY_FILE=$USER_FILES/AlertHistory.json
+HISTORY_FILE=$USER_FILES/AlertHistory.dat
 
 close_window() { point "$1" 20 20 && xdotool key Escape && wait_for 5 gone "$1"; }
 # The window as a screen reader reads it, the list's cells among it, one a line, row by row.

@@ -135,7 +135,7 @@ TEST_F(AlertHistoryWindow, ChoosingAnEntryOpensItsAlertWindowAsAnnounced) {
 }
 
 TEST_F(AlertHistoryWindow, AnUnreadableFileIsSaidAndKeptAside) {
-    test::WriteAll(Path(), "{\"entries\": [ cut");
+    test::WriteAll(Path(), "SBAH cut short");
     frmAlertHistory* window = OpenFromMenu();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
@@ -143,7 +143,7 @@ TEST_F(AlertHistoryWindow, AnUnreadableFileIsSaidAndKeptAside) {
     EXPECT_TRUE(window->lblNote->text().startsWith("The alert history could not be read."));
     EXPECT_TRUE(window->lblNote->text().contains(Path() + ".damaged"));
     EXPECT_EQ(window->lstHistory->topLevelItemCount(), 0);
-    EXPECT_EQ(test::ReadAll(Path() + ".damaged"), "{\"entries\": [ cut");
+    EXPECT_EQ(test::ReadAll(Path() + ".damaged"), "SBAH cut short");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  1,
                                  {"A"},
                                  "A"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AlertHistoryFile, AnnouncedAgainTheEntryIsTheLatestAlert) {
     alerthistory::RecordAnnounced(p, {Alert("A", "75201", "Tornado Watch")});
@@ -156,12 +156,14 @@ TEST_F(AlertHistoryFile, ComesBackWholeAfterARestartInAPrivateFile) {
 // Long alerts: the file stays small enough to be read again, the newest kept.
 TEST_F(AlertHistoryFile, ASaveTooLargeToReadDropsTheOldest) {
     QList<HistoryEntry> entries = EveryMinute(kNow, 1000);
-    for (HistoryEntry& entry : entries) entry.alert.body = QString(20000, QChar('x'));
+    for (HistoryEntry& entry : entries)
+        entry.alert.body = QString(10000, QChar('x'));  // 20 MB in all
     ASSERT_TRUE(alerthistory::SaveHistory(Path(), entries));
     EXPECT_LE(QFileInfo(Path()).size(), alerthistory::kMaxFileBytes);
     const alerthistory::History read = alerthistory::LoadHistory(Path(), kNow);
     EXPECT_EQ(read.result, alerthistory::ReadResult::Read);
     EXPECT_GT(read.entries.size(), 500);
+    EXPECT_LT(read.entries.size(), 1000);
     EXPECT_EQ(read.entries.first().alert.id, "old-1");
 }
 
@@ -183,25 +185,36 @@ TEST_P(DamagedHistory, IsKeptAsideAndTheHistoryStartsAgain) {
     EXPECT_EQ(Ids(Reread()), QStringList{"new"});
 }
 
+QByteArray OneEntry() {
+    return alerthistory::Serialize({Entry("A", QDateTime::currentDateTimeUtc())});
+}
+
+// Bytes 0-3 are the format's mark, 4-7 its version, 8-11 the count of entries.
+QByteArray Patched(QByteArray bytes, int at, const QByteArray& with) {
+    return bytes.replace(at, with.size(), with);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedHistory,
-    ::testing::Values(DamagedCase{"NotJson", [] { return QByteArray("\x00\xff garbage", 10); }},
-                      DamagedCase{"CutShort",
-                                  [] {
-                                      return alerthistory::Serialize(
-                                                 {Entry("A", QDateTime::currentDateTimeUtc())})
-                                          .chopped(7);
-                                  }},
-                      DamagedCase{"NoEntryList",
-                                  [] { return QByteArray(R"({"version":1,"entries":5})"); }},
-                      DamagedCase{"AList", [] { return QByteArray("[]"); }},
-                      DamagedCase{"Huge",
-                                  [] {
-                                      // Valid JSON, but more than is ever read.
-                                      return QByteArray(R"({"entries":[],"pad":")") +
-                                             QByteArray(alerthistory::kMaxFileBytes, 'x') + "\"}";
-                                  }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        DamagedCase{"Text", [] { return QByteArray(R"({"entries":[]})"); }},
+        DamagedCase{"Empty", [] { return QByteArray(); }},
+        DamagedCase{"CutShort", [] { return OneEntry().chopped(7); }},
+        DamagedCase{"AnotherVersion",
+                    [] { return Patched(OneEntry(), 4, QByteArray("\0\0\0\2", 4)); }},
+        DamagedCase{"MoreEntriesCountedThanThere",
+                    [] { return Patched(OneEntry(), 8, QByteArray("\xff\xff\xff\xff", 4)); }},
+        DamagedCase{"AStringLongerThanTheFile",
+                    [] { return Patched(OneEntry(), 12, QByteArray("\x7f\xff\xff\xfe", 4)); }},
+        DamagedCase{"BytesAfterTheLastEntry", [] { return OneEntry() + "x"; }},
+        DamagedCase{"Huge",
+                    [] {
+                        // A whole history, but more than is ever read.
+                        HistoryEntry big = Entry("A", QDateTime::currentDateTimeUtc());
+                        big.alert.body = QString(alerthistory::kMaxFileBytes / 2, QChar('x'));
+                        return alerthistory::Serialize({big});
+                    }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(AlertHistoryFile, ASecondDamagedFileKeepsTheFirst) {
     test::WriteAll(Path() + ".damaged", "first");
@@ -214,12 +227,12 @@ TEST_F(AlertHistoryFile, ASecondDamagedFileKeepsTheFirst) {
     EXPECT_FALSE(QFileInfo::exists(Path()));
 }
 
-// An entry without its id or time cannot be shown or bounded; the others still are.
-TEST_F(AlertHistoryFile, EntriesMissingIdOrTimeAreSkipped) {
-    test::WriteAll(Path(), R"({"entries":[{"id":"","announced":"2026-12-18T17:00:00Z"},
-        {"id":"B","announced":"yesterday"}, 7,
-        {"id":"C","announced":"2026-12-18T16:00:00Z","extras":[1]},
-        {"id":"D","announced":"2026-12-18T17:30:00Z"}]})");
+// An entry without its id cannot be told from another; the others are still read, newest
+// first whatever the order on file.
+TEST_F(AlertHistoryFile, EntriesWithoutIdAreSkipped) {
+    test::WriteAll(Path(), alerthistory::Serialize({Entry("C", kNow.addSecs(-7200)),
+                                                    Entry("", kNow.addSecs(-3600)),
+                                                    Entry("D", kNow.addSecs(-1800))}));
     const alerthistory::History read = alerthistory::LoadHistory(Path(), kNow);
     EXPECT_EQ(read.result, alerthistory::ReadResult::Read);
     EXPECT_EQ(Ids(read.entries), (QStringList{"D", "C"}));
