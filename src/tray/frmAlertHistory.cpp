@@ -120,8 +120,7 @@ void frmAlertHistory::LoadEntries() {
     const QDateTime now = program_.seams.clock->Now();
     const alerthistory::History history =
         alerthistory::LoadHistory(alerthistory::HistoryPath(program_.userFiles), now);
-    if (history.result == alerthistory::ReadResult::Damaged)
-        program_.alerts.historySetAside = history.setAsidePath;
+    if (!history.setAsidePath.isEmpty()) program_.alerts.historySetAside = history.setAsidePath;
     ShowNote(history);
     entries_ = history.entries;
     FillList();
@@ -129,7 +128,7 @@ void frmAlertHistory::LoadEntries() {
 
 void frmAlertHistory::ShowNote(const alerthistory::History& history) {
     const QString& setAside = program_.alerts.historySetAside;
-    if (history.result == alerthistory::ReadResult::Damaged && setAside.isEmpty()) {
+    if (history.result == alerthistory::ReadResult::Damaged && history.setAsidePath.isEmpty()) {
         lblNote->setText(
             tr("The alert history could not be read. Its file was left as it is "
                "and new alerts are not added to it."));
