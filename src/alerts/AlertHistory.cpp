@@ -169,9 +169,9 @@ void RecordAnnounced(Program& program, const QList<StoredAlert>& announced) {
     const QDateTime now = program.seams.clock->Now().toUTC();
     History history = LoadHistory(path, now);
     if (history.result == ReadResult::Damaged) {
-        program.alerts.historySetAside = history.setAsidePath;
         // Left in place, it is kept rather than written over.
         if (history.setAsidePath.isEmpty()) return;
+        program.alerts.historySetAside = history.setAsidePath;
     }
     // Each goes first, so the last is added first: the pass's own order stays on top.
     for (auto alert = announced.crbegin(); alert != announced.crend(); ++alert)
