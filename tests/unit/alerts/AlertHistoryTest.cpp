@@ -57,6 +57,8 @@ struct BoundsCase {
     QString lastId;        // the oldest one kept
 };
 
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
+
 class AlertHistoryBounds : public AlertHistoryFile,
                            public ::testing::WithParamInterface<BoundsCase> {};
 
@@ -171,6 +173,8 @@ struct DamagedCase {
     const char* name;
     std::function<QByteArray()> content;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedHistory : public AlertHistoryFile,
                        public ::testing::WithParamInterface<DamagedCase> {};
