@@ -1,1 +1,2 @@
 sb_add_fuzzer(fuzz_alert_document sbalerts)
+sb_add_fuzzer(fuzz_alert_history sbalerts)

@@ -1,18 +1,24 @@
 // Rebuilding the tray popup's alert entries from the stored list, as every finished pass
 // does: 500 stored alerts over 10 stations (station submenus) against 12 (rows). And
 // opening one alert's window until it is drawn, with a short and a 100,000-character
-// description. Runs offscreen: QT_QPA_PLATFORM is set before Qt starts.
+// description. And opening the alert history until it is drawn, empty and with 2,000
+// entries read from its file. Runs offscreen: QT_QPA_PLATFORM is set before Qt starts.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
+#include "alerts/AlertHistory.h"
 #include "alerts/StoredAlerts.h"
+#include "platform/Clock.h"
 #include "program/Program.h"
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
 #include "tray/frmAlert.h"
+#include "tray/frmAlertHistory.h"
 #include "tray/modTrayMenu.h"
 
 namespace {
@@ -121,5 +127,53 @@ BENCHMARK(BM_OpenAlertWindow)
     ->Args({100000, 0})
     ->ArgNames({"chars", "lines"})
     ->Unit(benchmark::kMillisecond);
+
+class FirstPaint final : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// A week of alerts as the NWS source announces them, written where the window reads them.
+void SaveHistory(const sb::Program& program, int entries) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<sb::alerthistory::HistoryEntry> history;
+    for (int i = 0; i < entries; ++i) {
+        sb::StoredAlert alert = FullAlert(1500, true);
+        alert.id = "KFWD.TO.W." + QString::number(i) + ".2026";
+        alert.code = QString::number(75000 + i % kStations);
+        history.append({alert, QString("Station %1, TX").arg(i % kStations),
+                        now.addSecs(-i * 300)});  // one every 5 minutes: within the week
+    }
+    sb::alerthistory::SaveHistory(sb::alerthistory::HistoryPath(program.userFiles), history);
+}
+
+void BM_OpenAlertHistory(benchmark::State& state) {
+    MenuProgram bench(12);
+    sb::SystemClock clock;
+    bench.program.seams.clock = &clock;
+    bench.program.userFiles.UserFolder = bench.folder.path();
+    SaveHistory(bench.program, static_cast<int>(state.range(0)));
+    int rows = 0;
+    for (auto _ : state) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        auto* window = new sb::frmAlertHistory(bench.program, {});
+        FirstPaint paint;
+        window->installEventFilter(&paint);
+        window->show();
+        while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
+        rows = window->lstHistory->topLevelItemCount();
+        delete window;
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_OpenAlertHistory)->Arg(0)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "alerts/AlertFeed.h"
+#include "alerts/AlertHistory.h"
 #include "alerts/AlertMenuModel.h"
 #include "alerts/AlertNotice.h"
 #include "alerts/AlertSound.h"
@@ -233,7 +234,10 @@ RetrievalOutcome DecidePass(Program& program, bool showErrors) {
         if (!someFailed) outcome.lastUpdated = StampLastUpdated(program);
     }
     outcome.finished = true;
-    if (!fresh.isEmpty()) DecideAnnouncement(program, fresh, outcome);
+    if (!fresh.isEmpty()) {
+        alerthistory::RecordAnnounced(program, fresh);
+        DecideAnnouncement(program, fresh, outcome);
+    }
     return outcome;
 }
 

@@ -20,6 +20,8 @@ struct AlertState {
     // Location codes the source refuses for good (a ZIP code it does not know, an old city
     // code), from the last pass that asked for them.
     QSet<QString> refusedCodes;
+    // Where this run moved an alert history file it could not read; empty when none.
+    QString historySetAside;
 };
 
 // Whether the listed alerts are current: the last pass that brought every station up to

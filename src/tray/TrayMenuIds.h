@@ -16,6 +16,7 @@ inline constexpr int kCheckForNewVersion = 108;
 inline constexpr int kVisitBrightfold = 109;
 inline constexpr int kSupportBrightfold = 110;
 inline constexpr int kExit = 111;
+inline constexpr int kAlertHistory = 112;
 inline constexpr int kLastDesigned = 199;
 
 }  // namespace sb::menuid

@@ -68,11 +68,12 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 
 }  // namespace
 
-frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent)
+frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent,
+                   const QString& place)
     : QDialog(parent), program_(program), alertId_(alert.id) {
     setObjectName(QStringLiteral("frmAlert"));
     setAttribute(Qt::WA_DeleteOnClose);
-    CreateControls(alert);
+    CreateControls(alert, place.isEmpty() ? StationPlaceForCode(program_, alert.code) : place);
     LayOut();
     connect(cmdForecastPage, &QPushButton::clicked, this, &frmAlert::cmdForecastPage_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmAlert::cmdClose_Click);
@@ -81,9 +82,9 @@ frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent)
     platform::PlaceOnPointerScreen(*this);
 }
 
-void frmAlert::CreateControls(const StoredAlert& alert) {
-    const alertdetails::AlertDetails d = alertdetails::DescribeAlert(
-        alert, StationPlaceForCode(program_, alert.code), QTimeZone::systemTimeZone(), QLocale());
+void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
+    const alertdetails::AlertDetails d =
+        alertdetails::DescribeAlert(alert, place, QTimeZone::systemTimeZone(), QLocale());
     setWindowTitle(d.windowTitle);
     lblEvent = MakeHeading(this, "lblEvent", d.event);
     QFont heading = lblEvent->font();
@@ -149,6 +150,21 @@ frmAlert* AlertWindows::Show(Program& program, const QString& alertId, QWidget* 
         window = new frmAlert(program, *alert, parent);
         windows_.insert(WindowKey(alert->id, alert->code), window);
     }
+    return Present(window, parent);
+}
+
+frmAlert* AlertWindows::Show(Program& program, const StoredAlert& alert, const QString& place,
+                             QWidget* parent) {
+    windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
+    frmAlert* window = FindOpen(alert.id, alert.code);
+    if (!window) {
+        window = new frmAlert(program, alert, parent, place);
+        windows_.insert(WindowKey(alert.id, alert.code), window);
+    }
+    return Present(window, parent);
+}
+
+frmAlert* AlertWindows::Present(frmAlert* window, QWidget* parent) {
     AboveOpenDialog(window, parent);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();

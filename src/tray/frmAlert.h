@@ -18,7 +18,9 @@ namespace sb {
 class frmAlert final : public QDialog {
     Q_OBJECT
 public:
-    frmAlert(Program& program, const StoredAlert& alert, QWidget* parent = nullptr);
+    // `place` names the alert's station; empty: the saved station with its code, if any.
+    frmAlert(Program& program, const StoredAlert& alert, QWidget* parent = nullptr,
+             const QString& place = {});
 
     const QString& alertId() const { return alertId_; }
     const QString& forecastUrl() const { return forecastUrl_; }
@@ -41,7 +43,7 @@ public:
     void cmdClose_Click();
 
 private:
-    void CreateControls(const StoredAlert& alert);
+    void CreateControls(const StoredAlert& alert, const QString& place);
     void LayOut();
 
     Program& program_;
@@ -56,11 +58,16 @@ public:
     // opens one when the alert is still stored; nullptr when it is neither open nor stored.
     frmAlert* Show(Program& program, const QString& alertId, QWidget* parent,
                    const QString& code = {});
+    // Raises the window of this alert at its station, or opens one on `alert` as given (an
+    // alert of the history, say, that is no longer stored).
+    frmAlert* Show(Program& program, const StoredAlert& alert, const QString& place,
+                   QWidget* parent);
 
 private:
     // One window per alert and station: the place and forecast page are the station's.
     static QString WindowKey(const QString& alertId, const QString& code);
     frmAlert* FindOpen(const QString& alertId, const QString& code) const;
+    frmAlert* Present(frmAlert* window, QWidget* parent);
     static void AboveOpenDialog(frmAlert* window, QWidget* owner);
     QHash<QString, QPointer<frmAlert>> windows_;
 };

@@ -76,6 +76,9 @@ void frmTray::BuildTrayMenu() {
     AddItem(m, "mnuViewNationalSevereAlerts",
             QT_TRANSLATE_NOOP("sb::frmTray", "View National Severe Alerts"),
             menuid::kViewNationalSevereAlerts);
+    // "View Weather" goes in above it, at modTrayMenu::kWeatherPosition.
+    AddItem(m, "mnuAlertHistory", QT_TRANSLATE_NOOP("sb::frmTray", "Alert History..."),
+            menuid::kAlertHistory);
     m->addSeparator()->setObjectName("sep6");
     AddItem(m, "mnuOptions", QT_TRANSLATE_NOOP("sb::frmTray", "Options"), menuid::kOptions);
     m->addSeparator()->setObjectName("sep2");
@@ -175,6 +178,9 @@ void frmTray::OnCommand(int id) {
             return mnuRetrieveSevereAlerts_Click();
         case menuid::kViewNationalSevereAlerts:
             return OpenLink(weblinks::NationalAlertMapUrl(program_));
+        case menuid::kAlertHistory:
+            mnuAlertHistory_Click();
+            return;
         case menuid::kOptions:
             return mnuOptions_Click();
         case menuid::kAbout:
@@ -411,6 +417,21 @@ void frmTray::ShowAlert(const QString& alertId) { ShowAlertAt(alertId, {}); }
 void frmTray::ShowAlertAt(const QString& alertId, const QString& code) {
     Acknowledge();
     alertWindows_.Show(program_, alertId, this, code);
+}
+
+frmAlertHistory* frmTray::mnuAlertHistory_Click() {
+    if (!historyWindow_) {
+        historyWindow_ = new frmAlertHistory(
+            program_,
+            [this](const alerthistory::HistoryEntry& entry) {
+                alertWindows_.Show(program_, entry.alert, entry.place, this);
+            },
+            this);
+    }
+    historyWindow_->show();
+    historyWindow_->raise();
+    historyWindow_->activateWindow();
+    return historyWindow_;
 }
 
 // An alert with something to read opens its own window; one with only a title has nothing

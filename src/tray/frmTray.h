@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "tray/TrayTimers.h"
 #include "tray/WakeRetrieval.h"
 #include "tray/frmAlert.h"
+#include "tray/frmAlertHistory.h"
 
 class QAction;
 class QMenu;
@@ -41,6 +43,8 @@ public:
     void RebuildStationMenu() override;
     void RebuildAlertMenu() override;
     void ShowAlert(const QString& alertId) override;
+    // Opens the alert history, or raises it when it is open.
+    frmAlertHistory* mnuAlertHistory_Click();
     void RemoveTrayIcon() override;
     void RestoreTrayMenuProc() override;
     void StopExplorerMonitor() override;
@@ -112,6 +116,7 @@ private:
     qint64 minuteMs_ = 60000;
     WakeRetrieval wakeRetrieval_;
     AlertWindows alertWindows_;
+    QPointer<frmAlertHistory> historyWindow_;
 };
 
 }  // namespace sb

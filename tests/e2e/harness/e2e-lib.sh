@@ -159,7 +159,7 @@ choose() {
     xdotool key --delay 60 "${keys[@]}" Return
 }
 # Items of the menu, top to bottom, with no alerts listed.
-ITEM_RETRIEVE=1 ITEM_VIEW_WEATHER=3 ITEM_OPTIONS=4 ITEM_EXIT=10
+ITEM_RETRIEVE=1 ITEM_VIEW_WEATHER=3 ITEM_HISTORY=4 ITEM_OPTIONS=5 ITEM_EXIT=11
 shot_of_menu() {  # shot_of_menu NAME: a picture of the open menu alone
     local w; w=$(popups | head -1); [ -n "$w" ] && import -window "$w" "$ART/$1.png" 2>/dev/null
 }

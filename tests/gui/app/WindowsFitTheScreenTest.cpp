@@ -18,7 +18,9 @@
 #include "options/ShowOptions.h"
 #include "platform/QtUserPrompts.h"
 #include "search/ShowSearch.h"
+#include "support/TestFiles.h"
 #include "tray/frmAlert.h"
+#include "tray/frmAlertHistory.h"
 
 namespace sb::test {
 namespace {
@@ -153,6 +155,16 @@ Shown AlertWindow(WindowsFitTheScreen& f) {
     return shown;
 }
 
+// With a file it cannot read, so that its note above the list has to fit too.
+Shown AlertHistory(WindowsFitTheScreen& f) {
+    WriteAll(alerthistory::HistoryPath(f.p.userFiles), "damaged");
+    auto* window = new frmAlertHistory(f.p, {}, &f.hiddenTray);  // deletes itself on close
+    window->show();
+    const Shown shown = Inspect(window);
+    window->close();
+    return shown;
+}
+
 Shown About(WindowsFitTheScreen& f) {
     return ShownModal([&] { ShowAboutBox(f.p); });
 }
@@ -179,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowsFitTheScreen,
                          ::testing::Values(WindowCase{"Options", true, &Options},
                                            WindowCase{"StationSearch", false, &StationSearch},
                                            WindowCase{"AlertWindow", true, &AlertWindow},
+                                           WindowCase{"AlertHistory", true, &AlertHistory},
                                            WindowCase{"About", true, &About},
                                            WindowCase{"Licences", false, &Licences},
                                            WindowCase{"RestartMessage", true, &RestartMessage},

@@ -56,6 +56,7 @@ TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
                               "Retrieve Severe Alerts",
                               "View National Severe Alerts",
                               "View Weather",
+                              "Alert History...",
                               "-",
                               "Options",
                               "-",

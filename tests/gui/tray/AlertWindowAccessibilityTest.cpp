@@ -1,12 +1,17 @@
-// The alert window, walked as a screen reader and the Tab key walk it.
+// The alert window and the alert history, walked as a screen reader and the Tab key walk
+// them.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "alerts/AlertHistory.h"
 #include "alerts/StoredAlerts.h"
 #include "support/AccessibilityWalk.h"
 #include "support/FakeSeams.h"
 #include "tray/frmAlert.h"
+#include "tray/frmAlertHistory.h"
 
 namespace sb {
 namespace {
@@ -24,6 +29,21 @@ TEST(AlertWindowAccessibility, EveryControlIsNamedAndReachedByTab) {
     auto* window = new frmAlert(t.program, alert);  // deletes itself on close
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    test::ExpectNamedAndReachable(*window);
+    window->close();
+}
+
+TEST(AlertHistoryAccessibility, EveryControlIsNamedAndReachedByTab) {
+    test::TestProgram t;
+    QTemporaryDir folder;
+    t.program.userFiles.UserFolder = folder.path();
+    StoredAlert alert{"", "Flood Warning", "75201", "FLW", {}};
+    ASSERT_TRUE(alerthistory::SaveHistory(alerthistory::HistoryPath(t.program.userFiles),
+                                          {{alert, "Dallas, TX", t.clock.now}}));
+    auto* window = new frmAlertHistory(t.program, {});  // deletes itself on close
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_EQ(window->lstHistory->topLevelItemCount(), 1);
     test::ExpectNamedAndReachable(*window);
     window->close();
 }
