@@ -788,6 +788,69 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     </message>
 </context>
 <context>
+    <name>sb::frmAlertHistory</name>
+    <message>
+        <source>Alert History - Stormbell Alerts</source>
+        <translation>Historial de alertas - Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search the alert history</source>
+        <translation>Buscar en el historial de alertas</translation>
+    </message>
+    <message>
+        <source>Alerts of the last seven days</source>
+        <translation>Alertas de los últimos siete días</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>In force</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The alert history could not be read. Its file was left as it is and new alerts are not added to it.</source>
+        <translation>No se pudo leer el historial de alertas. Su archivo se dejó como estaba y las alertas nuevas no se añaden a él.</translation>
+    </message>
+    <message>
+        <source>The alert history could not be read. The unreadable file was kept as %1; new alerts are listed from now on.</source>
+        <translation>No se pudo leer el historial de alertas. El archivo ilegible se guardó como %1; las alertas nuevas se anotan a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>sb::frmLicences</name>
     <message>
         <source>Licences - Stormbell Alerts</source>
@@ -1031,6 +1094,10 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     <message>
         <source>Exit</source>
         <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Alert History...</source>
+        <translation>Historial de alertas...</translation>
     </message>
 </context>
 <context>
