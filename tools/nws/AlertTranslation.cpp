@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "AlertText.h"
 #include "FeedXml.h"
 #include "Json.h"
 #include "Times.h"
@@ -171,8 +172,9 @@ private:
 
 std::string BodyOf(const json& properties) {
     std::string body;
-    for (const char* field : {"event", "headline", "description", "instruction"}) {
-        const std::string text = StringField(properties, field);
+    for (const std::string& text :
+         {StringField(properties, "event"), StringField(properties, "headline"),
+          DescriptionOf(properties), StringField(properties, "instruction")}) {
         if (text.empty()) continue;
         if (!body.empty()) body += "\n\n";
         body += text;

@@ -52,6 +52,9 @@ struct AlertProduct {
     int expiresMinutes = 40;
     std::string headline = "Tornado Warning issued until 7:45 PM CDT by NWS Fort Worth TX";
     std::string referenceSent;  // "" for 30 minutes before this one
+    std::string description =
+        "At 702 PM CDT, a severe thunderstorm capable of producing a tornado\n"
+        "was located near Irving, moving east at 30 mph.";
 };
 
 std::string Urn(const std::string& id) { return "urn:oid:2.49.0.1.840.0." + id + ".001.1"; }
@@ -86,9 +89,7 @@ json Feature(const AlertProduct& product) {
         {"event", product.event},
         {"senderName", "NWS Fort Worth TX"},
         {"headline", product.headline},
-        {"description",
-         "At 702 PM CDT, a severe thunderstorm capable of producing a tornado\n"
-         "was located near Irving, moving east at 30 mph."},
+        {"description", product.description},
         {"instruction", "TAKE COVER NOW!"},
         {"parameters", parameters},
     };
@@ -318,6 +319,39 @@ TEST(AlertTranslation, TitleBodyAndEndAreReadableAsThePlainTextSent) {
     EXPECT_EQ(alerts[0].ends, At(product.expiresMinutes));
     EXPECT_EQ(result.document.find("<b>"), std::string::npos);
 }
+
+struct DescriptionCase {
+    const char* name;
+    std::string description;
+    std::string shown;  // the body after the headline, before the instruction
+};
+
+class DescriptionAsWritten : public ::testing::TestWithParam<DescriptionCase> {};
+
+// The product's AWIPS identifier is TORFWD.
+TEST_P(DescriptionAsWritten, LosesOnlyTheProductIdentifierLine) {
+    AlertProduct product = Product("d1", Tornado("NEW"));
+    product.description = GetParam().description;
+    product.headline = "H";
+    const auto alerts = ReadFeed(nws::TranslateAlerts(Collection({product}), Now(), {}).document);
+    ASSERT_EQ(alerts.size(), 1u);
+    const std::string shown = GetParam().shown.empty() ? "" : "\n\n" + GetParam().shown;
+    EXPECT_EQ(alerts[0].body, "Tornado Warning\n\nH" + shown + "\n\nTAKE COVER NOW!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AwipsLine, DescriptionAsWritten,
+    ::testing::Values(
+        DescriptionCase{"IdentifierLineDropped", "TORFWD\n\nAt 702 PM CDT, a tornado.",
+                        "At 702 PM CDT, a tornado."},
+        DescriptionCase{"AfterBlankLines", "\n \nTORFWD\r\n\n\nAt 702 PM.", "At 702 PM."},
+        DescriptionCase{"IdentifierAlone", "TORFWD", ""},
+        DescriptionCase{"AnotherProductsIdentifierKept", "SVRDMX\nAt 702 PM.",
+                        "SVRDMX\nAt 702 PM."},
+        DescriptionCase{"IdentifierWithinTheFirstLineKept", "TORFWD follows.\nAt 702 PM.",
+                        "TORFWD follows.\nAt 702 PM."},
+        DescriptionCase{"LaterLinesKept", "At 702 PM.\n\nTORFWD", "At 702 PM.\n\nTORFWD"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
     const auto result =

@@ -1,0 +1,54 @@
+// Recorded answers of the real API (tests/fixtures/nws/real, times shifted to now) through the
+// real dl and nwssim; what each entry must say is read from the recorded JSON by hand.
+#include <pugixml.hpp>
+
+#include "DlNwsFixture.h"
+
+namespace sb {
+namespace {
+
+using namespace dlnws;
+
+class DlRealAnswersTest : public DlNwsTest {
+protected:
+    // The feed document dl writes for the real answer `name`.
+    pugi::xml_document Answer(const QString& name) {
+        ServeAlerts(QStringLiteral("real/") + name);
+        StartSim();
+        const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+        EXPECT_TRUE(run.finished);
+        EXPECT_EQ(run.status, 0);
+        pugi::xml_document xml;
+        EXPECT_TRUE(xml.load_buffer(run.data.constData(), size_t(run.data.size())));
+        return xml;
+    }
+};
+
+std::vector<pugi::xml_node> Alerts(const pugi::xml_document& xml) {
+    std::vector<pugi::xml_node> alerts;
+    for (const auto& node : xml.select_nodes("aws:weather/aws:alerts/aws:alert"))
+        alerts.push_back(node.node());
+    return alerts;
+}
+
+std::string Text(const pugi::xml_node& alert, const char* name) {
+    return alert.child(name).text().get();
+}
+
+std::string ThisYear() { return std::to_string(QDate::currentDate().year()); }
+
+TEST_F(DlRealAnswersTest, BodyLosesTheAwipsIdentifierLine) {
+    const auto xml = Answer(QStringLiteral("alerts-severe-thunderstorm-binghamton.json"));
+    const auto alerts = Alerts(xml);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(Text(alerts[0], "aws:id"), "KBGM.SV.W.0113." + ThisYear());
+    const std::string body = Text(alerts[0], "aws:html-msg-body");
+    EXPECT_EQ(body.find("SVRBGM"), std::string::npos) << body;
+    EXPECT_NE(body.find("by NWS Binghamton NY\n\nThe National Weather Service in Binghamton has "
+                        "issued a\n\n* Severe Thunderstorm Warning for..."),
+              std::string::npos)
+        << body;
+}
+
+}  // namespace
+}  // namespace sb

@@ -1,0 +1,52 @@
+#include "AlertText.h"
+
+#include <string_view>
+
+#include "Json.h"
+#include "Text.h"
+
+namespace nws {
+namespace {
+
+bool IsUpperAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// An AWIPS identifier is a product category of three letters and a place of two or three.
+bool LooksLikeAwipsIdentifier(std::string_view line) {
+    if (line.size() < 5 || line.size() > 6) return false;
+    for (size_t i = 0; i < line.size(); ++i)
+        if (!(i < 3 ? IsUpper(line[i]) : IsUpperAlnum(line[i]))) return false;
+    return true;
+}
+
+std::string AwipsIdentifierOf(const nlohmann::json& properties) {
+    const auto& values = ArrayField(ObjectField(properties, "parameters"), "AWIPSidentifier");
+    return !values.empty() && values.front().is_string() ? values.front().get<std::string>()
+                                                         : std::string();
+}
+
+// Only the product's own identifier is dropped; without one, a line that can be nothing else.
+bool IsIdentifierLine(std::string_view line, const std::string& identifier) {
+    return identifier.empty() ? LooksLikeAwipsIdentifier(line) : line == identifier;
+}
+
+std::string_view DropLeadingBlankLines(std::string_view text) {
+    for (;;) {
+        const size_t end = text.find('\n');
+        if (end == std::string_view::npos || !TrimBlanks(text.substr(0, end)).empty()) return text;
+        text.remove_prefix(end + 1);
+    }
+}
+
+}  // namespace
+
+std::string DescriptionOf(const nlohmann::json& properties) {
+    const std::string description = StringField(properties, "description");
+    std::string_view text = DropLeadingBlankLines(description);
+    const size_t end = text.find('\n');
+    if (IsIdentifierLine(TrimBlanks(text.substr(0, end)), AwipsIdentifierOf(properties)))
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    return std::string(DropLeadingBlankLines(text));
+}
+
+}  // namespace nws
