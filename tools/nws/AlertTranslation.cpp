@@ -1,7 +1,9 @@
 #include "AlertTranslation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "AlertText.h"
@@ -104,19 +106,83 @@ std::optional<Alert> ReadAlert(const json& feature, std::int64_t now) {
     return alert;
 }
 
+// The year of each event's key: that of its first product as this program saw it, so all
+// the products and segments of one event share a key across New Year. Event numbers
+// restart each year, so a segment's begin in the future says nothing about the year.
+class EventYears {
+public:
+    EventYears(const std::vector<Alert>& alerts, const AlertKeys& known, std::int64_t now) {
+        std::map<std::string, Sighting> sightings;
+        for (const Alert& alert : alerts)
+            for (const Vtec& vtec : alert.live) Note(sightings[EventName(vtec)], alert, vtec, now);
+        const auto knownYears = KnownYears(known);
+        for (const auto& [name, sighting] : sightings)
+            years_[name] = YearOf(name, sighting, known, knownYears);
+    }
+
+    int Of(const Vtec& vtec) const { return years_.at(EventName(vtec)); }
+
+private:
+    struct Sighting {
+        std::int64_t earliest = INT64_MAX;  // first sent, or a begin already past
+        std::vector<const std::vector<std::string>*> references;
+        bool announcedNew = false;
+    };
+    using YearsOfEvents = std::map<std::string, std::set<int>>;
+
+    static void Note(Sighting& sighting, const Alert& alert, const Vtec& vtec, std::int64_t now) {
+        const std::int64_t sent = alert.sent ? alert.sent : now;
+        std::int64_t first = alert.firstSent ? alert.firstSent : now;
+        if (const auto begin = BeginTime(vtec); begin && *begin <= sent)
+            first = std::min(first, *begin);
+        sighting.earliest = std::min(sighting.earliest, first);
+        sighting.references.push_back(&alert.references);
+        sighting.announcedNew = sighting.announcedNew || vtec.action == "NEW";
+    }
+
+    // The years of the events earlier runs keyed, by event name.
+    static YearsOfEvents KnownYears(const AlertKeys& known) {
+        YearsOfEvents years;
+        for (const auto& entry : known) {
+            const std::string& key = entry.second;
+            if (const auto year = YearOfEventKey(key))
+                years[key.substr(0, key.rfind('.'))].insert(*year);
+        }
+        return years;
+    }
+
+    static int YearOf(const std::string& name, const Sighting& sighting, const AlertKeys& known,
+                      const YearsOfEvents& knownYears) {
+        // A product referenced from an earlier run carries the year it was keyed with.
+        for (const auto* references : sighting.references)
+            for (const std::string& reference : *references)
+                if (const auto it = known.find(reference);
+                    it != known.end() && it->second.rfind(name + ".", 0) == 0)
+                    if (const auto year = YearOfEventKey(it->second)) return *year;
+        const int year = nws::YearOf(sighting.earliest);
+        // A continuation sent in January without references is December's event when an
+        // earlier run knew it: a new event of the year would begin with NEW.
+        const auto it = knownYears.find(name);
+        if (!sighting.announcedNew && MonthOf(sighting.earliest) == 1 && it != knownYears.end() &&
+            it->second.count(year - 1) > 0)
+            return year - 1;
+        return year;
+    }
+
+    std::map<std::string, int> years_;
+};
+
 class KeyResolver {
 public:
     KeyResolver(const std::vector<Alert>& alerts, const AlertKeys& known, std::int64_t now)
-        : known_(known), now_(now) {
+        : known_(known), years_(alerts, known, now) {
         for (const Alert& alert : alerts) index_.emplace(alert.id, &alert);
     }
 
-    // One key per event the alert keeps in force. The year is that of the event's first
-    // product, so an update sent after New Year keeps the key of a warning sent before.
+    // One key per event the alert keeps in force.
     std::vector<std::string> KeysOf(const Alert& alert) {
         std::vector<std::string> keys;
-        const int year = YearOf(alert.firstSent ? alert.firstSent : now_);
-        for (const Vtec& vtec : alert.live) keys.push_back(EventKey(vtec, year));
+        for (const Vtec& vtec : alert.live) keys.push_back(EventKey(vtec, years_.Of(vtec)));
         if (keys.empty()) keys.push_back(ReferenceKey(alert));
         return keys;
     }
@@ -165,7 +231,7 @@ private:
     }
 
     const AlertKeys& known_;
-    std::int64_t now_;
+    EventYears years_;
     std::map<std::string, const Alert*> index_;
     std::map<std::string, std::string> resolved_;
 };

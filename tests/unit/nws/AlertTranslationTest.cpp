@@ -267,6 +267,78 @@ INSTANTIATE_TEST_SUITE_P(
              {"s1", "s2", "s3"})),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct NewYearCase {
+    const char* name;
+    std::vector<std::string> vtec;
+    const char* sent;
+    const char* now;
+    nws::AlertKeys known;
+    std::vector<std::string> expectedKeys;
+};
+
+void PrintTo(const NewYearCase& c, std::ostream* out) { *out << c.name; }
+
+class EventAcrossNewYear : public ::testing::TestWithParam<NewYearCase> {};
+
+std::int64_t Utc(const char* text) { return nws::ParseIsoTime(text).value(); }
+
+TEST_P(EventAcrossNewYear, KeepsTheYearOfItsFirstProduct) {
+    const NewYearCase& c = GetParam();
+    AlertProduct product = Products("w1", c.vtec);
+    product.event = "Winter Weather Advisory";
+    json answer = json::parse(Collection({product}));
+    json& properties = answer["features"][0]["properties"];
+    properties["sent"] = properties["effective"] = c.sent;
+    properties["ends"] = properties["expires"] = "2027-01-01T18:00:00+00:00";
+    const auto result = nws::TranslateAlerts(answer.dump(), Utc(c.now), c.known);
+    ASSERT_TRUE(result.ok);
+    std::vector<std::string> keys;
+    for (const ReadAlert& alert : ReadFeed(result.document)) keys.push_back(alert.id);
+    EXPECT_EQ(keys, c.expectedKeys);
+}
+
+// A Winter Weather Advisory of Great Falls, MT, extended on New Year's Eve: one segment for
+// the zones where it begins now, one for those where it begins 12 hours later.
+const std::vector<std::string> kAdvisorySegments = {
+    "/O.EXT.KTFX.WW.Y.0016.261231T1800Z-270101T1800Z/",
+    "/O.CON.KTFX.WW.Y.0016.270101T0600Z-270101T1800Z/"};
+const std::vector<std::string> kUnderWay = {"/O.CON.KTFX.WW.Y.0016.000000T0000Z-270101T1800Z/"};
+const nws::AlertKeys kKnownAdvisory = {{Urn("w0"), "KTFX.WW.Y.0016.2026"}};
+
+INSTANTIATE_TEST_SUITE_P(Keys, EventAcrossNewYear,
+                         ::testing::Values(NewYearCase{"SegmentsOnBothSidesAreOneEvent",
+                                                       kAdvisorySegments,
+                                                       "2026-12-31T18:00:00+00:00",
+                                                       "2026-12-31T18:05:00+00:00",
+                                                       {},
+                                                       {"KTFX.WW.Y.0016.2026"}},
+                                           NewYearCase{"ReadAfterMidnight",
+                                                       kAdvisorySegments,
+                                                       "2026-12-31T18:00:00+00:00",
+                                                       "2027-01-01T02:00:00+00:00",
+                                                       {},
+                                                       {"KTFX.WW.Y.0016.2026"}},
+                                           NewYearCase{"ContinuationInJanuaryOfAKnownEvent",
+                                                       kUnderWay,
+                                                       "2027-01-01T03:00:00+00:00",
+                                                       "2027-01-01T03:05:00+00:00",
+                                                       kKnownAdvisory,
+                                                       {"KTFX.WW.Y.0016.2026"}},
+                                           NewYearCase{"ContinuationInJanuaryOfAnUnknownEvent",
+                                                       kUnderWay,
+                                                       "2027-01-01T03:00:00+00:00",
+                                                       "2027-01-01T03:05:00+00:00",
+                                                       {},
+                                                       {"KTFX.WW.Y.0016.2027"}},
+                                           NewYearCase{
+                                               "NewEventOfTheYearWithLastYearsNumber",
+                                               {"/O.NEW.KTFX.WW.Y.0016.270101T0600Z-270101T1800Z/"},
+                                               "2027-01-01T03:00:00+00:00",
+                                               "2027-01-01T03:05:00+00:00",
+                                               kKnownAdvisory,
+                                               {"KTFX.WW.Y.0016.2027"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A hostile answer of products that each reference the one before: bounded work and
 // stack, whatever the order.
 TEST(AlertTranslation, LongReferenceChainsAreFollowedOnlySoFar) {
