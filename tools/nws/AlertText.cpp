@@ -4,6 +4,7 @@
 
 #include "Json.h"
 #include "Text.h"
+#include "Times.h"
 
 namespace nws {
 namespace {
@@ -47,6 +48,18 @@ std::string DescriptionOf(const nlohmann::json& properties) {
     if (IsIdentifierLine(TrimBlanks(text.substr(0, end)), AwipsIdentifierOf(properties)))
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     return std::string(DropLeadingBlankLines(text));
+}
+
+std::vector<Vtec> VtecsOf(const nlohmann::json& properties) {
+    std::vector<Vtec> vtecs;
+    for (const auto& text : ArrayField(ObjectField(properties, "parameters"), "VTEC"))
+        if (text.is_string())
+            if (auto vtec = ParseVtec(text.get<std::string>())) vtecs.push_back(*vtec);
+    return vtecs;
+}
+
+std::int64_t SentOf(const nlohmann::json& object) {
+    return ParseIsoTime(StringField(object, "sent")).value_or(0);
 }
 
 }  // namespace nws

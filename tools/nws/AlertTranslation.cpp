@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AlertText.h"
+#include "Cancels.h"
 #include "FeedXml.h"
 #include "Json.h"
 #include "Times.h"
@@ -37,14 +38,6 @@ const json& VtecTexts(const json& properties) {
     return ArrayField(ObjectField(properties, "parameters"), "VTEC");
 }
 
-std::vector<Vtec> VtecsOf(const json& properties) {
-    std::vector<Vtec> vtecs;
-    for (const json& text : VtecTexts(properties))
-        if (text.is_string())
-            if (auto vtec = ParseVtec(text.get<std::string>())) vtecs.push_back(*vtec);
-    return vtecs;
-}
-
 bool HasString(const json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_string();
@@ -56,9 +49,6 @@ bool ReadsAsAlert(const json& feature) {
     const json& properties = ObjectField(feature, "properties");
     return HasString(properties, "status") && HasString(properties, "event");
 }
-
-// An upgraded event ends too: the product names the event that replaces it.
-bool KeepsInForce(const Vtec& vtec) { return !EndsEvent(vtec) && vtec.action != "UPG"; }
 
 bool IsTest(const std::vector<Vtec>& vtecs) {
     for (const Vtec& v : vtecs)
@@ -74,10 +64,6 @@ std::string EndOf(const json& properties) {
 bool HasEnded(const std::string& end, std::int64_t now) {
     const auto seconds = ParseIsoTime(end);
     return seconds && *seconds <= now;
-}
-
-std::int64_t SentOf(const json& object) {
-    return ParseIsoTime(StringField(object, "sent")).value_or(0);
 }
 
 // The alert when it is in force and worth showing.
@@ -289,8 +275,19 @@ void NameAnonymous(Alert& alert, std::map<std::string, size_t>& seen) {
     alert.anonymous = true;
 }
 
+// The events of the alert that no later product in the answer cancelled; false when none is
+// left, or when a Cancel message retired the alert as a whole.
+bool WithoutRetired(Alert& alert, const Retirements& retirements) {
+    if (retirements.RetiresProduct(alert.id)) return false;
+    if (alert.live.empty()) return true;
+    std::erase_if(alert.live,
+                  [&](const Vtec& vtec) { return retirements.EndsEvent(vtec, alert.sent); });
+    return !alert.live.empty();
+}
+
 ReadAnswer ReadAlerts(const json& features, std::int64_t now, const TranslationLimits& limits) {
     ReadAnswer answer;
+    const Retirements retirements(features, limits.maxEventsPerProduct);
     std::map<std::string, size_t> anonymousSeen;
     for (const json& feature : features) {
         if (!ReadsAsAlert(feature)) continue;
@@ -300,7 +297,7 @@ ReadAnswer ReadAlerts(const json& features, std::int64_t now, const TranslationL
             return answer;
         }
         auto alert = ReadAlert(feature, now);
-        if (!alert) continue;
+        if (!alert || !WithoutRetired(*alert, retirements)) continue;
         if (alert->id.empty()) NameAnonymous(*alert, anonymousSeen);
         answer.alerts.push_back(std::move(*alert));
     }

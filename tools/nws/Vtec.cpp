@@ -46,6 +46,8 @@ std::optional<Vtec> ParseVtec(std::string_view text) {
 
 bool EndsEvent(const Vtec& vtec) { return vtec.action == "CAN" || vtec.action == "EXP"; }
 
+bool KeepsInForce(const Vtec& vtec) { return !EndsEvent(vtec) && vtec.action != "UPG"; }
+
 std::string EventName(const Vtec& vtec) {
     return vtec.office + "." + vtec.phenomenon + "." + vtec.significance + "." + vtec.eventNumber;
 }

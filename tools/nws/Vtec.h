@@ -22,6 +22,8 @@ std::optional<Vtec> ParseVtec(std::string_view text);
 
 // True when the event has ended: its product cancels it or lets it expire.
 bool EndsEvent(const Vtec& vtec);
+// An upgraded event ends too: the product names the event that replaces it.
+bool KeepsInForce(const Vtec& vtec);
 
 // "KFWD.TO.W.0012": office, phenomenon, significance and event number. The number restarts
 // each year, so the event's key adds the year of its first product.

@@ -111,6 +111,8 @@ protected:
     int simCount_ = 0;
 };
 
+inline std::string ThisYear() { return std::to_string(QDate::currentDate().year()); }
+
 inline std::vector<std::string> AlertIds(const QByteArray& document) {
     pugi::xml_document xml;
     std::vector<std::string> ids;

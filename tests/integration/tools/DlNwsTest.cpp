@@ -12,7 +12,7 @@ using namespace dlnws;
 using test::EnvGuard;
 using test::NwsSim;
 
-std::string TornadoKey() { return "KFWD.TO.W.0012." + std::to_string(QDate::currentDate().year()); }
+std::string TornadoKey() { return "KFWD.TO.W.0012." + ThisYear(); }
 
 TEST_F(DlNwsTest, AlertsAskTheApiForTheZipsPointWithOurHeaders) {
     ServeAlerts(QStringLiteral("alerts-tornado-new.json"));
@@ -97,6 +97,14 @@ TEST_F(DlNwsTest, AnUpdateKeepsTheKeyAndACancelEmptiesTheList) {
     EXPECT_EQ(cancelled.status, 0);
     EXPECT_TRUE(AlertIds(cancelled.data).empty());
     EXPECT_TRUE(cancelled.data.contains("<aws:alerts>"));
+}
+
+TEST_F(DlNwsTest, ACancelBesideTheProductItCancelsRetiresItNow) {
+    ServeAlerts(QStringLiteral("alerts-tornado-flood-cancel.json"));
+    StartSim();
+    const DlRun run = Run(AlertsUrl(QString::fromLatin1(kZip)));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(AlertIds(run.data), std::vector<std::string>{"KFWD.FA.Y.0034." + ThisYear()});
 }
 
 struct FailureCase {

@@ -35,8 +35,6 @@ std::string Text(const pugi::xml_node& alert, const char* name) {
     return alert.child(name).text().get();
 }
 
-std::string ThisYear() { return std::to_string(QDate::currentDate().year()); }
-
 TEST_F(DlRealAnswersTest, BodyLosesTheAwipsIdentifierLine) {
     const auto xml = Answer(QStringLiteral("alerts-severe-thunderstorm-binghamton.json"));
     const auto alerts = Alerts(xml);

@@ -112,6 +112,10 @@ std::string Tornado(const std::string& action, int number = 12) {
     return text;
 }
 
+std::string SevereWatch(const std::string& action) {
+    return "/O." + action + ".KFWD.SV.A.0101.260412T2200Z-260413T0400Z/";
+}
+
 struct ReadAlert {
     std::string id, title, body, nwsId, ends;
 };
@@ -213,6 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
                    [](AlertProduct& s) { s.messageType = "Update"; }),
               Product("a4", "/O.EXP.KFWD.SV.W.0100.260412T2355Z-260413T0045Z/")},
              {}, {}),
+        Case("CancelMessageRetiresTheProductsItReferences",
+             {Product("a1", Tornado("NEW")), Product("s2", SevereWatch("NEW")),
+              With(Product("a3", Tornado("CAN")),
+                   [](AlertProduct& s) {
+                       s.messageType = "Cancel";
+                       s.references = {"a1"};
+                       s.sentMinutes = -1;
+                   })},
+             {"KFWD.SV.A.0101.2026"}, {"s2"}),
+        Case("CancelMessageWithoutVtecRetiresItsReference",
+             {Product("n1"), With(Product("n2"),
+                                  [](AlertProduct& s) {
+                                      s.messageType = "Cancel";
+                                      s.references = {"n1"};
+                                  })},
+             {}, {}),
+        Case("CancellingSegmentEndsTheEventOfEarlierProducts",
+             {Product("a1", Tornado("NEW")), Products("a3", {Tornado("CAN"), SevereWatch("CON")}),
+              With(Product("s2", SevereWatch("NEW")),
+                   [](AlertProduct& s) { s.sentMinutes = -20; })},
+             {"KFWD.SV.A.0101.2026"}, {"a3"}),
+        Case("EventCancelledForSomeZonesStays",
+             {Product("a1", Tornado("NEW")), With(Products("a2", {Tornado("CAN"), Tornado("CON")}),
+                                                  [](AlertProduct& s) { s.sentMinutes = -2; })},
+             {"KFWD.TO.W.0012.2026"}, {"a2"}),
         Case("TestAndExerciseLeftOut",
              {With(Product("t1"), [](AlertProduct& s) { s.status = "Test"; }),
               With(Product("t2"), [](AlertProduct& s) { s.status = "Exercise"; }),
