@@ -82,7 +82,8 @@ AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const
                        ShownUnknown(LocalAlertTime(alert.Extra(AlertExtra::Onset), zone, locale)));
     d.ends = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Ends: %1"),
                       ShownUnknown(LocalAlertTime(alert.Extra(AlertExtra::Ends), zone, locale)));
-    d.headline = alert.Extra(AlertExtra::Headline);
+    const QString& forecasters = alert.Extra(AlertExtra::NwsHeadline);
+    d.headline = forecasters.isEmpty() ? alert.Extra(AlertExtra::Headline) : forecasters;
     d.description = alert.body;
     d.instruction = alert.Extra(AlertExtra::Instruction);
     return d;

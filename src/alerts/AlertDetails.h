@@ -22,7 +22,8 @@ struct AlertDetails {
     QString area;         // "Area: ..."
     QString onset;        // "Onset: " + the local time
     QString ends;         // "Ends: " + the local time
-    QString headline;     // these three as the feed gave them, possibly empty
+    QString headline;     // the forecaster's, else the source's; these three as the feed
+                          // gave them, possibly empty
     QString description;
     QString instruction;
 };

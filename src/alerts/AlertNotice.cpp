@@ -63,9 +63,13 @@ QString PlainText() {
     return QCoreApplication::translate("sb::alertnotice", qUtf8Printable(kPlainText));
 }
 
-// The headline on one line of its own, less the event it opens with ("Tornado Warning
-// issued ... by NWS Fort Worth TX"): the title above it names that already.
+// The headline on one line of its own: the forecaster's ("...TORNADO WARNING REMAINS IN
+// EFFECT UNTIL 1015 PM CDT...") says what this product changes; the source's, else, less the
+// event it opens with ("Tornado Warning issued ... by NWS Fort Worth TX"), since the title
+// above it names that already.
 QString HeadlineLine(const StoredAlert& alert) {
+    const QString forecasters = alert.Extra(AlertExtra::NwsHeadline).simplified();
+    if (!forecasters.isEmpty()) return forecasters;
     QString headline = alert.Extra(AlertExtra::Headline).simplified();
     const QString event = EventName(alert).simplified();
     const bool opensWithEvent =

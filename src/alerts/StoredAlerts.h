@@ -13,7 +13,8 @@ namespace sb {
 inline constexpr int kMaxStoredAlerts = 32767;
 
 // The elements a feed may give an alert beyond id, title and body, as the NWS source
-// writes them; "ends" is ISO 8601 with an offset. The order is that of AlertExtra.
+// writes them; "ends" is ISO 8601 with an offset. The order is that of AlertExtra; later
+// ones were added later, and a feed without them gives "".
 enum class AlertExtra {
     Event,
     Severity,
@@ -25,12 +26,13 @@ enum class AlertExtra {
     Onset,
     Ends,
     Instruction,
-    NwsId
+    NwsId,
+    NwsHeadline,  // what this product changes, in the forecaster's words
 };
-inline constexpr int kAlertExtraCount = 11;
+inline constexpr int kAlertExtraCount = 12;
 inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
     "event", "severity", "urgency", "certainty",   "headline", "area",
-    "sent",  "onset",    "ends",    "instruction", "nws-id"};
+    "sent",  "onset",    "ends",    "instruction", "nws-id",   "nws-headline"};
 
 struct StoredAlert {
     QString body;

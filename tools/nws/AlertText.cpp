@@ -20,12 +20,6 @@ bool LooksLikeAwipsIdentifier(std::string_view line) {
     return true;
 }
 
-std::string AwipsIdentifierOf(const nlohmann::json& properties) {
-    const auto& values = ArrayField(ObjectField(properties, "parameters"), "AWIPSidentifier");
-    return !values.empty() && values.front().is_string() ? values.front().get<std::string>()
-                                                         : std::string();
-}
-
 // Only the product's own identifier is dropped; without one, a line that can be nothing else.
 bool IsIdentifierLine(std::string_view line, const std::string& identifier) {
     return identifier.empty() ? LooksLikeAwipsIdentifier(line) : line == identifier;
@@ -45,9 +39,16 @@ std::string DescriptionOf(const nlohmann::json& properties) {
     const std::string description = StringField(properties, "description");
     std::string_view text = DropLeadingBlankLines(description);
     const size_t end = text.find('\n');
-    if (IsIdentifierLine(TrimBlanks(text.substr(0, end)), AwipsIdentifierOf(properties)))
+    if (IsIdentifierLine(TrimBlanks(text.substr(0, end)),
+                         ParameterOf(properties, "AWIPSidentifier")))
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     return std::string(DropLeadingBlankLines(text));
+}
+
+std::string ParameterOf(const nlohmann::json& properties, const char* name) {
+    const auto& values = ArrayField(ObjectField(properties, "parameters"), name);
+    return !values.empty() && values.front().is_string() ? values.front().get<std::string>()
+                                                         : std::string();
 }
 
 std::vector<Vtec> VtecsOf(const nlohmann::json& properties) {

@@ -14,6 +14,9 @@ namespace nws {
 // own, and without the blank lines that then lead it.
 std::string DescriptionOf(const nlohmann::json& properties);
 
+// The first value of a parameter ("NWSheadline"), "" when it has none.
+std::string ParameterOf(const nlohmann::json& properties, const char* name);
+
 // Its VTEC strings that read as VTEC, in order.
 std::vector<Vtec> VtecsOf(const nlohmann::json& properties);
 

@@ -254,6 +254,8 @@ std::string AlertElement(const std::string& key, const Alert& alert) {
     line("ends", alert.ends);
     line("instruction", StringField(p, "instruction"));
     line("nws-id", alert.anonymous ? std::string() : alert.id);
+    // Added later: an older reader skips what it does not know.
+    line("nws-headline", ParameterOf(p, "NWSheadline"));
     return out + "    </aws:alert>\n";
 }
 

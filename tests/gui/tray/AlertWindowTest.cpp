@@ -106,6 +106,17 @@ protected:
 
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
+TEST_F(AlertWindow, TheForecastersHeadlineStandsAboveTheDescription) {
+    StoredAlert alert = FullAlert();
+    alert.extras[size_t(AlertExtra::NwsHeadline)] =
+        "TORNADO WARNING REMAINS IN EFFECT UNTIL 115 PM CST FOR NORTHWESTERN DALLAS COUNTY";
+    frmAlert* w = Open(alert);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblHeadline->text(), alert.Extra(AlertExtra::NwsHeadline));
+    EXPECT_TRUE(w->lblHeadline->isVisibleTo(w));
+    EXPECT_LT(w->lblHeadline->geometry().bottom(), w->txtDescription->geometry().top());
+}
+
 TEST_F(AlertWindow, ChoosingAnAlertWithTextShowsEveryPartOfIt) {
     const ZoneGuard zone("America/Chicago");
     Store({FullAlert()});

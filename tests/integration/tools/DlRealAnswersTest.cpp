@@ -48,5 +48,22 @@ TEST_F(DlRealAnswersTest, BodyLosesTheAwipsIdentifierLine) {
         << body;
 }
 
+TEST_F(DlRealAnswersTest, ForecastersHeadlineIsAnElementOfItsOwn) {
+    const auto xml = Answer(QStringLiteral("alerts-flash-flood-emergency-dhanis.json"));
+    const auto alerts = Alerts(xml);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(Text(alerts[0], "aws:id"), "KEWX.FF.W.0077." + ThisYear());
+    EXPECT_EQ(Text(alerts[0], "aws:nws-headline"), "FLASH FLOOD EMERGENCY FOR D'HANIS");
+    EXPECT_EQ(Text(alerts[0], "aws:html-msg-body")
+                  .rfind("Flash Flood Warning\n\nFlash Flood "
+                         "Warning issued July 15 at 12:42PM CDT",
+                         0),
+              0u);
+    // Binghamton's warning has none: the element is there, empty.
+    const auto without = Answer(QStringLiteral("alerts-severe-thunderstorm-binghamton.json"));
+    ASSERT_EQ(Alerts(without).size(), 1u);
+    EXPECT_EQ(Text(Alerts(without)[0], "aws:nws-headline"), "");
+}
+
 }  // namespace
 }  // namespace sb

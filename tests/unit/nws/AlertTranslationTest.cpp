@@ -462,10 +462,11 @@ TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
     std::vector<std::string> names;
     for (const auto& child : xml.select_node("aws:weather/aws:alerts/aws:alert").node().children())
         names.push_back(child.name());
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "aws:id", "aws:title", "aws:html-msg-body", "aws:event", "aws:severity",
-                         "aws:urgency", "aws:certainty", "aws:headline", "aws:area", "aws:sent",
-                         "aws:onset", "aws:ends", "aws:instruction", "aws:nws-id"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "aws:id", "aws:title", "aws:html-msg-body", "aws:event", "aws:severity",
+                  "aws:urgency", "aws:certainty", "aws:headline", "aws:area", "aws:sent",
+                  "aws:onset", "aws:ends", "aws:instruction", "aws:nws-id", "aws:nws-headline"}));
 }
 
 TEST(AlertTranslation, NoActiveAlertGivesTheEmptyAlertList) {
