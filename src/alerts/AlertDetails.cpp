@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "alerts/AlertExpiry.h"
+#include "alerts/AlertThreat.h"
 
 namespace sb::alertdetails {
 namespace {
@@ -86,6 +87,7 @@ AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const
     d.headline = forecasters.isEmpty() ? alert.Extra(AlertExtra::Headline) : forecasters;
     d.description = alert.body;
     d.instruction = alert.Extra(AlertExtra::Instruction);
+    d.threat = alertthreat::DescribeThreat(alert, locale);
     return d;
 }
 

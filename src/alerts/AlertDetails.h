@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <optional>
 
@@ -26,6 +27,7 @@ struct AlertDetails {
                           // gave them, possibly empty
     QString description;
     QString instruction;
+    QStringList threat;  // "Tornado: observed", "Hail up to 1.75 in", ...
 };
 
 // An ISO 8601 time with an offset in `zone`, in the locale's long format; "unknown" for a

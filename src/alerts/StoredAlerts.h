@@ -28,11 +28,35 @@ enum class AlertExtra {
     Instruction,
     NwsId,
     NwsHeadline,  // what this product changes, in the forecaster's words
+    // The threat as the NWS writes it: "RADAR INDICATED", "1.75" (inches), "70 MPH",
+    // "CONSIDERABLE", "2026-07-15T19:52:00-00:00...storm...294DEG...29KT...41.26,-76.18".
+    TornadoDetection,
+    MaxHailSize,
+    MaxWindGust,
+    FlashFloodDetection,
+    FlashFloodDamageThreat,
+    EventMotion,
 };
-inline constexpr int kAlertExtraCount = 12;
+inline constexpr int kAlertExtraCount = 18;
 inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
-    "event", "severity", "urgency", "certainty",   "headline", "area",
-    "sent",  "onset",    "ends",    "instruction", "nws-id",   "nws-headline"};
+    "event",
+    "severity",
+    "urgency",
+    "certainty",
+    "headline",
+    "area",
+    "sent",
+    "onset",
+    "ends",
+    "instruction",
+    "nws-id",
+    "nws-headline",
+    "tornado-detection",
+    "max-hail-size",
+    "max-wind-gust",
+    "flash-flood-detection",
+    "flash-flood-damage-threat",
+    "event-motion"};
 
 struct StoredAlert {
     QString body;

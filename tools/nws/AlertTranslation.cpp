@@ -222,6 +222,15 @@ private:
     std::map<std::string, std::string> resolved_;
 };
 
+// What a warning says of its threat, as the feed's elements and the API's parameters.
+constexpr std::pair<const char*, const char*> kThreatParameters[] = {
+    {"tornado-detection", "tornadoDetection"},
+    {"max-hail-size", "maxHailSize"},
+    {"max-wind-gust", "maxWindGust"},
+    {"flash-flood-detection", "flashFloodDetection"},
+    {"flash-flood-damage-threat", "flashFloodDamageThreat"},
+    {"event-motion", "eventMotionDescription"}};
+
 std::string BodyOf(const json& properties) {
     std::string body;
     for (const std::string& text :
@@ -256,6 +265,8 @@ std::string AlertElement(const std::string& key, const Alert& alert) {
     line("nws-id", alert.anonymous ? std::string() : alert.id);
     // Added later: an older reader skips what it does not know.
     line("nws-headline", ParameterOf(p, "NWSheadline"));
+    for (const auto& [element, parameter] : kThreatParameters)
+        line(element, ParameterOf(p, parameter));
     return out + "    </aws:alert>\n";
 }
 

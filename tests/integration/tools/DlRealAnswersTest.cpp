@@ -65,5 +65,23 @@ TEST_F(DlRealAnswersTest, ForecastersHeadlineIsAnElementOfItsOwn) {
     EXPECT_EQ(Text(Alerts(without)[0], "aws:nws-headline"), "");
 }
 
+TEST_F(DlRealAnswersTest, ThreatParametersAreElementsAsSent) {
+    const auto flood = Answer(QStringLiteral("alerts-flash-flood-emergency-dhanis.json"));
+    ASSERT_EQ(Alerts(flood).size(), 1u);
+    EXPECT_EQ(Text(Alerts(flood)[0], "aws:flash-flood-detection"), "OBSERVED");
+    EXPECT_EQ(Text(Alerts(flood)[0], "aws:flash-flood-damage-threat"), "CATASTROPHIC");
+    EXPECT_EQ(Text(Alerts(flood)[0], "aws:tornado-detection"), "");
+    const auto storm = Answer(QStringLiteral("alerts-severe-thunderstorm-jacksonville.json"));
+    ASSERT_EQ(Alerts(storm).size(), 1u);
+    const pugi::xml_node alert = Alerts(storm)[0];
+    EXPECT_EQ(Text(alert, "aws:id"), "KJAX.SV.W.0011." + ThisYear());
+    EXPECT_EQ(Text(alert, "aws:tornado-detection"), "POSSIBLE");
+    EXPECT_EQ(Text(alert, "aws:max-hail-size"), "0.75");
+    EXPECT_EQ(Text(alert, "aws:max-wind-gust"), "70 MPH");
+    EXPECT_EQ(Text(alert, "aws:event-motion"),
+              "2024-01-09T18:48:00-00:00...storm...238DEG...52KT...31.86,-82.01 "
+              "31.53,-82.17 31.36,-82.3");
+}
+
 }  // namespace
 }  // namespace sb

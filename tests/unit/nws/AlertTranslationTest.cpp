@@ -462,11 +462,27 @@ TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
     std::vector<std::string> names;
     for (const auto& child : xml.select_node("aws:weather/aws:alerts/aws:alert").node().children())
         names.push_back(child.name());
-    EXPECT_EQ(names,
-              (std::vector<std::string>{
-                  "aws:id", "aws:title", "aws:html-msg-body", "aws:event", "aws:severity",
-                  "aws:urgency", "aws:certainty", "aws:headline", "aws:area", "aws:sent",
-                  "aws:onset", "aws:ends", "aws:instruction", "aws:nws-id", "aws:nws-headline"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"aws:id",
+                                               "aws:title",
+                                               "aws:html-msg-body",
+                                               "aws:event",
+                                               "aws:severity",
+                                               "aws:urgency",
+                                               "aws:certainty",
+                                               "aws:headline",
+                                               "aws:area",
+                                               "aws:sent",
+                                               "aws:onset",
+                                               "aws:ends",
+                                               "aws:instruction",
+                                               "aws:nws-id",
+                                               "aws:nws-headline",
+                                               "aws:tornado-detection",
+                                               "aws:max-hail-size",
+                                               "aws:max-wind-gust",
+                                               "aws:flash-flood-detection",
+                                               "aws:flash-flood-damage-threat",
+                                               "aws:event-motion"}));
 }
 
 TEST(AlertTranslation, NoActiveAlertGivesTheEmptyAlertList) {
