@@ -17,15 +17,8 @@ int Rank(const QString& word, std::initializer_list<const char*> ascending) {
     return 0;
 }
 
-int SeverityRank(const StoredAlert& alert) {
-    return Rank(alert.Extra(AlertExtra::Severity), {"Minor", "Moderate", "Severe", "Extreme"});
-}
 constexpr int kSevere = 3;
 constexpr int kExtreme = 4;
-
-int UrgencyRank(const StoredAlert& alert) {
-    return Rank(alert.Extra(AlertExtra::Urgency), {"Future", "Expected", "Immediate"});
-}
 constexpr int kImmediate = 3;
 
 bool HasExtras(const StoredAlert& alert) {
@@ -95,6 +88,14 @@ QString Text(const StoredAlert& alert) {
 
 }  // namespace
 
+int SeverityRank(const StoredAlert& alert) {
+    return Rank(alert.Extra(AlertExtra::Severity), {"Minor", "Moderate", "Severe", "Extreme"});
+}
+
+int UrgencyRank(const StoredAlert& alert) {
+    return Rank(alert.Extra(AlertExtra::Urgency), {"Future", "Expected", "Immediate"});
+}
+
 qsizetype MostSevere(const QList<StoredAlert>& alerts) {
     qsizetype best = -1;
     std::pair<int, int> bestRank;
@@ -118,6 +119,19 @@ Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf
     const StoredAlert& shown = alerts[MostSevere(alerts)];
     return {Title(shown, placeOf(shown.code), alerts.size() - 1), Text(shown),
             BalloonExtras{AnyCritical(alerts), shown.id}};
+}
+
+Notice DecideUpdateNotice(const StoredAlert& alert, const QStringList& changes,
+                          const PlaceOfCode& placeOf) {
+    QString what =
+        QCoreApplication::translate("sb::alertnotice", "%1 updated").arg(EventName(alert));
+    const QString place = placeOf(alert.code);
+    if (!place.isEmpty()) what += QStringLiteral(" \u2013 ") + place;
+    QString text = changes.join(QStringLiteral("; "));
+    if (const QString headline = HeadlineLine(alert); !headline.isEmpty())
+        text += QStringLiteral("\r\n") + headline;
+    return {Elide(what, kTitleLimit), Elide(text, kTextLimit),
+            BalloonExtras{Critical(alert), alert.id}};
 }
 
 const QStringList& SoundLevelLabels() {

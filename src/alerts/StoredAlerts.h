@@ -36,8 +36,9 @@ enum class AlertExtra {
     FlashFloodDetection,
     FlashFloodDamageThreat,
     EventMotion,
+    VtecAction,  // what the product did to the event: "NEW", "CON", "EXA", ...
 };
-inline constexpr int kAlertExtraCount = 18;
+inline constexpr int kAlertExtraCount = 19;
 inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
     "event",
     "severity",
@@ -56,7 +57,8 @@ inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
     "max-wind-gust",
     "flash-flood-detection",
     "flash-flood-damage-threat",
-    "event-motion"};
+    "event-motion",
+    "vtec-action"};
 
 struct StoredAlert {
     QString body;

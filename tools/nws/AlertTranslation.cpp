@@ -243,6 +243,13 @@ std::string BodyOf(const json& properties) {
     return body;
 }
 
+// What the product did to the event of `key` ("CON", "EXA"); "" without VTEC.
+std::string ActionOf(const Alert& alert, const std::string& key) {
+    for (const Vtec& vtec : alert.live)
+        if (key.rfind(EventName(vtec) + ".", 0) == 0) return vtec.action;
+    return {};
+}
+
 std::string AlertElement(const std::string& key, const Alert& alert) {
     const json& p = *alert.properties;
     std::string out = "    <aws:alert>\n";
@@ -267,6 +274,7 @@ std::string AlertElement(const std::string& key, const Alert& alert) {
     line("nws-headline", ParameterOf(p, "NWSheadline"));
     for (const auto& [element, parameter] : kThreatParameters)
         line(element, ParameterOf(p, parameter));
+    line("vtec-action", ActionOf(alert, key));
     return out + "    </aws:alert>\n";
 }
 

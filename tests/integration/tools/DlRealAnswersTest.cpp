@@ -83,5 +83,17 @@ TEST_F(DlRealAnswersTest, ThreatParametersAreElementsAsSent) {
               "31.53,-82.17 31.36,-82.3");
 }
 
+// One message of two segments: the zones where the watch continues, and those it now adds.
+TEST_F(DlRealAnswersTest, SegmentsOfOneEventAreOneEntryThatSaysWhatTheProductDid) {
+    const auto xml = Answer(QStringLiteral("alerts-flood-watch-billings.json"));
+    const auto alerts = Alerts(xml);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(Text(alerts[0], "aws:id"), "KBYZ.FA.A.0002." + ThisYear());
+    EXPECT_EQ(Text(alerts[0], "aws:nws-id"),
+              "urn:oid:2.49.0.1.840.0.9b03e6a31c9f53ef2e4b325396ced7785523172b.001.1");
+    EXPECT_EQ(Text(alerts[0], "aws:vtec-action"), "EXA");
+    EXPECT_EQ(Text(alerts[0], "aws:nws-headline"), "FLOOD WATCH IN EFFECT THROUGH LATE TONIGHT");
+}
+
 }  // namespace
 }  // namespace sb

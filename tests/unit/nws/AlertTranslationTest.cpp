@@ -482,7 +482,8 @@ TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
                                                "aws:max-wind-gust",
                                                "aws:flash-flood-detection",
                                                "aws:flash-flood-damage-threat",
-                                               "aws:event-motion"}));
+                                               "aws:event-motion",
+                                               "aws:vtec-action"}));
 }
 
 TEST(AlertTranslation, NoActiveAlertGivesTheEmptyAlertList) {
