@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "alerts/AlertExpiry.h"
+#include "alerts/AlertThreat.h"
 
 namespace sb::alertdetails {
 namespace {
@@ -82,9 +83,11 @@ AlertDetails DescribeAlert(const StoredAlert& alert, const QString& place, const
                        ShownUnknown(LocalAlertTime(alert.Extra(AlertExtra::Onset), zone, locale)));
     d.ends = Labelled(QT_TRANSLATE_NOOP("sb::alertdetails", "Ends: %1"),
                       ShownUnknown(LocalAlertTime(alert.Extra(AlertExtra::Ends), zone, locale)));
-    d.headline = alert.Extra(AlertExtra::Headline);
+    const QString& forecasters = alert.Extra(AlertExtra::NwsHeadline);
+    d.headline = forecasters.isEmpty() ? alert.Extra(AlertExtra::Headline) : forecasters;
     d.description = alert.body;
     d.instruction = alert.Extra(AlertExtra::Instruction);
+    d.threat = alertthreat::DescribeThreat(alert, locale);
     return d;
 }
 

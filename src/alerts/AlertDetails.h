@@ -1,6 +1,7 @@
 #pragma once
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <optional>
 
@@ -22,9 +23,11 @@ struct AlertDetails {
     QString area;         // "Area: ..."
     QString onset;        // "Onset: " + the local time
     QString ends;         // "Ends: " + the local time
-    QString headline;     // these three as the feed gave them, possibly empty
+    QString headline;     // the forecaster's, else the source's; these three as the feed
+                          // gave them, possibly empty
     QString description;
     QString instruction;
+    QStringList threat;  // "Tornado: observed", "Hail up to 1.75 in", ...
 };
 
 // An ISO 8601 time with an offset in `zone`, in the locale's long format; "unknown" for a

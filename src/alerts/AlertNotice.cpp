@@ -19,15 +19,8 @@ int Rank(const QString& word, std::initializer_list<const char*> ascending) {
     return 0;
 }
 
-int SeverityRank(const StoredAlert& alert) {
-    return sb::SeverityRank(alert.Extra(AlertExtra::Severity));
-}
 constexpr int kSevere = 3;
 constexpr int kExtreme = 4;
-
-int UrgencyRank(const StoredAlert& alert) {
-    return Rank(alert.Extra(AlertExtra::Urgency), {"Future", "Expected", "Immediate"});
-}
 constexpr int kImmediate = 3;
 
 bool HasExtras(const StoredAlert& alert) {
@@ -65,9 +58,13 @@ QString PlainText() {
     return QCoreApplication::translate("sb::alertnotice", qUtf8Printable(kPlainText));
 }
 
-// The headline on one line of its own, less the event it opens with ("Tornado Warning
-// issued ... by NWS Fort Worth TX"): the title above it names that already.
+// The headline on one line of its own: the forecaster's ("...TORNADO WARNING REMAINS IN
+// EFFECT UNTIL 1015 PM CDT...") says what this product changes; the source's, else, less the
+// event it opens with ("Tornado Warning issued ... by NWS Fort Worth TX"), since the title
+// above it names that already.
 QString HeadlineLine(const StoredAlert& alert) {
+    const QString forecasters = alert.Extra(AlertExtra::NwsHeadline).simplified();
+    if (!forecasters.isEmpty()) return forecasters;
     QString headline = alert.Extra(AlertExtra::Headline).simplified();
     const QString event = EventName(alert).simplified();
     const bool opensWithEvent =
@@ -93,6 +90,14 @@ QString Text(const StoredAlert& alert) {
 
 }  // namespace
 
+int SeverityRank(const StoredAlert& alert) {
+    return sb::SeverityRank(alert.Extra(AlertExtra::Severity));
+}
+
+int UrgencyRank(const StoredAlert& alert) {
+    return Rank(alert.Extra(AlertExtra::Urgency), {"Future", "Expected", "Immediate"});
+}
+
 qsizetype MostSevere(const QList<StoredAlert>& alerts) {
     qsizetype best = -1;
     std::pair<int, int> bestRank;
@@ -116,6 +121,19 @@ Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf
     const StoredAlert& shown = alerts[MostSevere(alerts)];
     return {Title(shown, placeOf(shown.code), alerts.size() - 1), Text(shown),
             BalloonExtras{AnyCritical(alerts), shown.id}};
+}
+
+Notice DecideUpdateNotice(const StoredAlert& alert, const QStringList& changes,
+                          const PlaceOfCode& placeOf) {
+    QString what =
+        QCoreApplication::translate("sb::alertnotice", "%1 updated").arg(EventName(alert));
+    const QString place = placeOf(alert.code);
+    if (!place.isEmpty()) what += QStringLiteral(" \u2013 ") + place;
+    QString text = changes.join(QStringLiteral("; "));
+    if (const QString headline = HeadlineLine(alert); !headline.isEmpty())
+        text += QStringLiteral("\r\n") + headline;
+    return {Elide(what, kTitleLimit), Elide(text, kTextLimit),
+            BalloonExtras{Critical(alert), alert.id}};
 }
 
 const QStringList& SoundLevelLabels() {

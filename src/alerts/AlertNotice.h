@@ -31,12 +31,21 @@ struct Notice {
 // The place of a location code as the alert menu names it.
 using PlaceOfCode = std::function<QString(const QString& code)>;
 
+// The CAP words as ranks, weakest first from 1; 0 for unsaid or unknown.
+int SeverityRank(const StoredAlert& alert);
+int UrgencyRank(const StoredAlert& alert);
+
 // The most severe alert by severity, then urgency, then document order; -1 when empty.
 qsizetype MostSevere(const QList<StoredAlert>& alerts);
 // Extreme, or Severe and Immediate: the alerts that must not go unheard.
 bool AnyCritical(const QList<StoredAlert>& alerts);
 // The balloon for the new alerts of a pass; `alerts` is not empty.
 Notice DecideNotice(const QList<StoredAlert>& alerts, const PlaceOfCode& placeOf);
+
+// The balloon for an alert announced before whose update raised the threat: "updated" in
+// the title, the changes and then the headline in the text.
+Notice DecideUpdateNotice(const StoredAlert& alert, const QStringList& changes,
+                          const PlaceOfCode& placeOf);
 
 enum class SoundLevel { AllAlerts, SevereAndExtreme, ExtremeOnly };
 // The choices of "Play the sound for", as stored, in the order of SoundLevel.

@@ -14,6 +14,7 @@
 #include "alerts/Freshness.h"
 #include "alerts/KnownAlerts.h"
 #include "alerts/StoredAlerts.h"
+#include "alerts/ThreatUpdates.h"
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
 #include "settings/SettingDefaults.h"
@@ -186,6 +187,25 @@ void DecideAnnouncement(Program& program, const QList<StoredAlert>& fresh,
                           settingdefaults::IsOn(program.settings, keys::kRepeatAlertSound);
 }
 
+// An update that raised the threat is heard as a new alert would be; the balloon, when
+// shown, says what changed.
+void AnnounceRaisedThreats(Program& program, const QList<threatupdates::RaisedThreat>& raised,
+                           RetrievalOutcome& outcome) {
+    DecideAnnouncement(program, threatupdates::AlertsOf(raised), outcome);
+    if (outcome.balloonText.isEmpty()) return;
+    const alertnotice::Notice notice = threatupdates::UpdateNotice(
+        raised, [&program](const QString& code) { return StationPlaceForCode(program, code); });
+    outcome.balloonTitle = notice.title;
+    outcome.balloonText = notice.text;
+    outcome.balloonExtras = notice.extras;
+}
+
+QList<StoredAlert> AnsweredAlerts(const QList<StationPass>& passes) {
+    QList<StoredAlert> alerts;
+    for (const StationPass& pass : passes) alerts.append(pass.alerts);
+    return alerts;
+}
+
 void ReportFailure(Program& program, bool showErrors) {
     if (showErrors)
         program.seams.prompts->MessageBox(FailureMessage(program.addresses), PromptButtons::Ok,
@@ -224,10 +244,13 @@ RetrievalOutcome DecidePass(Program& program, bool showErrors) {
     }
     outcome.stationMarksChanged = NoteRefusedStations(program.alerts, passes);
     QList<StoredAlert> fresh;
+    QList<threatupdates::RaisedThreat> raised;
     {
         IniOpenSave::SettingsBatch batch(program.settings);
         if (program.stations.StationCount > 0) {
+            const auto earlier = threatupdates::ReadEarlierAlerts(program.settings);
             fresh = KeepPassAlerts(program, passes);
+            raised = threatupdates::RaisedThreats(earlier, AnsweredAlerts(passes), fresh);
             SaveKnownAlerts(program);
         }
         // The stamp says every station is current; a failed one is not.
@@ -237,6 +260,9 @@ RetrievalOutcome DecidePass(Program& program, bool showErrors) {
     if (!fresh.isEmpty()) {
         alerthistory::RecordAnnounced(program, fresh);
         DecideAnnouncement(program, fresh, outcome);
+    } else if (!raised.isEmpty()) {
+        alerthistory::RecordAnnounced(program, threatupdates::AlertsOf(raised));
+        AnnounceRaisedThreats(program, raised, outcome);
     }
     return outcome;
 }

@@ -13,7 +13,8 @@ namespace sb {
 inline constexpr int kMaxStoredAlerts = 32767;
 
 // The elements a feed may give an alert beyond id, title and body, as the NWS source
-// writes them; "ends" is ISO 8601 with an offset. The order is that of AlertExtra.
+// writes them; "ends" is ISO 8601 with an offset. The order is that of AlertExtra; later
+// ones were added later, and a feed without them gives "".
 enum class AlertExtra {
     Event,
     Severity,
@@ -25,12 +26,39 @@ enum class AlertExtra {
     Onset,
     Ends,
     Instruction,
-    NwsId
+    NwsId,
+    NwsHeadline,  // what this product changes, in the forecaster's words
+    // The threat as the NWS writes it: "RADAR INDICATED", "1.75" (inches), "70 MPH",
+    // "CONSIDERABLE", "2026-07-15T19:52:00-00:00...storm...294DEG...29KT...41.26,-76.18".
+    TornadoDetection,
+    MaxHailSize,
+    MaxWindGust,
+    FlashFloodDetection,
+    FlashFloodDamageThreat,
+    EventMotion,
+    VtecAction,  // what the product did to the event: "NEW", "CON", "EXA", ...
 };
-inline constexpr int kAlertExtraCount = 11;
+inline constexpr int kAlertExtraCount = 19;
 inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
-    "event", "severity", "urgency", "certainty",   "headline", "area",
-    "sent",  "onset",    "ends",    "instruction", "nws-id"};
+    "event",
+    "severity",
+    "urgency",
+    "certainty",
+    "headline",
+    "area",
+    "sent",
+    "onset",
+    "ends",
+    "instruction",
+    "nws-id",
+    "nws-headline",
+    "tornado-detection",
+    "max-hail-size",
+    "max-wind-gust",
+    "flash-flood-detection",
+    "flash-flood-damage-threat",
+    "event-motion",
+    "vtec-action"};
 
 struct StoredAlert {
     QString body;

@@ -98,6 +98,7 @@ void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
     lblArea = MakeLabel(this, "lblArea", d.area);
     lblOnset = MakeLabel(this, "lblOnset", d.onset);
     lblEnds = MakeLabel(this, "lblEnds", d.ends);
+    lblThreat = MakeLabel(this, "lblThreat", d.threat.join(u'\n'));
     lblHeadline = MakeHeading(this, "lblHeadline", d.headline);
     txtDescription = MakeTextBox(this, "txtDescription", tr("Description"), d.description);
     txtInstruction = MakeTextBox(this, "txtInstruction", tr("Instruction"), d.instruction);
@@ -113,7 +114,7 @@ void frmAlert::LayOut() {
     facts->addWidget(lblUrgency, 0, 1);
     facts->addWidget(lblCertainty, 0, 2);
     int row = 1;
-    for (QLabel* line : {lblOnset, lblEnds, lblPlace, lblArea})
+    for (QLabel* line : {lblOnset, lblEnds, lblPlace, lblArea, lblThreat})
         facts->addWidget(line, row++, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -129,9 +130,10 @@ void frmAlert::LayOut() {
     page->addWidget(txtInstruction, 1);
     page->addLayout(buttons);
     // Tab follows the reading order of the page, whatever the grid did.
-    const QList<QWidget*> order = {
-        lblEvent, lblSeverity, lblUrgency,     lblCertainty,   lblOnset,        lblEnds, lblPlace,
-        lblArea,  lblHeadline, txtDescription, txtInstruction, cmdForecastPage, cmdClose};
+    const QList<QWidget*> order = {lblEvent,        lblSeverity, lblUrgency,     lblCertainty,
+                                   lblOnset,        lblEnds,     lblPlace,       lblArea,
+                                   lblThreat,       lblHeadline, txtDescription, txtInstruction,
+                                   cmdForecastPage, cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -33,6 +33,7 @@ public:
     QLabel* lblArea = nullptr;
     QLabel* lblOnset = nullptr;
     QLabel* lblEnds = nullptr;
+    QLabel* lblThreat = nullptr;  // one line per threat the warning states
     QLabel* lblHeadline = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QPlainTextEdit* txtInstruction = nullptr;

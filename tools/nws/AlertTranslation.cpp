@@ -1,9 +1,13 @@
 #include "AlertTranslation.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
+#include "AlertText.h"
+#include "Cancels.h"
 #include "FeedXml.h"
 #include "Json.h"
 #include "Times.h"
@@ -34,14 +38,6 @@ const json& VtecTexts(const json& properties) {
     return ArrayField(ObjectField(properties, "parameters"), "VTEC");
 }
 
-std::vector<Vtec> VtecsOf(const json& properties) {
-    std::vector<Vtec> vtecs;
-    for (const json& text : VtecTexts(properties))
-        if (text.is_string())
-            if (auto vtec = ParseVtec(text.get<std::string>())) vtecs.push_back(*vtec);
-    return vtecs;
-}
-
 bool HasString(const json& object, const char* key) {
     const auto it = object.find(key);
     return it != object.end() && it->is_string();
@@ -53,9 +49,6 @@ bool ReadsAsAlert(const json& feature) {
     const json& properties = ObjectField(feature, "properties");
     return HasString(properties, "status") && HasString(properties, "event");
 }
-
-// An upgraded event ends too: the product names the event that replaces it.
-bool KeepsInForce(const Vtec& vtec) { return !EndsEvent(vtec) && vtec.action != "UPG"; }
 
 bool IsTest(const std::vector<Vtec>& vtecs) {
     for (const Vtec& v : vtecs)
@@ -71,10 +64,6 @@ std::string EndOf(const json& properties) {
 bool HasEnded(const std::string& end, std::int64_t now) {
     const auto seconds = ParseIsoTime(end);
     return seconds && *seconds <= now;
-}
-
-std::int64_t SentOf(const json& object) {
-    return ParseIsoTime(StringField(object, "sent")).value_or(0);
 }
 
 // The alert when it is in force and worth showing.
@@ -103,19 +92,83 @@ std::optional<Alert> ReadAlert(const json& feature, std::int64_t now) {
     return alert;
 }
 
+// The year of each event's key: that of its first product as this program saw it, so all
+// the products and segments of one event share a key across New Year. Event numbers
+// restart each year, so a segment's begin in the future says nothing about the year.
+class EventYears {
+public:
+    EventYears(const std::vector<Alert>& alerts, const AlertKeys& known, std::int64_t now) {
+        std::map<std::string, Sighting> sightings;
+        for (const Alert& alert : alerts)
+            for (const Vtec& vtec : alert.live) Note(sightings[EventName(vtec)], alert, vtec, now);
+        const auto knownYears = KnownYears(known);
+        for (const auto& [name, sighting] : sightings)
+            years_[name] = YearOf(name, sighting, known, knownYears);
+    }
+
+    int Of(const Vtec& vtec) const { return years_.at(EventName(vtec)); }
+
+private:
+    struct Sighting {
+        std::int64_t earliest = INT64_MAX;  // first sent, or a begin already past
+        std::vector<const std::vector<std::string>*> references;
+        bool announcedNew = false;
+    };
+    using YearsOfEvents = std::map<std::string, std::set<int>>;
+
+    static void Note(Sighting& sighting, const Alert& alert, const Vtec& vtec, std::int64_t now) {
+        const std::int64_t sent = alert.sent ? alert.sent : now;
+        std::int64_t first = alert.firstSent ? alert.firstSent : now;
+        if (const auto begin = BeginTime(vtec); begin && *begin <= sent)
+            first = std::min(first, *begin);
+        sighting.earliest = std::min(sighting.earliest, first);
+        sighting.references.push_back(&alert.references);
+        sighting.announcedNew = sighting.announcedNew || vtec.action == "NEW";
+    }
+
+    // The years of the events earlier runs keyed, by event name.
+    static YearsOfEvents KnownYears(const AlertKeys& known) {
+        YearsOfEvents years;
+        for (const auto& entry : known) {
+            const std::string& key = entry.second;
+            if (const auto year = YearOfEventKey(key))
+                years[key.substr(0, key.rfind('.'))].insert(*year);
+        }
+        return years;
+    }
+
+    static int YearOf(const std::string& name, const Sighting& sighting, const AlertKeys& known,
+                      const YearsOfEvents& knownYears) {
+        // A product referenced from an earlier run carries the year it was keyed with.
+        for (const auto* references : sighting.references)
+            for (const std::string& reference : *references)
+                if (const auto it = known.find(reference);
+                    it != known.end() && it->second.rfind(name + ".", 0) == 0)
+                    if (const auto year = YearOfEventKey(it->second)) return *year;
+        const int year = nws::YearOf(sighting.earliest);
+        // A continuation sent in January without references is December's event when an
+        // earlier run knew it: a new event of the year would begin with NEW.
+        const auto it = knownYears.find(name);
+        if (!sighting.announcedNew && MonthOf(sighting.earliest) == 1 && it != knownYears.end() &&
+            it->second.count(year - 1) > 0)
+            return year - 1;
+        return year;
+    }
+
+    std::map<std::string, int> years_;
+};
+
 class KeyResolver {
 public:
     KeyResolver(const std::vector<Alert>& alerts, const AlertKeys& known, std::int64_t now)
-        : known_(known), now_(now) {
+        : known_(known), years_(alerts, known, now) {
         for (const Alert& alert : alerts) index_.emplace(alert.id, &alert);
     }
 
-    // One key per event the alert keeps in force. The year is that of the event's first
-    // product, so an update sent after New Year keeps the key of a warning sent before.
+    // One key per event the alert keeps in force.
     std::vector<std::string> KeysOf(const Alert& alert) {
         std::vector<std::string> keys;
-        const int year = YearOf(alert.firstSent ? alert.firstSent : now_);
-        for (const Vtec& vtec : alert.live) keys.push_back(EventKey(vtec, year));
+        for (const Vtec& vtec : alert.live) keys.push_back(EventKey(vtec, years_.Of(vtec)));
         if (keys.empty()) keys.push_back(ReferenceKey(alert));
         return keys;
     }
@@ -164,20 +217,37 @@ private:
     }
 
     const AlertKeys& known_;
-    std::int64_t now_;
+    EventYears years_;
     std::map<std::string, const Alert*> index_;
     std::map<std::string, std::string> resolved_;
 };
 
+// What a warning says of its threat, as the feed's elements and the API's parameters.
+constexpr std::pair<const char*, const char*> kThreatParameters[] = {
+    {"tornado-detection", "tornadoDetection"},
+    {"max-hail-size", "maxHailSize"},
+    {"max-wind-gust", "maxWindGust"},
+    {"flash-flood-detection", "flashFloodDetection"},
+    {"flash-flood-damage-threat", "flashFloodDamageThreat"},
+    {"event-motion", "eventMotionDescription"}};
+
 std::string BodyOf(const json& properties) {
     std::string body;
-    for (const char* field : {"event", "headline", "description", "instruction"}) {
-        const std::string text = StringField(properties, field);
+    for (const std::string& text :
+         {StringField(properties, "event"), StringField(properties, "headline"),
+          DescriptionOf(properties), StringField(properties, "instruction")}) {
         if (text.empty()) continue;
         if (!body.empty()) body += "\n\n";
         body += text;
     }
     return body;
+}
+
+// What the product did to the event of `key` ("CON", "EXA"); "" without VTEC.
+std::string ActionOf(const Alert& alert, const std::string& key) {
+    for (const Vtec& vtec : alert.live)
+        if (key.rfind(EventName(vtec) + ".", 0) == 0) return vtec.action;
+    return {};
 }
 
 std::string AlertElement(const std::string& key, const Alert& alert) {
@@ -200,6 +270,11 @@ std::string AlertElement(const std::string& key, const Alert& alert) {
     line("ends", alert.ends);
     line("instruction", StringField(p, "instruction"));
     line("nws-id", alert.anonymous ? std::string() : alert.id);
+    // Added later: an older reader skips what it does not know.
+    line("nws-headline", ParameterOf(p, "NWSheadline"));
+    for (const auto& [element, parameter] : kThreatParameters)
+        line(element, ParameterOf(p, parameter));
+    line("vtec-action", ActionOf(alert, key));
     return out + "    </aws:alert>\n";
 }
 
@@ -221,8 +296,19 @@ void NameAnonymous(Alert& alert, std::map<std::string, size_t>& seen) {
     alert.anonymous = true;
 }
 
+// The events of the alert that no later product in the answer cancelled; false when none is
+// left, or when a Cancel message retired the alert as a whole.
+bool WithoutRetired(Alert& alert, const Retirements& retirements) {
+    if (retirements.RetiresProduct(alert.id)) return false;
+    if (alert.live.empty()) return true;
+    std::erase_if(alert.live,
+                  [&](const Vtec& vtec) { return retirements.EndsEvent(vtec, alert.sent); });
+    return !alert.live.empty();
+}
+
 ReadAnswer ReadAlerts(const json& features, std::int64_t now, const TranslationLimits& limits) {
     ReadAnswer answer;
+    const Retirements retirements(features, limits.maxEventsPerProduct);
     std::map<std::string, size_t> anonymousSeen;
     for (const json& feature : features) {
         if (!ReadsAsAlert(feature)) continue;
@@ -232,7 +318,7 @@ ReadAnswer ReadAlerts(const json& features, std::int64_t now, const TranslationL
             return answer;
         }
         auto alert = ReadAlert(feature, now);
-        if (!alert) continue;
+        if (!alert || !WithoutRetired(*alert, retirements)) continue;
         if (alert->id.empty()) NameAnonymous(*alert, anonymousSeen);
         answer.alerts.push_back(std::move(*alert));
     }

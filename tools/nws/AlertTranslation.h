@@ -30,8 +30,11 @@ struct AlertsTranslation {
 
 // One <aws:alert> per event still in force at `now` (seconds since the epoch): id (the event
 // key), title, html-msg-body, then event, severity, urgency, certainty, headline, area,
-// sent, onset, ends, instruction and nws-id. Left out: anything but status Actual, Cancel
-// messages, test VTEC, VTEC that cancels or expires the event, and alerts already ended.
+// sent, onset, ends, instruction, nws-id, nws-headline and the threat: tornado-detection,
+// max-hail-size, max-wind-gust, flash-flood-detection, flash-flood-damage-threat and
+// event-motion, each the API's parameter as sent, and vtec-action, what the product did to
+// the event. Left out: anything but status Actual,
+// Cancel messages, test VTEC, VTEC that cancels or expires the event, and alerts already ended.
 // Several products of one event give one entry, the latest sent. Only an empty "features"
 // means no alerts: entries of which none reads as an alert are no alert collection. An alert
 // without an id is keyed by its content, so that two such alerts never share a key.

@@ -33,6 +33,12 @@ Civil CivilFromDays(std::int64_t z) {
     return {static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2), m, d};
 }
 
+Civil CivilOf(std::int64_t seconds) {
+    std::int64_t days = seconds / 86400;
+    if (seconds % 86400 < 0) --days;
+    return CivilFromDays(days);
+}
+
 constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::array<const char*, 7> kWeekdays = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
@@ -135,10 +141,22 @@ std::string FormatHttpDate(std::int64_t seconds) {
     return text;
 }
 
-int YearOf(std::int64_t seconds) {
-    std::int64_t days = seconds / 86400;
-    if (seconds % 86400 < 0) --days;
-    return static_cast<int>(CivilFromDays(days).year);
+std::optional<std::int64_t> ParseVtecTime(std::string_view text) {
+    size_t pos = 0;
+    const auto year = Digits(text, pos, 2);
+    const auto month = Digits(text, pos, 2);
+    const auto day = Digits(text, pos, 2);
+    if (!year || !month || !day || !Expect(text, pos, 'T')) return std::nullopt;
+    const auto hour = Digits(text, pos, 2);
+    const auto minute = Digits(text, pos, 2);
+    if (!hour || !minute || !Expect(text, pos, 'Z') || pos != text.size() ||
+        !ValidClock(*month, *day, *hour, *minute, 0))
+        return std::nullopt;
+    return ToSeconds(2000 + *year, *month, *day, *hour, *minute, 0);
 }
+
+int YearOf(std::int64_t seconds) { return static_cast<int>(CivilOf(seconds).year); }
+
+int MonthOf(std::int64_t seconds) { return static_cast<int>(CivilOf(seconds).month); }
 
 }  // namespace nws

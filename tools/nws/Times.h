@@ -15,7 +15,11 @@ std::optional<std::int64_t> ParseHttpDate(std::string_view text);
 
 std::string FormatHttpDate(std::int64_t seconds);
 
-// The calendar year of a time, in UTC.
+// "261231T2355Z", as VTEC writes times (the century is 20).
+std::optional<std::int64_t> ParseVtecTime(std::string_view text);
+
+// The calendar year and month (1 to 12) of a time, in UTC.
 int YearOf(std::int64_t seconds);
+int MonthOf(std::int64_t seconds);
 
 }  // namespace nws

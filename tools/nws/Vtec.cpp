@@ -1,6 +1,7 @@
 #include "Vtec.h"
 
 #include "Text.h"
+#include "Times.h"
 
 namespace nws {
 namespace {
@@ -45,12 +46,25 @@ std::optional<Vtec> ParseVtec(std::string_view text) {
 
 bool EndsEvent(const Vtec& vtec) { return vtec.action == "CAN" || vtec.action == "EXP"; }
 
-std::string EventKey(const Vtec& vtec, int fallbackYear) {
-    const bool beginKnown = vtec.begin.compare(0, 6, "000000") != 0;
-    const std::string year =
-        beginKnown ? "20" + vtec.begin.substr(0, 2) : std::to_string(fallbackYear);
-    return vtec.office + "." + vtec.phenomenon + "." + vtec.significance + "." + vtec.eventNumber +
-           "." + year;
+bool KeepsInForce(const Vtec& vtec) { return !EndsEvent(vtec) && vtec.action != "UPG"; }
+
+std::string EventName(const Vtec& vtec) {
+    return vtec.office + "." + vtec.phenomenon + "." + vtec.significance + "." + vtec.eventNumber;
+}
+
+std::string EventKey(const Vtec& vtec, int year) {
+    return EventName(vtec) + "." + std::to_string(year);
+}
+
+std::optional<int> YearOfEventKey(std::string_view key) {
+    const auto fields = Split(key, '.');
+    if (fields.size() != 5 || !IsDigitsOfLength(fields[4], 4)) return std::nullopt;
+    return std::stoi(std::string(fields[4]));
+}
+
+std::optional<std::int64_t> BeginTime(const Vtec& vtec) {
+    if (vtec.begin.compare(0, 6, "000000") == 0) return std::nullopt;
+    return ParseVtecTime(vtec.begin);
 }
 
 }  // namespace nws

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,18 @@ std::optional<Vtec> ParseVtec(std::string_view text);
 
 // True when the event has ended: its product cancels it or lets it expire.
 bool EndsEvent(const Vtec& vtec);
+// An upgraded event ends too: the product names the event that replaces it.
+bool KeepsInForce(const Vtec& vtec);
 
-// "KFWD.TO.W.0012.2026": office, phenomenon, significance, event number and the year the
-// event began (the year of `fallbackYear` when the begin time is not given).
-std::string EventKey(const Vtec& vtec, int fallbackYear);
+// "KFWD.TO.W.0012": office, phenomenon, significance and event number. The number restarts
+// each year, so the event's key adds the year of its first product.
+std::string EventName(const Vtec& vtec);
+// "KFWD.TO.W.0012.2026".
+std::string EventKey(const Vtec& vtec, int year);
+// The year of a key made by EventKey, nullopt for any other text.
+std::optional<int> YearOfEventKey(std::string_view key);
+
+// When the event begins, nullopt for an event under way (000000T0000Z).
+std::optional<std::int64_t> BeginTime(const Vtec& vtec);
 
 }  // namespace nws

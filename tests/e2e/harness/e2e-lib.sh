@@ -105,6 +105,7 @@ for n in range(first, first + count):
     text = model.replace("91c0b9a882c69f52536542285b256230dfe1e0fd", hashlib.sha1(b"%d" % n).hexdigest())
     feature = json.loads(text.replace(".FA.Y.0034.", ".FA.Y.%04d." % n))
     feature["properties"]["headline"] = "Flood Advisory number %d issued by NWS Fort Worth TX" % n
+    feature["properties"]["parameters"]["NWSheadline"] = ["FLOOD ADVISORY NUMBER %d IN EFFECT" % n]
     doc["features"].append(feature)
 json.dump(doc, open(out, "w", encoding="utf-8"), indent=1)' \
         "$SB_NWS_FIXTURES/alerts-three-events.json" "$1" "${3:-1}" "$file.next" &&

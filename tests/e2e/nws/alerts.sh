@@ -127,6 +127,6 @@ must "the tray menu opens" open_menu
 retrieve
 must "the pass ends" wait_for 15 pass_ended
 check "the Flood Advisory is announced" wait_for 10 test "$(ours)" -eq 2
-check "and dunst draws its headline whole, after the event the title names" \
-    grep -qF '<Rain & Runoff> issued December 18' <<<"$(dunst_drawn)"
+check "and dunst draws the forecaster's headline whole" \
+    grep -qF 'SMALL STREAMS <1-2 INCHES OF RAIN> IN EFFECT' <<<"$(dunst_drawn)"
 finish

@@ -60,8 +60,8 @@ check "the menu opens with both alerts" open_menu
 shot_of_menu menu-with-alerts
 choose 1
 check "the Flood Advisory's entry opens its window" wait_for 5 shown "$FLOOD_TITLE"
-check "which shows its headline as text" \
-    accessible_named lblHeadline "Flood Advisory <Rain & Runoff> issued December 18"
+check "which shows the forecaster's headline as text" \
+    accessible_named lblHeadline "FLOOD ADVISORY FOR URBAN & SMALL STREAMS <1-2 INCHES OF RAIN>"
 shot_of "$FLOOD_TITLE" flood-window
 close_window "$FLOOD_TITLE"
 
@@ -110,7 +110,7 @@ check "the second station's submenu opens" wait_for 3 sh -c \
 screenshot menu-station-submenu
 xdotool key Return  # a submenu opens on its first item
 check "its first entry opens that station's first alert" wait_for 5 shown "$FLOOD_TITLE"
-check "the thirteenth of the pass" accessible_named lblHeadline "Flood Advisory number 13 "
+check "the thirteenth of the pass" accessible_named lblHeadline "FLOOD ADVISORY NUMBER 13 "
 close_window "$FLOOD_TITLE"
 must "the tray menu opens" open_menu
 xdotool key Up Return  # from no item, Up goes to the last one

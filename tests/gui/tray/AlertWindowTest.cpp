@@ -106,6 +106,28 @@ protected:
 
 std::string Text(const QLabel* label) { return label->text().toStdString(); }
 
+TEST_F(AlertWindow, TheForecastersHeadlineStandsAboveTheDescription) {
+    StoredAlert alert = FullAlert();
+    alert.extras[size_t(AlertExtra::NwsHeadline)] =
+        "TORNADO WARNING REMAINS IN EFFECT UNTIL 115 PM CST FOR NORTHWESTERN DALLAS COUNTY";
+    frmAlert* w = Open(alert);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->lblHeadline->text(), alert.Extra(AlertExtra::NwsHeadline));
+    EXPECT_TRUE(w->lblHeadline->isVisibleTo(w));
+    EXPECT_LT(w->lblHeadline->geometry().bottom(), w->txtDescription->geometry().top());
+}
+
+TEST_F(AlertWindow, TheThreatIsShownInWords) {
+    StoredAlert alert = FullAlert();
+    alert.extras[size_t(AlertExtra::TornadoDetection)] = "OBSERVED";
+    alert.extras[size_t(AlertExtra::MaxHailSize)] = "1.75";
+    alert.extras[size_t(AlertExtra::MaxWindGust)] = "70 MPH";
+    frmAlert* w = Open(alert);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Text(w->lblThreat), "Tornado: observed\nHail up to 1.75 in\nWind gusts up to 70 mph");
+    EXPECT_TRUE(w->lblThreat->isVisibleTo(w));
+}
+
 TEST_F(AlertWindow, ChoosingAnAlertWithTextShowsEveryPartOfIt) {
     const ZoneGuard zone("America/Chicago");
     Store({FullAlert()});
@@ -157,6 +179,7 @@ TEST_F(AlertWindow, AnAlertWithOnlyATitleOpensItsPageFromTheMenuAndAWindowOnRequ
     EXPECT_EQ(Text(w->lblOnset), "Onset: unknown");
     EXPECT_EQ(Text(w->lblEnds), "Ends: unknown");
     EXPECT_FALSE(w->lblHeadline->isVisibleTo(w));
+    EXPECT_FALSE(w->lblThreat->isVisibleTo(w));
     EXPECT_FALSE(w->txtDescription->isVisibleTo(w));
     EXPECT_FALSE(w->txtInstruction->isVisibleTo(w));
     t.urls.opened.clear();

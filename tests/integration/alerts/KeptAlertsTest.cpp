@@ -297,5 +297,57 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"NwsSecondStation", Source::Nws, Failure::SecondStation}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The NWS fixture `name` with the tornado detection its warning states.
+QByteArray WithTornadoDetection(const QString& name, const QString& detection) {
+    QFile file(test::NwsFixtureFolder() + "/" + name);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QJsonObject collection = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonArray features = collection.value("features").toArray();
+    QJsonObject feature = features.at(0).toObject();
+    QJsonObject properties = feature.value("properties").toObject();
+    QJsonObject parameters = properties.value("parameters").toObject();
+    parameters.insert("tornadoDetection", QJsonArray{detection});
+    properties.insert("parameters", parameters);
+    feature.insert("properties", properties);
+    features.replace(0, feature);
+    collection.insert("features", features);
+    return QJsonDocument(collection).toJson();
+}
+
+TEST(ThreatUpdate, AnUpdateIsAnnouncedAgainOnlyWhenItRaisesTheThreat) {
+    test::NoProxyEnvironment noProxy;
+    EnvGuard spacing{"SB_NWS_REQUEST_SPACING_MS", QByteArray("0")};
+    QTemporaryDir dir;
+    EnvGuard cache{"XDG_CACHE_HOME", dir.filePath("cache").toUtf8()};
+    const QString fixtures = dir.filePath("fixtures");
+    ASSERT_TRUE(QDir().mkpath(fixtures) && QDir().mkpath(dir.filePath("sim")));
+    auto serve = [&](const QString& name, const QString& detection) {
+        test::WriteAll(fixtures + "/alerts-default.json", WithTornadoDetection(name, detection));
+    };
+    serve("alerts-tornado-new.json", "RADAR INDICATED");
+    test::NwsSim sim(dir.filePath("sim"), {"--alerts-max-age", "0"}, fixtures);
+    ASSERT_TRUE(sim.started());
+    EnvGuard api{"SB_NWS_API_BASE", sim.baseUrl().toUtf8()};
+    ProgramStart run(dir.path(), StoreKind::Ini, "nws:");
+    run.AddStation("Dallas", "75201");
+
+    const RetrievalOutcome first = run.Pass();
+    EXPECT_TRUE(first.announce);
+    EXPECT_EQ(first.balloonTitle, "Tornado Warning \u2013 Dallas");
+
+    serve("alerts-tornado-update.json", "RADAR INDICATED");
+    EXPECT_FALSE(run.Pass().announce) << "a plain continuation";
+
+    serve("alerts-tornado-update.json", "OBSERVED");
+    const RetrievalOutcome observed = run.Pass();
+    EXPECT_TRUE(observed.announce);
+    EXPECT_EQ(observed.balloonTitle, "Tornado Warning updated \u2013 Dallas");
+    EXPECT_TRUE(observed.balloonText.startsWith("Tornado: observed\r\n"))
+        << observed.balloonText.toStdString();
+    EXPECT_TRUE(observed.balloonExtras.critical);
+
+    EXPECT_FALSE(run.Pass().announce) << "announced once";
+}
+
 }  // namespace
 }  // namespace sb

@@ -24,6 +24,11 @@ StoredAlert Alert(const QString& id, Weight weight, const QString& event = {},
     return alert;
 }
 
+StoredAlert WithForecastersHeadline(StoredAlert alert, const QString& headline) {
+    alert.extras[size_t(AlertExtra::NwsHeadline)] = headline;
+    return alert;
+}
+
 // As the original feed gives them: id, title and body only.
 StoredAlert PlainAlert(const QString& id) {
     return {"body of " + id, "title of " + id, "75201", id, {}};
@@ -156,6 +161,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "title of a \u2013 Dallas, TX",
                    "Issued at noon\r\n" + kPlainText,
                    "a"},
+        NoticeCase{
+            "TheForecastersHeadlineSaysWhatChanged",
+            {WithForecastersHeadline(Alert("a", {"Extreme"}, kTornado, kHeadline),
+                                     "TORNADO WARNING REMAINS IN EFFECT UNTIL\n1015 PM CDT")},
+            "Tornado Warning \u2013 Dallas, TX",
+            "TORNADO WARNING REMAINS IN EFFECT UNTIL 1015 PM CDT\r\n" + kPlainText,
+            "a"},
         NoticeCase{
             "ALongHeadlineGivesWay",
             {Alert("a", {"Severe"}, kTornado, QString(300, u'h'))},

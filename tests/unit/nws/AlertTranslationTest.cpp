@@ -52,6 +52,9 @@ struct AlertProduct {
     int expiresMinutes = 40;
     std::string headline = "Tornado Warning issued until 7:45 PM CDT by NWS Fort Worth TX";
     std::string referenceSent;  // "" for 30 minutes before this one
+    std::string description =
+        "At 702 PM CDT, a severe thunderstorm capable of producing a tornado\n"
+        "was located near Irving, moving east at 30 mph.";
 };
 
 std::string Urn(const std::string& id) { return "urn:oid:2.49.0.1.840.0." + id + ".001.1"; }
@@ -86,9 +89,7 @@ json Feature(const AlertProduct& product) {
         {"event", product.event},
         {"senderName", "NWS Fort Worth TX"},
         {"headline", product.headline},
-        {"description",
-         "At 702 PM CDT, a severe thunderstorm capable of producing a tornado\n"
-         "was located near Irving, moving east at 30 mph."},
+        {"description", product.description},
         {"instruction", "TAKE COVER NOW!"},
         {"parameters", parameters},
     };
@@ -109,6 +110,10 @@ std::string Tornado(const std::string& action, int number = 12) {
     std::snprintf(text, sizeof text, "/O.%s.KFWD.TO.W.%04d.%s-%s/", action.c_str(), number,
                   "260412T2355Z", "260413T0045Z");
     return text;
+}
+
+std::string SevereWatch(const std::string& action) {
+    return "/O." + action + ".KFWD.SV.A.0101.260412T2200Z-260413T0400Z/";
 }
 
 struct ReadAlert {
@@ -212,6 +217,31 @@ INSTANTIATE_TEST_SUITE_P(
                    [](AlertProduct& s) { s.messageType = "Update"; }),
               Product("a4", "/O.EXP.KFWD.SV.W.0100.260412T2355Z-260413T0045Z/")},
              {}, {}),
+        Case("CancelMessageRetiresTheProductsItReferences",
+             {Product("a1", Tornado("NEW")), Product("s2", SevereWatch("NEW")),
+              With(Product("a3", Tornado("CAN")),
+                   [](AlertProduct& s) {
+                       s.messageType = "Cancel";
+                       s.references = {"a1"};
+                       s.sentMinutes = -1;
+                   })},
+             {"KFWD.SV.A.0101.2026"}, {"s2"}),
+        Case("CancelMessageWithoutVtecRetiresItsReference",
+             {Product("n1"), With(Product("n2"),
+                                  [](AlertProduct& s) {
+                                      s.messageType = "Cancel";
+                                      s.references = {"n1"};
+                                  })},
+             {}, {}),
+        Case("CancellingSegmentEndsTheEventOfEarlierProducts",
+             {Product("a1", Tornado("NEW")), Products("a3", {Tornado("CAN"), SevereWatch("CON")}),
+              With(Product("s2", SevereWatch("NEW")),
+                   [](AlertProduct& s) { s.sentMinutes = -20; })},
+             {"KFWD.SV.A.0101.2026"}, {"a3"}),
+        Case("EventCancelledForSomeZonesStays",
+             {Product("a1", Tornado("NEW")), With(Products("a2", {Tornado("CAN"), Tornado("CON")}),
+                                                  [](AlertProduct& s) { s.sentMinutes = -2; })},
+             {"KFWD.TO.W.0012.2026"}, {"a2"}),
         Case("TestAndExerciseLeftOut",
              {With(Product("t1"), [](AlertProduct& s) { s.status = "Test"; }),
               With(Product("t2"), [](AlertProduct& s) { s.status = "Exercise"; }),
@@ -266,6 +296,78 @@ INSTANTIATE_TEST_SUITE_P(
              {"s1", "s2", "s3"})),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct NewYearCase {
+    const char* name;
+    std::vector<std::string> vtec;
+    const char* sent;
+    const char* now;
+    nws::AlertKeys known;
+    std::vector<std::string> expectedKeys;
+};
+
+void PrintTo(const NewYearCase& c, std::ostream* out) { *out << c.name; }
+
+class EventAcrossNewYear : public ::testing::TestWithParam<NewYearCase> {};
+
+std::int64_t Utc(const char* text) { return nws::ParseIsoTime(text).value(); }
+
+TEST_P(EventAcrossNewYear, KeepsTheYearOfItsFirstProduct) {
+    const NewYearCase& c = GetParam();
+    AlertProduct product = Products("w1", c.vtec);
+    product.event = "Winter Weather Advisory";
+    json answer = json::parse(Collection({product}));
+    json& properties = answer["features"][0]["properties"];
+    properties["sent"] = properties["effective"] = c.sent;
+    properties["ends"] = properties["expires"] = "2027-01-01T18:00:00+00:00";
+    const auto result = nws::TranslateAlerts(answer.dump(), Utc(c.now), c.known);
+    ASSERT_TRUE(result.ok);
+    std::vector<std::string> keys;
+    for (const ReadAlert& alert : ReadFeed(result.document)) keys.push_back(alert.id);
+    EXPECT_EQ(keys, c.expectedKeys);
+}
+
+// A Winter Weather Advisory of Great Falls, MT, extended on New Year's Eve: one segment for
+// the zones where it begins now, one for those where it begins 12 hours later.
+const std::vector<std::string> kAdvisorySegments = {
+    "/O.EXT.KTFX.WW.Y.0016.261231T1800Z-270101T1800Z/",
+    "/O.CON.KTFX.WW.Y.0016.270101T0600Z-270101T1800Z/"};
+const std::vector<std::string> kUnderWay = {"/O.CON.KTFX.WW.Y.0016.000000T0000Z-270101T1800Z/"};
+const nws::AlertKeys kKnownAdvisory = {{Urn("w0"), "KTFX.WW.Y.0016.2026"}};
+
+INSTANTIATE_TEST_SUITE_P(Keys, EventAcrossNewYear,
+                         ::testing::Values(NewYearCase{"SegmentsOnBothSidesAreOneEvent",
+                                                       kAdvisorySegments,
+                                                       "2026-12-31T18:00:00+00:00",
+                                                       "2026-12-31T18:05:00+00:00",
+                                                       {},
+                                                       {"KTFX.WW.Y.0016.2026"}},
+                                           NewYearCase{"ReadAfterMidnight",
+                                                       kAdvisorySegments,
+                                                       "2026-12-31T18:00:00+00:00",
+                                                       "2027-01-01T02:00:00+00:00",
+                                                       {},
+                                                       {"KTFX.WW.Y.0016.2026"}},
+                                           NewYearCase{"ContinuationInJanuaryOfAKnownEvent",
+                                                       kUnderWay,
+                                                       "2027-01-01T03:00:00+00:00",
+                                                       "2027-01-01T03:05:00+00:00",
+                                                       kKnownAdvisory,
+                                                       {"KTFX.WW.Y.0016.2026"}},
+                                           NewYearCase{"ContinuationInJanuaryOfAnUnknownEvent",
+                                                       kUnderWay,
+                                                       "2027-01-01T03:00:00+00:00",
+                                                       "2027-01-01T03:05:00+00:00",
+                                                       {},
+                                                       {"KTFX.WW.Y.0016.2027"}},
+                                           NewYearCase{
+                                               "NewEventOfTheYearWithLastYearsNumber",
+                                               {"/O.NEW.KTFX.WW.Y.0016.270101T0600Z-270101T1800Z/"},
+                                               "2027-01-01T03:00:00+00:00",
+                                               "2027-01-01T03:05:00+00:00",
+                                               kKnownAdvisory,
+                                               {"KTFX.WW.Y.0016.2027"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A hostile answer of products that each reference the one before: bounded work and
 // stack, whatever the order.
 TEST(AlertTranslation, LongReferenceChainsAreFollowedOnlySoFar) {
@@ -319,6 +421,39 @@ TEST(AlertTranslation, TitleBodyAndEndAreReadableAsThePlainTextSent) {
     EXPECT_EQ(result.document.find("<b>"), std::string::npos);
 }
 
+struct DescriptionCase {
+    const char* name;
+    std::string description;
+    std::string shown;  // the body after the headline, before the instruction
+};
+
+class DescriptionAsWritten : public ::testing::TestWithParam<DescriptionCase> {};
+
+// The product's AWIPS identifier is TORFWD.
+TEST_P(DescriptionAsWritten, LosesOnlyTheProductIdentifierLine) {
+    AlertProduct product = Product("d1", Tornado("NEW"));
+    product.description = GetParam().description;
+    product.headline = "H";
+    const auto alerts = ReadFeed(nws::TranslateAlerts(Collection({product}), Now(), {}).document);
+    ASSERT_EQ(alerts.size(), 1u);
+    const std::string shown = GetParam().shown.empty() ? "" : "\n\n" + GetParam().shown;
+    EXPECT_EQ(alerts[0].body, "Tornado Warning\n\nH" + shown + "\n\nTAKE COVER NOW!");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AwipsLine, DescriptionAsWritten,
+    ::testing::Values(
+        DescriptionCase{"IdentifierLineDropped", "TORFWD\n\nAt 702 PM CDT, a tornado.",
+                        "At 702 PM CDT, a tornado."},
+        DescriptionCase{"AfterBlankLines", "\n \nTORFWD\r\n\n\nAt 702 PM.", "At 702 PM."},
+        DescriptionCase{"IdentifierAlone", "TORFWD", ""},
+        DescriptionCase{"AnotherProductsIdentifierKept", "SVRDMX\nAt 702 PM.",
+                        "SVRDMX\nAt 702 PM."},
+        DescriptionCase{"IdentifierWithinTheFirstLineKept", "TORFWD follows.\nAt 702 PM.",
+                        "TORFWD follows.\nAt 702 PM."},
+        DescriptionCase{"LaterLinesKept", "At 702 PM.\n\nTORFWD", "At 702 PM.\n\nTORFWD"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
     const auto result =
         nws::TranslateAlerts(Collection({Product("x1", Tornado("NEW"))}), Now(), {});
@@ -327,10 +462,28 @@ TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
     std::vector<std::string> names;
     for (const auto& child : xml.select_node("aws:weather/aws:alerts/aws:alert").node().children())
         names.push_back(child.name());
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "aws:id", "aws:title", "aws:html-msg-body", "aws:event", "aws:severity",
-                         "aws:urgency", "aws:certainty", "aws:headline", "aws:area", "aws:sent",
-                         "aws:onset", "aws:ends", "aws:instruction", "aws:nws-id"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"aws:id",
+                                               "aws:title",
+                                               "aws:html-msg-body",
+                                               "aws:event",
+                                               "aws:severity",
+                                               "aws:urgency",
+                                               "aws:certainty",
+                                               "aws:headline",
+                                               "aws:area",
+                                               "aws:sent",
+                                               "aws:onset",
+                                               "aws:ends",
+                                               "aws:instruction",
+                                               "aws:nws-id",
+                                               "aws:nws-headline",
+                                               "aws:tornado-detection",
+                                               "aws:max-hail-size",
+                                               "aws:max-wind-gust",
+                                               "aws:flash-flood-detection",
+                                               "aws:flash-flood-damage-threat",
+                                               "aws:event-motion",
+                                               "aws:vtec-action"}));
 }
 
 TEST(AlertTranslation, NoActiveAlertGivesTheEmptyAlertList) {
