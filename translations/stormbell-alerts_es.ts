@@ -562,6 +562,10 @@ Note: Right-click the Stormbell Alerts system tray icon for more information.</s
 <byte value="xd"/>
 Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistema para ver más información.</translation>
     </message>
+    <message>
+        <source>%1 updated</source>
+        <translation>%1 actualizada</translation>
+    </message>
 </context>
 <context>
     <name>sb::alertspeech</name>
@@ -598,6 +602,57 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
             <numerusform>%n alerta nueva más</numerusform>
             <numerusform>%n alertas nuevas más</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sb::alertthreat</name>
+    <message>
+        <source>possible</source>
+        <translation>posible</translation>
+    </message>
+    <message>
+        <source>radar indicated</source>
+        <translation>indicado por radar</translation>
+    </message>
+    <message>
+        <source>observed</source>
+        <translation>observado</translation>
+    </message>
+    <message>
+        <source>considerable</source>
+        <translation>considerable</translation>
+    </message>
+    <message>
+        <source>catastrophic</source>
+        <translation>catastrófico</translation>
+    </message>
+    <message>
+        <source>Moving from %1° at %2 kt</source>
+        <translation>Se desplaza desde %1° a %2 nudos</translation>
+    </message>
+    <message>
+        <source>Tornado: %1</source>
+        <translation>Tornado: %1</translation>
+    </message>
+    <message>
+        <source>Hail up to %1 in</source>
+        <translation>Granizo de hasta %1 pulg.</translation>
+    </message>
+    <message>
+        <source>Wind gusts up to %1 kt</source>
+        <translation>Rachas de viento de hasta %1 nudos</translation>
+    </message>
+    <message>
+        <source>Wind gusts up to %1 mph</source>
+        <translation>Rachas de viento de hasta %1 mph</translation>
+    </message>
+    <message>
+        <source>Flash flooding: %1</source>
+        <translation>Inundación repentina: %1</translation>
+    </message>
+    <message>
+        <source>Flash flood damage threat: %1</source>
+        <translation>Riesgo de daños por inundación repentina: %1</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1228,21 @@ Would you like to set up the Options now?</source>
     <message>
         <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in your Windows user profile.</source>
         <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en su perfil de usuario de Windows.</translation>
+    </message>
+</context>
+<context>
+    <name>sb::threatupdates</name>
+    <message>
+        <source>Now includes this area</source>
+        <translation>Ahora incluye esta zona</translation>
+    </message>
+    <message>
+        <source>Severity raised to %1</source>
+        <translation>Gravedad elevada a %1</translation>
+    </message>
+    <message>
+        <source>Urgency raised to %1</source>
+        <translation>Urgencia elevada a %1</translation>
     </message>
 </context>
 <context>
