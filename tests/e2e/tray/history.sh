@@ -57,6 +57,6 @@ sleep 0.3
 xdotool key Tab Down Return  # into the list, its first shown row, chosen
 check "the search leaves the warning, which opens its window" wait_for 5 shown "$TORNADO_TITLE"
 shot_of "$TORNADO_TITLE" history-tornado-window
-check "which shows its headline" accessible_named lblHeadline "Tornado Warning issued"
+check "which shows the forecaster's headline" accessible_named lblHeadline "TORNADO WARNING FOR SOUTHWESTERN DALLAS COUNTY"
 close_window "$TORNADO_TITLE"
 finish
