@@ -1,9 +1,6 @@
 #include "Artwork.h"
 
 #include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <array>
 
 // Q_INIT_RESOURCE must be used outside any namespace. Calling it from the accessors
@@ -11,6 +8,7 @@
 static void InitArtworkResources() {
     static const bool registered = [] {
         Q_INIT_RESOURCE(sbresources);
+        Q_INIT_RESOURCE(sbartwork);
         return true;
     }();
     (void)registered;
@@ -20,26 +18,14 @@ namespace sb::artwork {
 namespace {
 
 constexpr std::array kIconSizes{16, 20, 22, 24, 32, 48, 64};
-constexpr QSize kCreditSize{25, 25};
+constexpr int kCreditWidth = 25;
 constexpr int kPointerSize = 32;
 constexpr QPoint kPointerHotspot{12, 2};
 
-QPixmap Render(QSvgRenderer& renderer, QSize size) {
-    if (!renderer.isValid()) {
-        return {};  // a null pixmap, so a lost resource shows as a null icon
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return QPixmap::fromImage(image);
-}
-
-QPixmap Render(const QString& name, QSize size) {
+// A picture rendered from icons/<name>.svg at build time; null when the resource is lost.
+QPixmap Picture(const QString& name, int width) {
     InitArtworkResources();
-    QSvgRenderer renderer(QStringLiteral(":/icons/") + name);
-    return Render(renderer, size);
+    return QPixmap(QStringLiteral(":/icons/%1-%2.png").arg(name).arg(width));
 }
 
 QString ReadText(const QString& name) {
@@ -49,31 +35,28 @@ QString ReadText(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-// One parse of the source for all the sizes: the tray icon is drawn before it is shown.
 QIcon RenderIcon(const QString& name) {
-    InitArtworkResources();
-    QSvgRenderer renderer(QStringLiteral(":/icons/") + name);
     QIcon icon;
     for (const int size : kIconSizes) {
-        icon.addPixmap(Render(renderer, QSize(size, size)));
+        icon.addPixmap(Picture(name, size));
     }
     return icon;
 }
 
 }  // namespace
 
-QIcon TrayNormalIcon() { return RenderIcon(QStringLiteral("tray-normal.svg")); }
-QIcon TrayAlertIcon() { return RenderIcon(QStringLiteral("tray-alert.svg")); }
-QIcon ProgramIcon() { return RenderIcon(QStringLiteral("program.svg")); }
-QIcon StationIcon() { return RenderIcon(QStringLiteral("station.svg")); }
-QIcon FeedSourceIcon() { return RenderIcon(QStringLiteral("source-feed.svg")); }
-QIcon CustomSourceIcon() { return RenderIcon(QStringLiteral("source-custom.svg")); }
-QIcon LocationIcon() { return RenderIcon(QStringLiteral("location.svg")); }
+QIcon TrayNormalIcon() { return RenderIcon(QStringLiteral("tray-normal")); }
+QIcon TrayAlertIcon() { return RenderIcon(QStringLiteral("tray-alert")); }
+QIcon ProgramIcon() { return RenderIcon(QStringLiteral("program")); }
+QIcon StationIcon() { return RenderIcon(QStringLiteral("station")); }
+QIcon FeedSourceIcon() { return RenderIcon(QStringLiteral("source-feed")); }
+QIcon CustomSourceIcon() { return RenderIcon(QStringLiteral("source-custom")); }
+QIcon LocationIcon() { return RenderIcon(QStringLiteral("location")); }
 
-QPixmap CreditPicture() { return Render(QStringLiteral("credit.svg"), kCreditSize); }
+QPixmap CreditPicture() { return Picture(QStringLiteral("credit"), kCreditWidth); }
 
 QCursor LinkPointer() {
-    const QPixmap hand = Render(QStringLiteral("link-pointer.svg"), {kPointerSize, kPointerSize});
+    const QPixmap hand = Picture(QStringLiteral("link-pointer"), kPointerSize);
     return QCursor(hand, kPointerHotspot.x(), kPointerHotspot.y());
 }
 

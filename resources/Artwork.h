@@ -1,8 +1,8 @@
 #pragma once
 
 // The program's own pictures, embedded in the binary. The icons carry a pixmap for
-// every size from 16 to 64 px, rendered from the SVG sources, so they stay crisp
-// whichever icon engine the platform offers. Needs a QGuiApplication.
+// every size from 16 to 64 px, rendered from the SVG sources at build time, so they stay
+// crisp whichever icon engine the platform offers. Needs a QGuiApplication.
 
 #include <QCursor>
 #include <QIcon>

@@ -33,7 +33,6 @@ bool IsOn(Program& program, const SettingKey& key) {
 // The steps between the storage mode and the icon, their writes saved once at the end.
 void ReadInMemorySettings(Program& program, TrayWindow& tray) {
     SettleUserFiles(program);
-    saveleftovers::Sweep(program.settings, program.userFiles, program.programFolder);
     ReadClickActions(program);
     ReadAutoUpdateInterval(program);
     tray.ApplyAutoUpdateInterval(program.trayActions.AutoUpdateInterval);
@@ -59,6 +58,8 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         IniOpenSave::RecordStorageMode(program.settings);
         ReadInMemorySettings(program, tray);
         tray.AddTrayIcon();
+        // What killed saves left behind is in nobody's way: swept while the tray docks.
+        saveleftovers::Sweep(program.settings, program.userFiles, program.programFolder);
         // Only a click on the icon needs it, and the first question for it turns the event
         // loop: after the icon, so that what waits for the loop's first turn waits for it.
         ReadDoubleClickTime(program);

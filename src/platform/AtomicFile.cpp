@@ -2,20 +2,57 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 
 namespace sb::platform {
 namespace {
 
-// QSaveFile's temporary name: the file's own name and a dot before six random characters.
-const QString kLeftoverSuffix = QStringLiteral(".??????");
+constexpr int kRandomSuffixLength = 6;
 
+// QSaveFile's temporary name: the file's own name, a dot and six letters or digits.
 bool HasRandomSuffix(const QString& name) {
-    static const QRegularExpression suffix(QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    return suffix.match(name).hasMatch();
+    if (name.size() <= kRandomSuffixLength + 1) return false;
+    const qsizetype dot = name.size() - kRandomSuffixLength - 1;
+    if (name[dot] != u'.') return false;
+    for (qsizetype i = dot + 1; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
+
+// "*" and "?" wildcards, case-sensitive. By hand: QDir's name filters compile a regular
+// expression for each listing, which costs the start-up more than the listing itself.
+bool MatchesWildcard(QStringView pattern, QStringView text) {
+    qsizetype p = 0, t = 0, starP = -1, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == text[t])) {
+            ++p;
+            ++t;
+        } else if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starT = t;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
+    return p == pattern.size();
+}
+
+bool IsLeftoverOf(const QString& name, const QStringList& namePatterns) {
+    if (!HasRandomSuffix(name)) return false;
+    const QStringView saved = QStringView(name).chopped(kRandomSuffixLength + 1);
+    return std::any_of(namePatterns.begin(), namePatterns.end(),
+                       [saved](const QString& pattern) { return MatchesWildcard(pattern, saved); });
 }
 
 }  // namespace
@@ -43,15 +80,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes) {
 void RemoveSaveLeftovers(const QString& folder, const QStringList& namePatterns,
                          std::chrono::seconds minimumAge) {
     if (folder.isEmpty()) return;  // QDir would take it for the working folder
-    QDir dir(folder);
-    QStringList filters;
-    for (const QString& pattern : namePatterns) filters << pattern + kLeftoverSuffix;
-    dir.setNameFilters(filters);
-    dir.setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks |
-                  QDir::CaseSensitive);
+    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(-minimumAge.count());
-    for (const QFileInfo& entry : dir.entryInfoList()) {
-        if (HasRandomSuffix(entry.fileName()) && entry.lastModified() <= cutoff)
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (IsLeftoverOf(entry.fileName(), namePatterns) && entry.lastModified() <= cutoff)
             QFile::remove(entry.filePath());
     }
 }

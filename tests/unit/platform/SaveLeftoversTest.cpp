@@ -67,5 +67,20 @@ TEST_F(RemoveSaveLeftoversTest, LeavesLinksAndFoldersOfSuchNames) {
     EXPECT_TRUE(QFileInfo::exists(Path("target")));
 }
 
+TEST_F(RemoveSaveLeftoversTest, PatternsTakeStarsAndQuestionMarksAnywhere) {
+    for (const QString& name :
+         QStringList{"a1-x.log.QwErTy", "ab-.log.QwErTy", "a1-x.log.QwErTy.QwErTy",
+                     "a-x.log.QwErTy", "b1-x.log.QwErTy", "a1-x.logs.QwErTy"})
+        Make(name, 2 * kMinute);
+
+    RemoveSaveLeftovers(dir.path(), {QStringLiteral("a?-*.log*")}, kMinute);
+
+    for (const QString& name : QStringList{"a1-x.log.QwErTy", "ab-.log.QwErTy",
+                                           "a1-x.log.QwErTy.QwErTy", "a1-x.logs.QwErTy"})
+        EXPECT_FALSE(QFileInfo::exists(Path(name))) << name.toStdString();
+    for (const QString& name : QStringList{"a-x.log.QwErTy", "b1-x.log.QwErTy"})
+        EXPECT_TRUE(QFileInfo::exists(Path(name))) << name.toStdString();
+}
+
 }  // namespace
 }  // namespace sb::platform

@@ -66,7 +66,7 @@ TEST(Artwork, CreditPictureIs25By25DrawnAndWithoutText) {
     ASSERT_FALSE(credit.isNull());
     EXPECT_EQ(credit.size(), QSize(25, 25));
     EXPECT_TRUE(HasVisiblePixels(credit.toImage()));
-    QFile source(QStringLiteral(":/icons/credit.svg"));
+    QFile source(QStringLiteral(SB_ICON_SOURCE_DIR "/credit.svg"));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     EXPECT_FALSE(source.readAll().contains("<text"));
 }
