@@ -116,8 +116,9 @@ void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
 // the same way, and an unreadable one shows no map.
 void frmAlert::CreateMap(const StoredAlert& alert) {
     const QList<QPointF> ring = alertpolygon::ReadPolygon(alert.Extra(AlertExtra::Polygon));
-    if (ring.isEmpty()) return;
-    mapArea = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this);
+    if (!ring.isEmpty())
+        mapArea = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this);
+    lblMapNote = MakeLabel(this, "lblMapNote", mapArea ? mapArea->accessibleDescription() : "");
 }
 
 void frmAlert::LayOut() {
@@ -138,15 +139,16 @@ void frmAlert::LayOut() {
     page->addWidget(lblEvent);
     page->addLayout(facts);
     if (mapArea) page->addWidget(mapArea, 2);
+    page->addWidget(lblMapNote);
     page->addWidget(lblHeadline);
     page->addWidget(txtDescription, 3);
     page->addWidget(txtInstruction, 1);
     page->addLayout(buttons);
     // Tab follows the reading order of the page, whatever the grid did.
-    const QList<QWidget*> order = {lblEvent,        lblSeverity, lblUrgency,     lblCertainty,
-                                   lblOnset,        lblEnds,     lblPlace,       lblArea,
-                                   lblThreat,       lblHeadline, txtDescription, txtInstruction,
-                                   cmdForecastPage, cmdClose};
+    const QList<QWidget*> order = {lblEvent,       lblSeverity,     lblUrgency,  lblCertainty,
+                                   lblOnset,       lblEnds,         lblPlace,    lblArea,
+                                   lblThreat,      lblMapNote,      lblHeadline, txtDescription,
+                                   txtInstruction, cmdForecastPage, cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -37,6 +37,7 @@ public:
     QLabel* lblEnds = nullptr;
     QLabel* lblThreat = nullptr;      // one line per threat the warning states
     AlertAreaMap* mapArea = nullptr;  // only when the alert gives its area as a polygon
+    QLabel* lblMapNote = nullptr;     // whether the station is inside the area drawn
     QLabel* lblHeadline = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QPlainTextEdit* txtInstruction = nullptr;

@@ -429,7 +429,11 @@ TEST_P(AlertWindowArea, ShowsTheAreaOnAMapOnlyWhenItHasOne) {
     EXPECT_EQ(PixelsNear(shot, AlertAreaMap::kStationColour) > 20, GetParam().map);
     if (w->mapArea) {
         EXPECT_EQ(w->mapArea->StationInArea(), GetParam().stationInside);
+        EXPECT_EQ(w->lblMapNote->text(), GetParam().stationInside
+                                             ? "The station is inside the warned area."
+                                             : "The station is outside the warned area.");
     }
+    EXPECT_EQ(w->lblMapNote->isVisible(), GetParam().map);
     EXPECT_EQ(ClippedLabels(w), QStringList());
     const QString folder = QStringLiteral(SB_ARTIFACT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
