@@ -2,7 +2,9 @@
 // does: 500 stored alerts over 10 stations (station submenus) against 12 (rows). And
 // opening one alert's window until it is drawn, with a short and a 100,000-character
 // description. And opening the alert history until it is drawn, empty and with 2,000
-// entries read from its file. Runs offscreen: QT_QPA_PLATFORM is set before Qt starts.
+// entries read from its file. And opening an alert's window with its warned area, without
+// one and with 2,000 points, until the map is drawn. Runs offscreen: QT_QPA_PLATFORM is set before
+// Qt starts.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -10,13 +12,17 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <cmath>
+#include <numbers>
 
 #include "alerts/AlertHistory.h"
+#include "alerts/AlertPolygon.h"
 #include "alerts/StoredAlerts.h"
 #include "platform/Clock.h"
 #include "program/Program.h"
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
+#include "tray/AlertAreaMap.h"
 #include "tray/frmAlert.h"
 #include "tray/frmAlertHistory.h"
 #include "tray/modTrayMenu.h"
@@ -175,5 +181,47 @@ void BM_OpenAlertHistory(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_OpenAlertHistory)->Arg(0)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A warned area of `points` points (closing one included) around the first station, as
+// it is stored; none for 0.
+QString AreaAroundStation(int points) {
+    if (points == 0) return {};
+    QList<QPointF> ring;
+    for (int i = 0; i < points - 1; ++i) {
+        const double angle = 2 * std::numbers::pi * i / (points - 1);
+        ring.append({-96.8 + 0.3 * std::cos(angle) * (1 + 0.1 * (i % 7)),
+                     32.8 + 0.2 * std::sin(angle) * (1 + 0.1 * (i % 5))});
+    }
+    ring.append(ring.first());
+    return sb::alertpolygon::PolygonText(ring);
+}
+
+// Until the map (or, without an area, the window) is first drawn.
+void BM_OpenAlertWindowWithArea(benchmark::State& state) {
+    MenuProgram bench(1);
+    sb::StoredAlert alert = FullAlert(1500, true);
+    alert.code = "75000";
+    alert.extras[size_t(sb::AlertExtra::Polygon)] = AreaAroundStation(int(state.range(0)));
+    bool drewMap = false;
+    for (auto _ : state) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        auto* window = new sb::frmAlert(bench.program, alert);
+        FirstPaint paint;
+        QWidget* watched = window->mapArea ? static_cast<QWidget*>(window->mapArea) : window;
+        watched->installEventFilter(&paint);
+        window->show();
+        while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
+        drewMap = window->mapArea != nullptr;
+        delete window;
+    }
+    state.counters["map"] = drewMap ? 1 : 0;
+}
+BENCHMARK(BM_OpenAlertWindowWithArea)
+    ->Arg(0)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

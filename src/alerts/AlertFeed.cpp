@@ -6,6 +6,7 @@
 
 #include "alerts/AlertDocument.h"
 #include "alerts/AlertFilter.h"
+#include "alerts/AlertPolygon.h"
 #include "alerts/Downloader.h"
 #include "alerts/FeedUrl.h"
 #include "alerts/KnownAlerts.h"
@@ -102,8 +103,11 @@ bool NoteAlertId(AlertState& state, QSet<QString>& known, const QString& id) {
 QList<StoredAlert> ForStation(const QList<FeedAlert>& alerts, const QString& code) {
     QList<StoredAlert> stored;
     stored.reserve(alerts.size());
-    for (const FeedAlert& alert : alerts)
+    for (const FeedAlert& alert : alerts) {
         stored.append({TrimBlanks(alert.body), alert.title, code, alert.id, alert.extras});
+        QString& polygon = stored.last().extras[size_t(AlertExtra::Polygon)];
+        polygon = alertpolygon::BoundedPolygonText(polygon);
+    }
     return stored;
 }
 

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 #include "alerts/AlertFeed.h"
 #include "alerts/FeedUrl.h"
@@ -152,6 +153,21 @@ QString StationPlaceForCode(const Program& program, const QString& code) {
         return (bracket < 0 ? parts.displayText : parts.displayText.left(bracket)).trimmed();
     }
     return {};
+}
+
+std::optional<QPointF> StationPointForCode(const Program& program, const QString& code) {
+    const StationListState& stations = program.stations;
+    for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
+        const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
+        if (!parts.hasHiddenFields || parts.LocationCode() != code) continue;
+        bool latOk = false;
+        bool lonOk = false;
+        const double lat = parts.HiddenField(2).toDouble(&latOk);
+        const double lon = parts.HiddenField(3).toDouble(&lonOk);
+        if (latOk && lonOk && std::abs(lat) <= 90 && std::abs(lon) <= 180) return QPointF(lon, lat);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 QList<AlertMenuEntry> BuildAlertEntries(Program& program) {

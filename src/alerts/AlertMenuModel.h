@@ -1,6 +1,8 @@
 #pragma once
 #include <QList>
+#include <QPointF>
 #include <QString>
+#include <optional>
 
 #include "program/Program.h"
 
@@ -34,6 +36,9 @@ struct StationMenuEntry {
 };
 
 QString StationPlaceForCode(const Program& program, const QString& code);
+// Where the saved station with `code` is, x the longitude and y the latitude; nullopt when
+// it has no such station or no readable coordinates.
+std::optional<QPointF> StationPointForCode(const Program& program, const QString& code);
 // The alert entries in menu order, one per station and alert id; also renews AlertMenuMap.
 QList<AlertMenuEntry> BuildAlertEntries(Program& program);
 // True when that many alert entries are listed in station submenus instead of as rows.

@@ -37,8 +37,9 @@ enum class AlertExtra {
     FlashFloodDamageThreat,
     EventMotion,
     VtecAction,  // what the product did to the event: "NEW", "CON", "EXA", ...
+    Polygon,     // the warned area, "lat,lon lat,lon ...", as AlertPolygon bounds it
 };
-inline constexpr int kAlertExtraCount = 19;
+inline constexpr int kAlertExtraCount = 20;
 inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
     "event",
     "severity",
@@ -58,7 +59,8 @@ inline constexpr std::array<const char*, kAlertExtraCount> kAlertExtraNames = {
     "flash-flood-detection",
     "flash-flood-damage-threat",
     "event-motion",
-    "vtec-action"};
+    "vtec-action",
+    "polygon"};
 
 struct StoredAlert {
     QString body;

@@ -12,14 +12,17 @@
 
 #include "alerts/AlertDetails.h"
 #include "alerts/AlertMenuModel.h"
+#include "alerts/AlertPolygon.h"
 #include "links/WebLinks.h"
 #include "platform/WindowPlacement.h"
+#include "tray/AlertAreaMap.h"
 
 namespace sb {
 namespace {
 
 constexpr int kInitialWidth = 560;
 constexpr int kInitialHeight = 520;
+constexpr int kMapHeight = 220;
 
 // Feed texts are never markup, and a reader can select and copy them with mouse or keys.
 // Keyboard selection alone gives a label click focus only: Tab must reach it too.
@@ -77,7 +80,7 @@ frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent,
     LayOut();
     connect(cmdForecastPage, &QPushButton::clicked, this, &frmAlert::cmdForecastPage_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmAlert::cmdClose_Click);
-    resize(kInitialWidth, kInitialHeight);
+    resize(kInitialWidth, kInitialHeight + (mapArea ? kMapHeight : 0));
     // Its owner is the hidden tray window: Qt alone put it in the screen's corner.
     platform::PlaceOnPointerScreen(*this);
 }
@@ -99,6 +102,7 @@ void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
     lblOnset = MakeLabel(this, "lblOnset", d.onset);
     lblEnds = MakeLabel(this, "lblEnds", d.ends);
     lblThreat = MakeLabel(this, "lblThreat", d.threat.join(u'\n'));
+    CreateMap(alert);
     lblHeadline = MakeHeading(this, "lblHeadline", d.headline);
     txtDescription = MakeTextBox(this, "txtDescription", tr("Description"), d.description);
     txtInstruction = MakeTextBox(this, "txtInstruction", tr("Instruction"), d.instruction);
@@ -106,6 +110,15 @@ void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
     cmdClose = MakeButton(this, "cmdClose", tr("Close"));
     cmdClose->setDefault(true);
     forecastUrl_ = weblinks::StationPageUrlForCode(program_, alert.code);
+}
+
+// The stored text was bounded when stored; one from elsewhere (an older history) is read
+// the same way, and an unreadable one shows no map.
+void frmAlert::CreateMap(const StoredAlert& alert) {
+    const QList<QPointF> ring = alertpolygon::ReadPolygon(alert.Extra(AlertExtra::Polygon));
+    if (!ring.isEmpty())
+        mapArea = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this);
+    lblMapNote = MakeLabel(this, "lblMapNote", mapArea ? mapArea->accessibleDescription() : "");
 }
 
 void frmAlert::LayOut() {
@@ -125,15 +138,17 @@ void frmAlert::LayOut() {
     auto* page = new QVBoxLayout(this);
     page->addWidget(lblEvent);
     page->addLayout(facts);
+    if (mapArea) page->addWidget(mapArea, 2);
+    page->addWidget(lblMapNote);
     page->addWidget(lblHeadline);
     page->addWidget(txtDescription, 3);
     page->addWidget(txtInstruction, 1);
     page->addLayout(buttons);
     // Tab follows the reading order of the page, whatever the grid did.
-    const QList<QWidget*> order = {lblEvent,        lblSeverity, lblUrgency,     lblCertainty,
-                                   lblOnset,        lblEnds,     lblPlace,       lblArea,
-                                   lblThreat,       lblHeadline, txtDescription, txtInstruction,
-                                   cmdForecastPage, cmdClose};
+    const QList<QWidget*> order = {lblEvent,       lblSeverity,     lblUrgency,  lblCertainty,
+                                   lblOnset,       lblEnds,         lblPlace,    lblArea,
+                                   lblThreat,      lblMapNote,      lblHeadline, txtDescription,
+                                   txtInstruction, cmdForecastPage, cmdClose};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

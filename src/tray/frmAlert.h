@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace sb {
 
+class AlertAreaMap;
+
 // One stored alert in full: what, how bad, where and when, then the headline, the
 // description and the instruction. Every feed text is plain text, selectable and read by
 // screen readers; Escape closes the window, which deletes itself.
@@ -33,7 +35,9 @@ public:
     QLabel* lblArea = nullptr;
     QLabel* lblOnset = nullptr;
     QLabel* lblEnds = nullptr;
-    QLabel* lblThreat = nullptr;  // one line per threat the warning states
+    QLabel* lblThreat = nullptr;      // one line per threat the warning states
+    AlertAreaMap* mapArea = nullptr;  // only when the alert gives its area as a polygon
+    QLabel* lblMapNote = nullptr;     // whether the station is inside the area drawn
     QLabel* lblHeadline = nullptr;
     QPlainTextEdit* txtDescription = nullptr;
     QPlainTextEdit* txtInstruction = nullptr;
@@ -45,6 +49,7 @@ public:
 
 private:
     void CreateControls(const StoredAlert& alert, const QString& place);
+    void CreateMap(const StoredAlert& alert);
     void LayOut();
 
     Program& program_;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "AlertGeometry.h"
 #include "AlertText.h"
 #include "Cancels.h"
 #include "FeedXml.h"
@@ -22,6 +23,7 @@ using nlohmann::json;
 // one message); each is an entry of its own.
 struct Alert {
     const json* properties = nullptr;
+    const json* geometry = nullptr;
     std::string id;
     std::vector<Vtec> live;  // the events it keeps in force, none without VTEC
     std::vector<std::string> references;
@@ -80,6 +82,7 @@ std::optional<Alert> ReadAlert(const json& feature, std::int64_t now) {
     if (IsTest(vtecs) || (!vtecs.empty() && alert.live.empty()) || HasEnded(alert.ends, now))
         return std::nullopt;
     alert.properties = &properties;
+    alert.geometry = &ObjectField(feature, "geometry");
     alert.id = StringField(properties, "id");
     if (alert.id.empty()) alert.id = StringField(feature, "id");
     alert.sent = alert.firstSent = SentOf(properties);
@@ -275,6 +278,7 @@ std::string AlertElement(const std::string& key, const Alert& alert) {
     for (const auto& [element, parameter] : kThreatParameters)
         line(element, ParameterOf(p, parameter));
     line("vtec-action", ActionOf(alert, key));
+    line("polygon", PolygonText(*alert.geometry));
     return out + "    </aws:alert>\n";
 }
 

@@ -23,6 +23,7 @@
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
+#include "tray/AlertAreaMap.h"
 #include "tray/frmAlert.h"
 #include "tray/frmTray.h"
 
@@ -387,6 +388,69 @@ TEST_F(AlertWindow, KeepsAScreenshotAtTheRunsScale) {
     const QString file = folder + QString("/alert-window-%1dpi.png").arg(qRound(96 * ratio));
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
 }
+
+// Pixels close to `colour`: antialiasing blends the edges, the inside of a line is exact.
+int PixelsNear(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                    std::abs(c.blue() - colour.blue()) <=
+                12)
+                ++count;
+        }
+    return count;
+}
+
+struct AreaCase {
+    const char* name;
+    const char* polygon;
+    bool map;
+    bool stationInside;
+};
+
+void PrintTo(const AreaCase& c, std::ostream* out) { *out << c.name; }
+
+class AlertWindowArea : public AlertWindow, public ::testing::WithParamInterface<AreaCase> {};
+
+// The station is Love Field, 32.8,-96.8.
+TEST_P(AlertWindowArea, ShowsTheAreaOnAMapOnlyWhenItHasOne) {
+    StoredAlert alert = FullAlert();
+    alert.extras[size_t(AlertExtra::Polygon)] = GetParam().polygon;
+    frmAlert* w = Open(alert);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    const QImage shot = w->grab().toImage();
+    EXPECT_EQ(w->findChildren<AlertAreaMap*>().size(), GetParam().map ? 1 : 0);
+    EXPECT_EQ(w->mapArea != nullptr, GetParam().map);
+    EXPECT_TRUE(w->lblArea->isVisible()) << "the area's text is always shown";
+    EXPECT_EQ(PixelsNear(shot, AlertAreaMap::kAreaColour) > 50, GetParam().map);
+    EXPECT_EQ(PixelsNear(shot, AlertAreaMap::kStationColour) > 20, GetParam().map);
+    if (w->mapArea) {
+        EXPECT_EQ(w->mapArea->StationInArea(), GetParam().stationInside);
+        EXPECT_EQ(w->lblMapNote->text(), GetParam().stationInside
+                                             ? "The station is inside the warned area."
+                                             : "The station is outside the warned area.");
+    }
+    EXPECT_EQ(w->lblMapNote->isVisible(), GetParam().map);
+    EXPECT_EQ(ClippedLabels(w), QStringList());
+    const QString folder = QStringLiteral(SB_ARTIFACT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(w->grab().save(folder + "/alert-window-area-" + GetParam().name + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AlertWindowArea,
+    ::testing::Values(
+        AreaCase{"OverTheStation", "32.6,-97.1 33.0,-97.1 33.0,-96.5 32.6,-96.5 32.6,-97.1", true,
+                 true},
+        AreaCase{"BesideTheStation", "32.0,-97.5 32.4,-97.5 32.4,-97.0 32.0,-97.5", true, false},
+        AreaCase{"NotClosedAndCrossingItself", "32.4,-97.1 33.0,-96.5 32.4,-96.5 33.0,-97.1", true,
+                 false},
+        AreaCase{"None", "", false, false},
+        AreaCase{"OffTheGlobe", "32.6,-97.1 33.0,-197.1 33.0,-96.5", false, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Each control the reader uses: every label that shows a text, the two text boxes, the
 // buttons.

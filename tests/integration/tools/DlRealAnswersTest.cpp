@@ -83,6 +83,18 @@ TEST_F(DlRealAnswersTest, ThreatParametersAreElementsAsSent) {
               "31.53,-82.17 31.36,-82.3");
 }
 
+TEST_F(DlRealAnswersTest, TheWarnedAreaIsItsRingAsLatLonPairs) {
+    const auto storm = Answer(QStringLiteral("alerts-severe-thunderstorm-binghamton.json"));
+    ASSERT_EQ(Alerts(storm).size(), 1u);
+    EXPECT_EQ(Text(Alerts(storm)[0], "aws:polygon"),
+              "41.2400,-76.2800 41.3300,-76.2000 41.2100,-75.7500 41.0400,-75.9000 "
+              "41.2400,-76.2800");
+    // A watch for whole zones comes without geometry: the element is there, empty.
+    const auto watch = Answer(QStringLiteral("alerts-flood-watch-billings.json"));
+    ASSERT_EQ(Alerts(watch).size(), 1u);
+    EXPECT_EQ(Text(Alerts(watch)[0], "aws:polygon"), "");
+}
+
 // One message of two segments: the zones where the watch continues, and those it now adds.
 TEST_F(DlRealAnswersTest, SegmentsOfOneEventAreOneEntryThatSaysWhatTheProductDid) {
     const auto xml = Answer(QStringLiteral("alerts-flood-watch-billings.json"));

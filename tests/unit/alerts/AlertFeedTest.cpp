@@ -6,6 +6,7 @@
 
 #include "AlertTestSupport.h"
 #include "alerts/AlertFeed.h"
+#include "alerts/AlertPolygon.h"
 #include "support/FakeSeams.h"
 #include "support/HostileDocuments.h"
 #include "support/TestEnvironment.h"
@@ -217,6 +218,33 @@ TEST_P(AlertFeedTest, ExtraElementsAreStoredWithTheirEntryAndNeverCarryOver) {
         expected << QStringList{"BODY2", "TITLE2", "ZIPCODE2", "ID2", "SEVERITY2", "COUNT"};
         EXPECT_EQ(keys, expected) << "an empty extra is not written";
     }
+}
+
+// A ring the way a hostile or broken source might send it: far too long and not closed.
+QString LongOpenRing(int points) {
+    QStringList pairs;
+    for (int i = 0; i < points; ++i)
+        pairs << QString("%1,%2").arg(32.0 + i * 1e-5, 0, 'f', 5).arg(i % 2 ? -96.0 : -97.0);
+    return pairs.join(' ');
+}
+
+TEST_P(AlertFeedTest, TheAreaIsStoredBoundedAndABadOneAloneIsDropped) {
+    auto entry = [](const QString& id, const QString& polygon) {
+        return "<aws:alert>" + Element("id", id) + Element("title", "Tornado Warning") +
+               Element("html-msg-body", "Take cover") + Element("polygon", polygon) +
+               "</aws:alert>";
+    };
+    const QString xml = "<aws:weather xmlns:aws=\"http://www.stormbell.example/aws\"><aws:alerts>" +
+                        entry("long", LongOpenRing(100000)) +
+                        entry("off-globe", "32.7,-97.0 32.9,-197.0 32.9,-96.6") +
+                        "</aws:alerts></aws:weather>";
+    ASSERT_EQ(Parse(xml.toUtf8()), 2) << "neither alert is lost";
+    const QStringList stored = ReadFromDisk("polygon1").split(' ');
+    EXPECT_LE(stored.size(), alertpolygon::kMaxPoints);
+    EXPECT_GT(stored.size(), alertpolygon::kMaxPoints / 2);
+    EXPECT_EQ(stored.first(), stored.last()) << "closed";
+    EXPECT_EQ(ReadFromDisk("polygon2"), "");
+    EXPECT_EQ(ReadFromDisk("body2"), "Take cover");
 }
 
 TEST_P(AlertFeedTest, ADocumentWithoutExtrasStoresTheSameSectionAsBefore) {

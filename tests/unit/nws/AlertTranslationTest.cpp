@@ -2,6 +2,7 @@
 // to now, in; the feed document out, read back with the XML parser the program uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "nws/AlertGeometry.h"
 #include "nws/AlertTranslation.h"
 #include "nws/Json.h"
 #include "nws/Times.h"
@@ -483,8 +485,70 @@ TEST(AlertTranslation, ExtraElementsFollowTheThreeTheFeedReadsInOrder) {
                                                "aws:flash-flood-detection",
                                                "aws:flash-flood-damage-threat",
                                                "aws:event-motion",
-                                               "aws:vtec-action"}));
+                                               "aws:vtec-action",
+                                               "aws:polygon"}));
 }
+
+json Ring(size_t points) {
+    json ring = json::array();
+    for (size_t i = 0; i < points; ++i)
+        ring.push_back({-97.0 + 0.5 * double(i % 2), 32.5 + 1e-5 * double(i)});
+    return ring;
+}
+
+struct GeometryCase {
+    const char* name;
+    json geometry;
+    std::string polygon;  // "" for none; "thinned" for a bounded, closed ring
+};
+
+class AlertGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(AlertGeometry, GivesTheOuterRingAsLatLonText) {
+    json collection = json::parse(Collection({Product("g1", Tornado("NEW"))}));
+    collection["features"][0]["geometry"] = GetParam().geometry;
+    const auto result = nws::TranslateAlerts(collection.dump(), Now(), {});
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(result.document.c_str()));
+    const std::string polygon =
+        xml.select_node("aws:weather/aws:alerts/aws:alert/aws:polygon").node().text().get();
+    if (GetParam().polygon != "thinned") {
+        EXPECT_EQ(polygon, GetParam().polygon);
+        return;
+    }
+    const size_t points = size_t(std::count(polygon.begin(), polygon.end(), ' ')) + 1;
+    EXPECT_LE(points, nws::kMaxPolygonPoints);
+    EXPECT_GT(points, nws::kMaxPolygonPoints / 2);
+    EXPECT_EQ(polygon.substr(0, polygon.find(' ')), "32.5000,-97.0000");
+    EXPECT_EQ(polygon.substr(polygon.rfind(' ') + 1), "33.5000,-96.5000") << "the last point";
+}
+
+const json kSquare = {{-97.0, 32.7}, {-96.6, 32.7}, {-96.6, 32.9}, {-97.0, 32.7}};
+const json kTriangle = {{-90.0, 30.0}, {-90.1, 30.0}, {-90.0, 30.0}};
+const std::string kSquareText =
+    "32.7000,-97.0000 32.7000,-96.6000 32.9000,-96.6000 32.7000,-97.0000";
+
+INSTANTIATE_TEST_SUITE_P(
+    Areas, AlertGeometry,
+    ::testing::Values(
+        GeometryCase{"Polygon",
+                     {{"type", "Polygon"}, {"coordinates", json::array({kSquare, Ring(4)})}},
+                     kSquareText},
+        GeometryCase{
+            "MultiPolygonGivesItsLargest",
+            {{"type", "MultiPolygon"},
+             {"coordinates", json::array({json::array({kTriangle}), json::array({kSquare})})}},
+            kSquareText},
+        GeometryCase{"Null", nullptr, ""},
+        GeometryCase{"Point", {{"type", "Point"}, {"coordinates", {-97.0, 32.7}}}, ""},
+        GeometryCase{"PositionNotNumbers",
+                     {{"type", "Polygon"},
+                      {"coordinates", json::array({json::array({{-97.0, 32.7}, {-96.6, "x"}})})}},
+                     ""},
+        GeometryCase{"HugeRingThinned",
+                     {{"type", "Polygon"}, {"coordinates", json::array({Ring(100000)})}},
+                     "thinned"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AlertTranslation, NoActiveAlertGivesTheEmptyAlertList) {
     const auto result = nws::TranslateAlerts(Collection({}), Now(), {});
