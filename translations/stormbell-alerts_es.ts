@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>sb::AlertAreaMap</name>
+    <message>
+        <source>Map of the warned area</source>
+        <translation>Mapa de la zona avisada</translation>
+    </message>
+    <message>
+        <source>The station is inside the warned area.</source>
+        <translation>La estación está dentro de la zona avisada.</translation>
+    </message>
+    <message>
+        <source>The station is outside the warned area.</source>
+        <translation>La estación está fuera de la zona avisada.</translation>
+    </message>
+</context>
+<context>
     <name>sb::AlertFiltersPage</name>
     <message>
         <source>Alert Filters</source>
