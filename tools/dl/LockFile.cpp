@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -10,20 +9,10 @@
 #include <cerrno>
 #include <csignal>
 
+#include "nws/Files.h"
+
 namespace dl {
 namespace {
-
-int OpenRegular(const std::string& path, int extraFlags) {
-    const int fd = open(path.c_str(),
-                        O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | extraFlags, 0600);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 void Interrupt(int) {}
 
@@ -47,10 +36,10 @@ void DisarmAlarm() {
 }  // namespace
 
 int OpenSharedFile(const std::string& path) {
-    const int fd = OpenRegular(path, 0);
+    const int fd = nws::OpenRegular(path, O_RDWR | O_CREAT);
     if (fd >= 0) return fd;
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
-    return OpenRegular(path, O_EXCL);
+    return nws::OpenRegular(path, O_RDWR | O_CREAT | O_EXCL);
 }
 
 bool LockUntil(int fd, std::chrono::steady_clock::time_point deadline) {

@@ -11,18 +11,6 @@
 namespace nws {
 namespace {
 
-// Opened without waiting on a FIFO or following a link, and read only when a regular file.
-int OpenRegularForReading(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 std::string RandomSuffix() {
     static std::random_device device;
     static constexpr char kHex[] = "0123456789abcdef";
@@ -46,8 +34,19 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
 
 }  // namespace
 
+int OpenRegular(const std::string& path, int flags) {
+    const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, std::int64_t maxBytes) {
-    const int fd = OpenRegularForReading(path);
+    const int fd = OpenRegular(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     std::string content;
     char buffer[16384];

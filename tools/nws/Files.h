@@ -7,6 +7,10 @@
 // torn one: for the place table and the downloader's cache.
 namespace nws {
 
+// Opens with `flags` (O_CREAT makes it 0600) and keeps the descriptor only for a regular
+// file: a FIFO or a link in its place is never waited on or followed. -1 otherwise.
+int OpenRegular(const std::string& path, int flags);
+
 // Nothing for anything but a regular file: a FIFO or a link in its place is never waited
 // on or followed.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::int64_t maxBytes);
