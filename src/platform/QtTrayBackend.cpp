@@ -113,19 +113,6 @@ QVariant UrgencyHint(const BalloonExtras& extras) {
     return QVariant::fromValue(uchar(extras.critical ? 2 : extras.low ? 0 : 1));
 }
 
-int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Trigger:
-            return 513;
-        case QSystemTrayIcon::DoubleClick:
-            return 515;
-        case QSystemTrayIcon::Context:
-            return 516;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 QString BodyForServer(const QString& text, const QStringList& capabilities,
@@ -296,8 +283,17 @@ void QtTrayBackend::OnActivated(int reason) {
             menu->popup(QCursor::pos());
         return;
     }
-    const int code = ToCallbackCode(activation);
-    if (code != 0 && listener_) listener_->OnTrayMouseEvent(code);
+    if (!listener_) return;
+    switch (activation) {
+        case QSystemTrayIcon::Trigger:
+            return listener_->OnTrayClicked();
+        case QSystemTrayIcon::DoubleClick:
+            return listener_->OnTrayDoubleClicked();
+        case QSystemTrayIcon::Context:
+            return listener_->OnTrayMenuRequested();
+        default:
+            return;
+    }
 }
 
 void QtTrayBackend::ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) {

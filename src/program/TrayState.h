@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "platform/TrayBackend.h"
-#include "program/WindowProc.h"
 
 class QAction;
 class QMenu;
@@ -37,7 +36,7 @@ struct TrayActionState {
     int singleClickDelayMs = 200;
 };
 
-// The popup menu's handles and the command procedure installed on the tray window.
+// The popup menu's handles.
 struct TrayMenuState {
     QMenu* TrayPopup = nullptr;
     QMenu* WeatherSubmenu = nullptr;
@@ -45,9 +44,7 @@ struct TrayMenuState {
     QAction* mnuRetrieveSevereAlerts = nullptr;
     QAction* mnuCheckForNewVersion = nullptr;
     QList<QAction*> alertEntries;  // in menu order, below the placeholder
-    WindowProc PreviousWindowProc = nullptr;
-    bool procInstalled = false;
-    quint32 taskbarMessage = 0;  // the number registered for "TaskbarCreated"
+    bool commandsRouted = false;   // station entries answer from set-up until the exit
 };
 
 }  // namespace sb

@@ -31,7 +31,9 @@ class Recorder final : public platform::TrayBackendListener {
 public:
     QIcon NotificationIcon() const override { return {}; }
     QMenu* ContextMenu() const override { return nullptr; }
-    void OnTrayMouseEvent(int) override {}
+    void OnTrayClicked() override {}
+    void OnTrayDoubleClicked() override {}
+    void OnTrayMenuRequested() override {}
     void OnTrayHostAppeared() override {}
     void OnNotificationAction(const QString& alertId) override { opened << alertId; }
     QStringList opened;
