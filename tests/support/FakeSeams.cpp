@@ -42,24 +42,6 @@ bool FakeTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) 
     return iconPresent || operation == TrayOperation::Delete;
 }
 
-static QString RegistryKey(const QString& root, const QString& path, const QString& name) {
-    return root + "\\" + path + "\\" + name;
-}
-
-QString FakeRegistry::Read(const QString& root, const QString& path, const QString& name) {
-    return values.value(RegistryKey(root, path, name));
-}
-
-bool FakeRegistry::Write(const QString& root, const QString& path, const QString& name,
-                         const QString& data) {
-    values.insert(RegistryKey(root, path, name), data);
-    return true;
-}
-
-bool FakeRegistry::Remove(const QString& root, const QString& path, const QString& name) {
-    return values.remove(RegistryKey(root, path, name)) > 0;
-}
-
 void FakeSecretStore::Answer(std::function<SecretAnswer()> answer, Done done) {
     auto reply = [answer = std::move(answer), done = std::move(done)] { done(answer()); };
     if (answerLater)
@@ -107,8 +89,8 @@ TestProgram::TestProgram() {
     QDir().mkpath(programFolder_);
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
-                     &registry, &network, &secrets, &systemEvents, &speech};
+    program.seams = {&prompts,   &urls,    &sound,   &tray,         &clock,
+                     &autostart, &network, &secrets, &systemEvents, &speech};
     if (!SeamsComplete(program.seams)) qFatal("a fake seam is not set");
 }
 
