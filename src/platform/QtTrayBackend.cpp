@@ -187,14 +187,14 @@ QtTrayBackend::~QtTrayBackend() = default;
 
 bool QtTrayBackend::iconShown() const { return icon_ && icon_->isVisible(); }
 
-bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
-    record_ = record;
+bool QtTrayBackend::Notify(TrayOperation operation, const TrayIconView& view) {
+    view_ = view;
     switch (operation) {
         case TrayOperation::Add:
             wanted_ = true;
             if (icon_) {
                 icon_->hide();  // a host that came back gets the icon afresh
-                ApplyRecord();
+                ApplyView();
                 icon_->show();
                 return true;
             }
@@ -202,7 +202,7 @@ bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
             return AddWhenHostIsThere();
         case TrayOperation::Modify:
             if (!icon_) return false;
-            ApplyRecord();
+            ApplyView();
             return true;
         case TrayOperation::Delete:
             wanted_ = false;
@@ -265,14 +265,14 @@ void QtTrayBackend::CreateIcon(bool statusNotifierHost) {
         if (listener_ && !fallbackAlertId_.isEmpty())
             listener_->OnNotificationAction(fallbackAlertId_);
     });
-    ApplyRecord();
+    ApplyView();
     icon_->show();
     FlushWindowSystemRequests();  // the dock request, before the rest of the start-up
 }
 
-void QtTrayBackend::ApplyRecord() {
-    icon_->setIcon(record_.hIcon);
-    icon_->setToolTip(record_.szTip);
+void QtTrayBackend::ApplyView() {
+    icon_->setIcon(view_.picture);
+    icon_->setToolTip(view_.toolTip);
 }
 
 void QtTrayBackend::OnActivated(int reason) {
@@ -296,11 +296,12 @@ void QtTrayBackend::OnActivated(int reason) {
     }
 }
 
-void QtTrayBackend::ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) {
-    if (SendNotification(record.szInfoTitle, record.szInfo, record.uTimeout, extras)) return;
+void QtTrayBackend::ShowBalloon(const TrayNotification& notification, const BalloonExtras& extras) {
+    const auto& [title, text, timeoutMs] = notification;
+    if (SendNotification(title, text, timeoutMs, extras)) return;
     if (!icon_ || !icon_->isVisible()) return;
     fallbackAlertId_ = extras.alertId;  // a click on Qt's balloon opens it like the action
-    icon_->showMessage(record.szInfoTitle, record.szInfo, QSystemTrayIcon::NoIcon, record.uTimeout);
+    icon_->showMessage(title, text, QSystemTrayIcon::NoIcon, timeoutMs);
 }
 
 bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs,

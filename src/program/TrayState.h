@@ -11,9 +11,9 @@ class QMenu;
 
 namespace sb {
 
-// The tray icon record and its pictures.
+// The tray icon's view and its pictures.
 struct TrayIconState {
-    TrayRecord TrayIconData;
+    TrayIconView shown;  // as last handed to the tray
     bool AlertIconShown = false;
     bool added = false;
     QIcon ImageIcon;       // normal picture in use

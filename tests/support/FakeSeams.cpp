@@ -35,8 +35,8 @@ std::optional<QString> FakePrompts::OpenFile(const OpenFileQuestion& question, Q
     return path;
 }
 
-bool FakeTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
-    calls.append({operation, record});
+bool FakeTrayBackend::Notify(TrayOperation operation, const TrayIconView& view) {
+    calls.append({operation, view});
     if (operation == TrayOperation::Add) iconPresent = true;
     if (operation == TrayOperation::Delete) iconPresent = false;
     return iconPresent || operation == TrayOperation::Delete;

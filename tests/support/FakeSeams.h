@@ -82,19 +82,19 @@ public:
 
 struct TrayCall {
     TrayOperation operation;
-    TrayRecord record;
+    TrayIconView view;
 };
 
 class FakeTrayBackend final : public TrayBackend {
 public:
-    bool Notify(TrayOperation operation, const TrayRecord& record) override;
-    void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) override {
-        balloons << record;
+    bool Notify(TrayOperation operation, const TrayIconView& view) override;
+    void ShowBalloon(const TrayNotification& notification, const BalloonExtras& extras) override {
+        balloons << notification;
         balloonExtras << extras;
     }
     void WithdrawBalloon(const QString& alertId) override { withdrawn << alertId; }
     QList<TrayCall> calls;
-    QList<TrayRecord> balloons;
+    QList<TrayNotification> balloons;
     QList<BalloonExtras> balloonExtras;  // one for each of balloons
     QStringList withdrawn;
     bool iconPresent = false;

@@ -137,7 +137,7 @@ TEST_F(TrayDispatch, RightClickRestoresTheNormalIconAndBoldsThePlaceholderWithou
     modTrayIcon::ShowAlertIcon(p);
     EXPECT_EQ(DefaultItemOfRightClick(), "(No Alerts Available)");
     EXPECT_FALSE(p.trayIcon.AlertIconShown);
-    EXPECT_EQ(t.tray.calls.last().record.hIcon.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
+    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
 }
 
 TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
@@ -249,8 +249,7 @@ TEST_F(TrayDispatch, ReturningTrayHostGetsTheIconAgainWithTheAlertPictureWhileUn
     modTrayIcon::ShowAlertIcon(p);
     form->OnTrayHostAppeared();
     ASSERT_EQ(AddCalls(), 2);
-    EXPECT_EQ(t.tray.calls.last().record.hIcon.cacheKey(), p.trayIcon.ImageIcon2.cacheKey());
-    EXPECT_EQ(t.tray.calls.last().record.uFlags, 7);
+    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.ImageIcon2.cacheKey());
     EXPECT_TRUE(p.trayIcon.AlertIconShown);
     form->StopWatchingTrayHost();
     form->OnTrayHostAppeared();
