@@ -15,10 +15,10 @@
 #include "options/frmOptions.h"
 #include "platform/Clock.h"
 #include "platform/DesktopUrlOpener.h"
-#include "platform/LinuxRegistry.h"
 #include "platform/NetworkMonitor.h"
 #include "platform/QtUserPrompts.h"
 #include "platform/SecretStore.h"
+#include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -43,7 +43,7 @@ struct BenchProgram {
     sb::platform::QtUserPrompts prompts;
     sb::platform::DesktopUrlOpener urls;
     sb::SystemClock clock;
-    sb::platform::LinuxRegistry registry;
+    sb::platform::XdgAutostart autostart;
     sb::AlwaysReachable network;
     sb::NoSecretService secrets;
 
@@ -51,7 +51,7 @@ struct BenchProgram {
         program.seams.prompts = &prompts;
         program.seams.urls = &urls;
         program.seams.clock = &clock;
-        program.seams.registry = &registry;
+        program.seams.autostart = &autostart;
         program.seams.network = &network;
         program.seams.secrets = &secrets;
         program.programFolder = folder.path();

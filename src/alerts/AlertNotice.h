@@ -18,7 +18,7 @@ inline const QString kPlainText = QStringLiteral(QT_TRANSLATE_NOOP(
     "New severe weather alerts have been discovered.\r\n\r\n"
     "Note: Right-click the Stormbell Alerts system tray icon for more information."));
 
-// The balloon fields of the tray record hold no more than this.
+// What notification servers are known to show whole.
 inline constexpr qsizetype kTitleLimit = 63;
 inline constexpr qsizetype kTextLimit = 255;
 

@@ -16,11 +16,11 @@
 #include "platform/DBusSystemEvents.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/KeychainSecretStore.h"
-#include "platform/LinuxRegistry.h"
 #include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
 #include "platform/TerminationSignals.h"
+#include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
 #include "tray/frmTray.h"
@@ -76,7 +76,7 @@ void SetHooks(Program& program, frmTray& form) {
 int Run(QApplication& app) {
     platform::QtUserPrompts prompts;
     platform::DesktopUrlOpener urls;
-    platform::LinuxRegistry registry;
+    platform::XdgAutostart autostart;
     platform::QtTrayBackend tray;
     LazySoundPlayer sound(QCoreApplication::applicationDirPath());
     LazySpeechPlayer speech(QCoreApplication::applicationDirPath());
@@ -89,8 +89,8 @@ int Run(QApplication& app) {
     program.programFolder = QCoreApplication::applicationDirPath();
     program.arguments = app.arguments().mid(1);
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
-                     &registry, &network, &secrets, &systemEvents, &speech};
+    program.seams = {&prompts,   &urls,    &sound,   &tray,         &clock,
+                     &autostart, &network, &secrets, &systemEvents, &speech};
     if (!SeamsComplete(program.seams)) qFatal("a platform seam is not set");
     SetBuiltInIcons(program);
 

@@ -13,11 +13,11 @@ void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
          const std::function<void(int)>& endProcess) {
     Call(program.hooks.endDownloads);
     if (program.trayIcon.added) tray.RemoveTrayIcon();
-    tray.RestoreTrayMenuProc();
+    tray.DetachTrayMenu();
     if (!instance || instance->ownsInstance()) modRandomFile::DeleteTempFiles("SBA");
     if (instance && instance->holdsMutex()) instance->CloseMutex();
     if (instance) instance->ReleaseInstance();
-    tray.StopExplorerMonitor();
+    tray.StopWatchingTrayHost();
     program.seams.speech->Close();
     Call(endProcess, 0);
 }

@@ -10,8 +10,8 @@ class TrayWindow;
 
 namespace exitsequence {
 
-// Ends the running downloads, removes the icon, restores the window procedures, sweeps this user's
-// SBA*.tmp files, closes the marker, stops the taskbar monitor and hands code 0 to endProcess
+// Ends the running downloads, removes the icon, detaches the tray menu, sweeps this user's
+// SBA*.tmp files, closes the marker, stops watching for a tray host and hands code 0 to endProcess
 // (which never returns in the program; tests record it). Every step ignores its own failure. A
 // second start leaves the temporary files alone: they belong to the running instance.
 void Run(Program& program, SingleInstance* instance, TrayWindow& tray,

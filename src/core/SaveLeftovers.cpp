@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/AtomicFile.h"
-#include "platform/LinuxRegistry.h"
+#include "platform/XdgAutostart.h"
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
 
@@ -25,7 +25,7 @@ void Sweep(const SettingsState& settings, const UserFilesState& files,
     // Every user's INI file lives there, whichever this start uses.
     platform::RemoveSaveLeftovers(programFolder, {QStringLiteral("*.ini")}, kMinimumAge);
     if (!files.UserFolder.isEmpty()) SweepBeside(stationlist::StationFilePath(files.UserFolder));
-    SweepBeside(platform::LinuxRegistry::AutostartFilePath());
+    SweepBeside(platform::XdgAutostart::FilePath());
 }
 
 }  // namespace sb::saveleftovers

@@ -21,8 +21,8 @@ public:
 
     // Window-level steps of the exit sequence.
     virtual void RemoveTrayIcon() = 0;
-    virtual void RestoreTrayMenuProc() = 0;
-    virtual void StopExplorerMonitor() = 0;
+    virtual void DetachTrayMenu() = 0;
+    virtual void StopWatchingTrayHost() = 0;
 };
 
 }  // namespace sb

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 
 #include "config/BuildConfig.h"
 #include "core/SaveLeftovers.h"
@@ -13,7 +15,6 @@
 #include "settings/IniOpenSave.h"
 #include "settings/SettingDefaults.h"
 #include "settings/StationList.h"
-#include "settings/modRegistry.h"
 
 namespace sb::modMain {
 namespace {
@@ -115,13 +116,12 @@ void WriteVersion(Program& program) {
     IniOpenSave::WriteSetting(program.settings, keys::kVersion, RunningVersion());
 }
 
+// Without a GUI application there is no desktop setting, and the built-in time stays.
 void ReadDoubleClickTime(Program& program) {
-    const QString speed =
-        modRegistry::ReadRegistryValue(*program.seams.registry, modRegistry::kCurrentUser,
-                                       modRegistry::kMouseKey, "DoubleClickSpeed");
-    bool ok = false;
-    const int ms = speed.trimmed().toInt(&ok);
-    if (ok && ms > 0) program.trayActions.singleClickDelayMs = ms;
+    QCoreApplication::processEvents();
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    const int ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (ms > 0) program.trayActions.singleClickDelayMs = ms;
 }
 
 void LoadIconFiles(Program& program) {

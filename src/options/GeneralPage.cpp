@@ -15,7 +15,6 @@
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
 #include "settings/SettingDefaults.h"
-#include "settings/modRegistry.h"
 
 namespace sb {
 namespace {
@@ -70,10 +69,7 @@ void GeneralPage::Load() {
     };
     Check4->setChecked(settingdefaults::IsOn(program_.settings, keys::kRetrieveAlertsOnStartup));
     Check5->setChecked(settingdefaults::IsOn(program_.settings, keys::kPause30SecondsOnStartup));
-    const bool runEntryPresent =
-        !modRegistry::ReadRegistryValue(*program_.seams.registry, modRegistry::kCurrentUser,
-                                        modRegistry::kRunKey, modRegistry::kRunValueName)
-             .isEmpty();
+    const bool runEntryPresent = !program_.seams.autostart->Command().isEmpty();
     Check3->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
     Check28->setChecked(program_.userFiles.StoreFilesInProgramFolder);
     // An installed program's folder cannot be written: the choice would lose the files.
@@ -106,14 +102,11 @@ void GeneralPage::Save() {
 void GeneralPage::SaveStartWithWindows() {
     const bool on = Check3->isChecked();
     IniOpenSave::WriteSetting(program_.settings, keys::kStartWithWindows, Flag(on));
-    RegistryBackend& registry = *program_.seams.registry;
+    Autostart& autostart = *program_.seams.autostart;
     if (on)
-        modRegistry::SetRegistryValue(registry, modRegistry::kCurrentUser, modRegistry::kRunKey,
-                                      modRegistry::kRunValueName,
-                                      modRegistry::RunEntryCommand(program_.programFolder));
+        autostart.Enable(AutostartCommand(program_.programFolder));
     else
-        modRegistry::DeleteRegistryValue(registry, modRegistry::kCurrentUser, modRegistry::kRunKey,
-                                         modRegistry::kRunValueName);
+        autostart.Disable();
 }
 
 void GeneralPage::SaveUserFilesLayout() {

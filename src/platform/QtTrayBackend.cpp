@@ -113,19 +113,6 @@ QVariant UrgencyHint(const BalloonExtras& extras) {
     return QVariant::fromValue(uchar(extras.critical ? 2 : extras.low ? 0 : 1));
 }
 
-int ToCallbackCode(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::Trigger:
-            return 513;
-        case QSystemTrayIcon::DoubleClick:
-            return 515;
-        case QSystemTrayIcon::Context:
-            return 516;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 QString BodyForServer(const QString& text, const QStringList& capabilities,
@@ -200,14 +187,14 @@ QtTrayBackend::~QtTrayBackend() = default;
 
 bool QtTrayBackend::iconShown() const { return icon_ && icon_->isVisible(); }
 
-bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
-    record_ = record;
+bool QtTrayBackend::Notify(TrayOperation operation, const TrayIconView& view) {
+    view_ = view;
     switch (operation) {
         case TrayOperation::Add:
             wanted_ = true;
             if (icon_) {
                 icon_->hide();  // a host that came back gets the icon afresh
-                ApplyRecord();
+                ApplyView();
                 icon_->show();
                 return true;
             }
@@ -215,7 +202,7 @@ bool QtTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
             return AddWhenHostIsThere();
         case TrayOperation::Modify:
             if (!icon_) return false;
-            ApplyRecord();
+            ApplyView();
             return true;
         case TrayOperation::Delete:
             wanted_ = false;
@@ -278,14 +265,14 @@ void QtTrayBackend::CreateIcon(bool statusNotifierHost) {
         if (listener_ && !fallbackAlertId_.isEmpty())
             listener_->OnNotificationAction(fallbackAlertId_);
     });
-    ApplyRecord();
+    ApplyView();
     icon_->show();
     FlushWindowSystemRequests();  // the dock request, before the rest of the start-up
 }
 
-void QtTrayBackend::ApplyRecord() {
-    icon_->setIcon(record_.hIcon);
-    icon_->setToolTip(record_.szTip);
+void QtTrayBackend::ApplyView() {
+    icon_->setIcon(view_.picture);
+    icon_->setToolTip(view_.toolTip);
 }
 
 void QtTrayBackend::OnActivated(int reason) {
@@ -296,15 +283,25 @@ void QtTrayBackend::OnActivated(int reason) {
             menu->popup(QCursor::pos());
         return;
     }
-    const int code = ToCallbackCode(activation);
-    if (code != 0 && listener_) listener_->OnTrayMouseEvent(code);
+    if (!listener_) return;
+    switch (activation) {
+        case QSystemTrayIcon::Trigger:
+            return listener_->OnTrayClicked();
+        case QSystemTrayIcon::DoubleClick:
+            return listener_->OnTrayDoubleClicked();
+        case QSystemTrayIcon::Context:
+            return listener_->OnTrayMenuRequested();
+        default:
+            return;
+    }
 }
 
-void QtTrayBackend::ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) {
-    if (SendNotification(record.szInfoTitle, record.szInfo, record.uTimeout, extras)) return;
+void QtTrayBackend::ShowBalloon(const TrayNotification& notification, const BalloonExtras& extras) {
+    const auto& [title, text, timeoutMs] = notification;
+    if (SendNotification(title, text, timeoutMs, extras)) return;
     if (!icon_ || !icon_->isVisible()) return;
     fallbackAlertId_ = extras.alertId;  // a click on Qt's balloon opens it like the action
-    icon_->showMessage(record.szInfoTitle, record.szInfo, QSystemTrayIcon::NoIcon, record.uTimeout);
+    icon_->showMessage(title, text, QSystemTrayIcon::NoIcon, timeoutMs);
 }
 
 bool QtTrayBackend::SendNotification(const QString& title, const QString& text, int timeoutMs,

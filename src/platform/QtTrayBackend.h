@@ -22,7 +22,7 @@ class StatusNotifierWatcher;
 QString BodyForServer(const QString& text, const QStringList& capabilities,
                       const QString& serverName);
 
-// The tray record shown with QSystemTrayIcon; the balloon as a desktop notification of our
+// The icon and its tooltip shown with QSystemTrayIcon; the balloon as a desktop notification of our
 // own over D-Bus (Qt's showMessage only where the session has no notification service),
 // whose default action, where the server has actions, hands its alert to the listener.
 // With no tray at all the program keeps running, announces by notification and says once
@@ -32,8 +32,8 @@ public:
     QtTrayBackend();
     ~QtTrayBackend() override;
 
-    bool Notify(TrayOperation operation, const TrayRecord& record) override;
-    void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) override;
+    bool Notify(TrayOperation operation, const TrayIconView& view) override;
+    void ShowBalloon(const TrayNotification& notification, const BalloonExtras& extras) override;
     void WithdrawBalloon(const QString& alertId) override;
 
     // Not owned; none: mouse events and returning hosts go unheard, notifications carry
@@ -50,7 +50,7 @@ private:
     bool AddWhenHostIsThere();
     void OfferIcon(bool statusNotifierHost);
     void CreateIcon(bool statusNotifierHost);
-    void ApplyRecord();
+    void ApplyView();
     void PollForHost();
     void TellNoTray();
     bool SendNotification(const QString& title, const QString& text, int timeoutMs,
@@ -72,7 +72,7 @@ private:
     QHash<uint, Notice> notices_;
     static constexpr qsizetype kMaxNotices = 64;
     TrayBackendListener* listener_ = nullptr;
-    TrayRecord record_;
+    TrayIconView view_;
     bool wanted_ = false;       // added and not deleted
     bool exportsMenu_ = false;  // the icon is a StatusNotifierItem with its menu exported
     QString fallbackAlertId_;   // the alert of the last balloon shown by Qt itself

@@ -4,38 +4,34 @@
 
 namespace sb {
 
-// The notification-icon record, kept field by field so that its rules can be tested.
-struct TrayRecord {
-    int cbSize = 0;
-    int uID = 0;
-    int uFlags = 0;
-    int uCallbackMessage = 0;
-    QIcon hIcon;
-    QString szTip;  // at most 127 characters
-    int dwState = 0;
-    int dwStateMask = 0;
-    QString szInfo;  // at most 255 characters
-    int uTimeout = 0;
-    QString szInfoTitle;  // at most 63 characters
-    int dwInfoFlags = 0;
+// What the icon shows.
+struct TrayIconView {
+    QIcon picture;
+    QString toolTip;  // at most 127 characters
+};
+
+// A desktop notification.
+struct TrayNotification {
+    QString title;      // at most 63 characters
+    QString text;       // at most 255 characters
+    int timeoutMs = 0;  // 0: it stays until it is closed
 };
 
 enum class TrayOperation { Add, Modify, Delete };
 
-// What a desktop notification carries beyond the record's balloon fields.
+// What a desktop notification carries beyond its words.
 struct BalloonExtras {
     bool critical = false;  // urgency 2: it stays until the user closes it
     QString alertId;        // its default action opens this alert; empty: no action
     bool low = false;       // urgency 0: news that can wait
 };
 
-// Receives the whole record with every request. Showing a balloon is its own call, so a
-// record that still carries balloon fields never announces anything again.
+// Receives the whole view with every request; a notification is a call of its own.
 class TrayBackend {
 public:
     virtual ~TrayBackend() = default;
-    virtual bool Notify(TrayOperation operation, const TrayRecord& record) = 0;
-    virtual void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) = 0;
+    virtual bool Notify(TrayOperation operation, const TrayIconView& view) = 0;
+    virtual void ShowBalloon(const TrayNotification& notification, const BalloonExtras& extras) = 0;
     // Closes what ShowBalloon showed for this alert, if it is still on screen.
     virtual void WithdrawBalloon(const QString& alertId) = 0;
 };

@@ -14,8 +14,11 @@ public:
     virtual QIcon NotificationIcon() const = 0;
     // The menu a StatusNotifierItem host shows for the icon; kept current by its owner.
     virtual QMenu* ContextMenu() const = 0;
-    // A mouse event on the icon as the tray callback's code (513, 515, 516).
-    virtual void OnTrayMouseEvent(int code) = 0;
+    // The icon was activated; a host that knows double clicks may follow with one.
+    virtual void OnTrayClicked() = 0;
+    virtual void OnTrayDoubleClicked() = 0;
+    // The host wants the menu shown by the program, not drawn by itself.
+    virtual void OnTrayMenuRequested() = 0;
     // A tray host appeared again after the icon was added: the icon must be added anew.
     virtual void OnTrayHostAppeared() = 0;
     // The default action of a notification of ours that named an alert.

@@ -4,9 +4,9 @@
 #include <functional>
 #include <utility>
 
+#include "platform/Autostart.h"
 #include "platform/Clock.h"
 #include "platform/NetworkMonitor.h"
-#include "platform/RegistryBackend.h"
 #include "platform/SecretStore.h"
 #include "platform/SoundPlayer.h"
 #include "platform/SpeechPlayer.h"
@@ -34,7 +34,7 @@ struct Seams {
     SoundPlayer* sound = nullptr;
     TrayBackend* tray = nullptr;
     Clock* clock = nullptr;
-    RegistryBackend* registry = nullptr;
+    Autostart* autostart = nullptr;
     NetworkMonitor* network = nullptr;
     SecretStore* secrets = nullptr;
     SystemEvents* systemEvents = nullptr;
@@ -44,7 +44,7 @@ struct Seams {
 // True when every seam is set; whoever wires a Program checks it once.
 inline bool SeamsComplete(const Seams& seams) {
     return seams.prompts && seams.urls && seams.sound && seams.tray && seams.clock &&
-           seams.registry && seams.network && seams.secrets && seams.systemEvents && seams.speech;
+           seams.autostart && seams.network && seams.secrets && seams.systemEvents && seams.speech;
 }
 
 // Calls from the logic up into the subsystems that own them, wired by the program;

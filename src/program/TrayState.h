@@ -5,16 +5,15 @@
 #include <QStringList>
 
 #include "platform/TrayBackend.h"
-#include "program/WindowProc.h"
 
 class QAction;
 class QMenu;
 
 namespace sb {
 
-// The tray icon record and its pictures.
+// The tray icon's view and its pictures.
 struct TrayIconState {
-    TrayRecord TrayIconData;
+    TrayIconView shown;  // as last handed to the tray
     bool AlertIconShown = false;
     bool added = false;
     QIcon ImageIcon;       // normal picture in use
@@ -37,7 +36,7 @@ struct TrayActionState {
     int singleClickDelayMs = 200;
 };
 
-// The popup menu's handles and the command procedure installed on the tray window.
+// The popup menu's handles.
 struct TrayMenuState {
     QMenu* TrayPopup = nullptr;
     QMenu* WeatherSubmenu = nullptr;
@@ -45,9 +44,7 @@ struct TrayMenuState {
     QAction* mnuRetrieveSevereAlerts = nullptr;
     QAction* mnuCheckForNewVersion = nullptr;
     QList<QAction*> alertEntries;  // in menu order, below the placeholder
-    WindowProc PreviousWindowProc = nullptr;
-    bool procInstalled = false;
-    quint32 taskbarMessage = 0;  // the number registered for "TaskbarCreated"
+    bool commandsRouted = false;   // station entries answer from set-up until the exit
 };
 
 }  // namespace sb

@@ -10,7 +10,7 @@ struct TimerIntervals {
     int staleCheckMs = 0;  // staleCheckTimer; 0: a minute
     int alarmRepeatMs = alarmrepeat::kRepeatSeconds * 1000;  // alarmRepeatTimer
     int retrieverDelayMs = 30000;                            // TimerRetrieverDelay
-    int fireEventMs = 1;                                     // TimerFireEvent
+    int menuClosedMs = 1;                                    // menuClosedTimer
     int unloadMs = 1;                                        // TimerUnload
     // TimerAlertEnds' longest wait: its interval is an int, and a far end is reached in steps.
     int alertEndsMaxWaitMs = alertexpiry::kMaxWaitMs;

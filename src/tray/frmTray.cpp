@@ -15,15 +15,11 @@
 #include "settings/ClickActions.h"
 #include "tray/FreshnessDisplay.h"
 #include "tray/RetrievalDisplay.h"
-#include "tray/TrayMenuIds.h"
-#include "tray/modExplorerMonitor.h"
 #include "tray/modTrayIcon.h"
 #include "tray/modTrayMenu.h"
 
 namespace sb {
 namespace {
-
-const QString kRetrieveTag = QStringLiteral("RetrieveAlerts");
 
 void Restart(QTimer& timer) {
     timer.stop();
@@ -33,14 +29,11 @@ void Restart(QTimer& timer) {
 }  // namespace
 
 frmTray::frmTray(Program& program, TimerIntervals intervals)
-    : program_(program),
-      window_(program, &frmTray::WindowProcBase, this),
-      wakeRetrieval_(program, [this] { RunWakePass(); }) {
+    : program_(program), wakeRetrieval_(program, [this] { RunWakePass(); }) {
     setObjectName("frmTray");
     setWindowTitle("Stormbell Alerts");
     BuildTrayMenu();
     SetUpTimers(intervals);
-    Form_Load();
     program_.seams.systemEvents->SetListener(&wakeRetrieval_);
 }
 
@@ -51,14 +44,13 @@ void frmTray::SetExitSupport(SingleInstance* instance, std::function<void(int)> 
     endProcess_ = std::move(endProcess);
 }
 
-void frmTray::Form_Load() { modExplorerMonitor::StartExplorerMonitor(window_); }
-
 // The captions are marked for translation where the menu is built and translated here.
-QAction* frmTray::AddItem(QMenu* menu, const char* name, const QString& caption, int id) {
+QAction* frmTray::AddItem(QMenu* menu, const char* name, const QString& caption,
+                          void (frmTray::*handler)()) {
     QAction* action =
         menu->addAction(QCoreApplication::translate("sb::frmTray", qUtf8Printable(caption)));
     action->setObjectName(QString::fromLatin1(name));
-    action->setData(id);
+    if (handler) connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -68,46 +60,47 @@ void frmTray::BuildTrayMenu() {
     QMenu* m = TrayMenu_;
     program_.trayMenu.mnuAlertsAvailable =
         AddItem(m, "mnuAlertsAvailable", QT_TRANSLATE_NOOP("sb::frmTray", "(No Alerts Available)"),
-                menuid::kAlertsAvailable);
+                nullptr);
     m->addSeparator()->setObjectName("Sep1");
     program_.trayMenu.mnuRetrieveSevereAlerts = AddItem(
         m, "mnuRetrieveSevereAlerts", QT_TRANSLATE_NOOP("sb::frmTray", "Retrieve Severe Alerts"),
-        menuid::kRetrieveSevereAlerts);
+        &frmTray::mnuRetrieveSevereAlerts_Click);
     AddItem(m, "mnuViewNationalSevereAlerts",
             QT_TRANSLATE_NOOP("sb::frmTray", "View National Severe Alerts"),
-            menuid::kViewNationalSevereAlerts);
+            &frmTray::mnuViewNationalSevereAlerts_Click);
     // "View Weather" goes in above it, at modTrayMenu::kWeatherPosition.
     AddItem(m, "mnuAlertHistory", QT_TRANSLATE_NOOP("sb::frmTray", "Alert History..."),
-            menuid::kAlertHistory);
+            &frmTray::mnuAlertHistory_Chosen);
     m->addSeparator()->setObjectName("sep6");
-    AddItem(m, "mnuOptions", QT_TRANSLATE_NOOP("sb::frmTray", "Options"), menuid::kOptions);
+    AddItem(m, "mnuOptions", QT_TRANSLATE_NOOP("sb::frmTray", "Options"),
+            &frmTray::mnuOptions_Click);
     m->addSeparator()->setObjectName("sep2");
-    AddItem(m, "mnuAbout", QT_TRANSLATE_NOOP("sb::frmTray", "About"), menuid::kAbout);
-    // A child, so its choices reach TrayMenu too.
+    AddItem(m, "mnuAbout", QT_TRANSLATE_NOOP("sb::frmTray", "About"), &frmTray::mnuAbout_Click);
+    // A child, so that the menu owns it.
     QMenu* help = new QMenu(QCoreApplication::translate("sb::frmTray", "Help"), m);
     help->setObjectName("mnuHelp");
     m->addMenu(help);
     AddItem(help, "mnuSupportForums", QT_TRANSLATE_NOOP("sb::frmTray", "Support Forums"),
-            menuid::kSupportForums);
+            &frmTray::mnuSupportForums_Click);
     AddItem(help, "mnuSendBugReport", QT_TRANSLATE_NOOP("sb::frmTray", "Send Bug Report"),
-            menuid::kSendBugReport);
+            &frmTray::mnuSendBugReport_Click);
     program_.trayMenu.mnuCheckForNewVersion = AddItem(
         m, "mnuCheckForNewVersion", QT_TRANSLATE_NOOP("sb::frmTray", "Check for New Version"),
-        menuid::kCheckForNewVersion);
+        &frmTray::mnuCheckForNewVersion_Click);
     m->addSeparator()->setObjectName("Sep3");
     AddItem(m, "mnuVisitBrightfold", QT_TRANSLATE_NOOP("sb::frmTray", "Visit Brightfold"),
-            menuid::kVisitBrightfold);
+            &frmTray::mnuVisitBrightfold_Click);
     AddItem(m, "mnuSupportBrightfold", QT_TRANSLATE_NOOP("sb::frmTray", "Support Brightfold"),
-            menuid::kSupportBrightfold);
+            &frmTray::mnuSupportBrightfold_Click);
     m->addSeparator()->setObjectName("Sep4");
-    AddItem(m, "mnuExit", QT_TRANSLATE_NOOP("sb::frmTray", "Exit"), menuid::kExit);
+    AddItem(m, "mnuExit", QT_TRANSLATE_NOOP("sb::frmTray", "Exit"), &frmTray::mnuExit_Click);
     ShowMakerItems(!program_.addresses.makerSiteUrl.isEmpty());
     connect(m, &QMenu::aboutToShow, this, &frmTray::PrepareMenu);
-    // Every choice, designed or program-built, arrives as a command message with its id.
+    // The designed items call their handlers; the program-built entries carry their id.
     connect(m, &QMenu::triggered, this, [this](QAction* action) {
         bool ok = false;
         const int id = action->data().toInt(&ok);
-        if (ok) window_.Send(msg::kCommand, id, 0);
+        if (ok) OpenMenuEntry(id);
     });
 }
 
@@ -134,9 +127,10 @@ void frmTray::SetUpTimers(const TimerIntervals& intervals) {
          &frmTray::TimerRetrieverDelay_Timer},
         {&TimerUpdate1, "TimerUpdate1", intervals.minuteMs, nullptr},
         {&TimerUpdate2, "TimerUpdate2", intervals.minuteMs, nullptr},
-        {&TimerFireEvent, "TimerFireEvent", intervals.fireEventMs, &frmTray::TimerFireEvent_Timer},
+        {&menuClosedTimer, "menuClosedTimer", intervals.menuClosedMs,
+         &frmTray::RetrieveChosenInMenu},
         {&TimerUnload, "TimerUnload", intervals.unloadMs, &frmTray::TimerUnload_Timer},
-        {&Timer1, "Timer1", 200, &frmTray::Timer1_Timer},
+        {&singleClickTimer, "singleClickTimer", 200, &frmTray::SingleClickTimeOver},
     };
     for (const auto& t : timers) {
         t.timer->setObjectName(t.name);
@@ -162,74 +156,51 @@ void frmTray::SetUpTimers(const TimerIntervals& intervals) {
             [this] { MinuteTick(TimerUpdate2, TimerUpdate1); });
 }
 
-qintptr frmTray::WindowProcBase(MessageWindow& window, quint32 message, qintptr wParam,
-                                qintptr lParam) {
-    auto* self = static_cast<frmTray*>(window.owner());
-    if (message == msg::kCommand) self->OnCommand(static_cast<int>(wParam));
-    if (message == msg::kTrayCallback) self->Form_MouseMove(lParam);
-    if (message == msg::kClose) self->Form_QueryUnload();
-    return 0;
+void frmTray::OpenMenuEntry(int id) {
+    if (program_.trayMenu.commandsRouted) modTrayMenu::OpenStationEntry(program_, id);
+    OpenAlertEntry(id);
 }
 
-void frmTray::OnCommand(int id) {
-    const AddressSettings& a = program_.addresses;
-    switch (id) {
-        case menuid::kRetrieveSevereAlerts:
-            return mnuRetrieveSevereAlerts_Click();
-        case menuid::kViewNationalSevereAlerts:
-            return OpenLink(weblinks::NationalAlertMapUrl(program_));
-        case menuid::kAlertHistory:
-            mnuAlertHistory_Click();
-            return;
-        case menuid::kOptions:
-            return mnuOptions_Click();
-        case menuid::kAbout:
-            return Call(program_.hooks.showAbout);
-        case menuid::kSupportForums:
-            return OpenLink(weblinks::SupportForumsUrl(a));
-        case menuid::kSendBugReport:
-            return OpenLink(weblinks::BugReportUrl(a));
-        case menuid::kCheckForNewVersion:
-            return mnuCheckForNewVersion_Click();
-        case menuid::kVisitBrightfold:
-            return OpenLink(weblinks::MakerHomeUrl(a));
-        case menuid::kSupportBrightfold:
-            return OpenLink(weblinks::SupportMakerUrl(a));
-        case menuid::kExit:
-            return mnuExit_Click();
-        default:
-            return OpenAlertEntry(id);
-    }
+void frmTray::mnuViewNationalSevereAlerts_Click() {
+    OpenLink(weblinks::NationalAlertMapUrl(program_));
+}
+
+void frmTray::mnuAbout_Click() { Call(program_.hooks.showAbout); }
+
+void frmTray::mnuSupportForums_Click() { OpenLink(weblinks::SupportForumsUrl(program_.addresses)); }
+
+void frmTray::mnuSendBugReport_Click() { OpenLink(weblinks::BugReportUrl(program_.addresses)); }
+
+void frmTray::mnuVisitBrightfold_Click() { OpenLink(weblinks::MakerHomeUrl(program_.addresses)); }
+
+void frmTray::mnuSupportBrightfold_Click() {
+    OpenLink(weblinks::SupportMakerUrl(program_.addresses));
 }
 
 void frmTray::OpenLink(const QString& address) { weblinks::OpenUrl(program_, address); }
 
 void frmTray::closeEvent(QCloseEvent* event) {
-    window_.Send(msg::kClose);
+    DetachTrayMenu();
+    mnuExit_Click();
     event->accept();
 }
 
-void frmTray::Form_QueryUnload() { mnuExit_Click(); }
+void frmTray::OnTrayClicked() {
+    if (singleClickTimer.isActive()) return PerformDoubleClickAction();
+    singleClickTimer.setInterval(program_.trayActions.singleClickDelayMs);
+    singleClickTimer.start();
+}
 
-// A second click while the single-click wait runs is a double click: StatusNotifierItem
-// hosts send a double click as two activations.
-void frmTray::Form_MouseMove(qintptr code) {
-    if (code == msg::kLeftButtonDown) {
-        if (Timer1.isActive()) {
-            Timer1.stop();
-            PerformAction(program_.trayActions.DoubleClickAction);
-        } else {
-            Timer1.setInterval(program_.trayActions.singleClickDelayMs);
-            Timer1.start();
-        }
-    } else if (code == msg::kLeftButtonDoubleClick) {
-        if (Timer1.isActive()) {
-            Timer1.stop();
-            PerformAction(program_.trayActions.DoubleClickAction);
-        }
-    } else if (code == msg::kRightButtonDown) {
-        ShowPopupMenu();
-    }
+// A double click after the single-click time is over has nothing left to cancel.
+void frmTray::OnTrayDoubleClicked() {
+    if (singleClickTimer.isActive()) PerformDoubleClickAction();
+}
+
+void frmTray::OnTrayMenuRequested() { ShowPopupMenu(); }
+
+void frmTray::PerformDoubleClickAction() {
+    singleClickTimer.stop();
+    PerformAction(program_.trayActions.DoubleClickAction);
 }
 
 void frmTray::ShowPopupMenu() {
@@ -256,15 +227,12 @@ void frmTray::PerformAction(const QString& label) {
         OpenLink(weblinks::MakerHomeUrl(program_.addresses));
 }
 
-void frmTray::Timer1_Timer() {
-    Timer1.stop();
+void frmTray::SingleClickTimeOver() {
+    singleClickTimer.stop();
     PerformAction(program_.trayActions.SingleClickAction);
 }
 
-void frmTray::mnuRetrieveSevereAlerts_Click() {
-    TimerFireEventTag = kRetrieveTag;
-    Restart(TimerFireEvent);
-}
+void frmTray::mnuRetrieveSevereAlerts_Click() { Restart(menuClosedTimer); }
 
 void frmTray::mnuOptions_Click() { Call(program_.hooks.showOptions); }
 
@@ -279,9 +247,8 @@ void frmTray::mnuCheckForNewVersion_Click() {
 
 void frmTray::mnuExit_Click() { Restart(TimerUnload); }
 
-void frmTray::TimerFireEvent_Timer() {
-    TimerFireEvent.stop();
-    if (TimerFireEventTag != kRetrieveTag) return;
+void frmTray::RetrieveChosenInMenu() {
+    menuClosedTimer.stop();
     QAction* item = program_.trayMenu.mnuRetrieveSevereAlerts;
     item->setEnabled(false);
     QCoreApplication::processEvents();
@@ -372,7 +339,7 @@ void frmTray::StartRetrieverDelay() { TimerRetrieverDelay.start(); }
 
 void frmTray::RetrieveAlerts(bool showErrors) { Call(program_.hooks.retrieveAlerts, showErrors); }
 
-void frmTray::InitTrayMenus() { modTrayMenu::InitTrayMenus(window_, TrayMenu_); }
+void frmTray::InitTrayMenus() { modTrayMenu::InitTrayMenus(program_, TrayMenu_); }
 
 void frmTray::RebuildStationMenu() { modTrayMenu::RebuildStationMenu(program_); }
 
@@ -394,21 +361,18 @@ void frmTray::ShowAlertsInForce(bool rebuildMenu) {
         TimerAlertEnds.start(*wait);
 }
 
-void frmTray::BroadcastTaskbarCreated() {
-    window_.Send(window_.RegisterMessage(modExplorerMonitor::kTaskbarCreated));
-}
-
 void frmTray::RemoveTrayIcon() { modTrayIcon::RemoveTrayIcon(program_); }
 
-void frmTray::RestoreTrayMenuProc() { modTrayMenu::RestoreWindowProc(window_); }
+void frmTray::DetachTrayMenu() { program_.trayMenu.commandsRouted = false; }
 
-void frmTray::StopExplorerMonitor() { modExplorerMonitor::StopExplorerMonitor(window_); }
+void frmTray::StopWatchingTrayHost() { watchingTrayHost_ = false; }
 
 QIcon frmTray::NotificationIcon() const { return program_.trayIcon.ImageIcon2; }
 
-void frmTray::OnTrayMouseEvent(int code) { window_.Send(msg::kTrayCallback, 0, code); }
-
-void frmTray::OnTrayHostAppeared() { BroadcastTaskbarCreated(); }
+// An icon made anew keeps the alert picture while the alert has not been seen.
+void frmTray::OnTrayHostAppeared() {
+    if (watchingTrayHost_) modTrayIcon::AddTrayIcon(program_);
+}
 
 void frmTray::OnNotificationAction(const QString& alertId) { ShowAlert(alertId); }
 

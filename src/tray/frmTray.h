@@ -7,7 +7,6 @@
 #include "core/TrayWindow.h"
 #include "platform/TrayBackendListener.h"
 #include "program/Program.h"
-#include "tray/MessageWindow.h"
 #include "tray/TrayTimers.h"
 #include "tray/WakeRetrieval.h"
 #include "tray/frmAlert.h"
@@ -20,8 +19,8 @@ namespace sb {
 
 class SingleInstance;
 
-// The hidden tray window: the icon's mouse events, the designed popup menu, six timers
-// and the wait for the next alert end.
+// The hidden tray window: the icon's clicks, the designed popup menu, six timers and the
+// wait for the next alert end.
 // The retrieval and the later windows are reached through the program's hooks; the alert
 // windows are its own, one per alert.
 class frmTray final : public QWidget, public TrayWindow, public platform::TrayBackendListener {
@@ -29,7 +28,6 @@ public:
     explicit frmTray(Program& program, TimerIntervals intervals = {});
     ~frmTray() override;
 
-    MessageWindow& window() { return window_; }
     QMenu* TrayMenu() const { return TrayMenu_; }
     // What the exit sequence needs beyond the window; set by the composition root.
     void SetExitSupport(SingleInstance* instance, std::function<void(int)> endProcess);
@@ -46,13 +44,17 @@ public:
     // Opens the alert history, or raises it when it is open.
     frmAlertHistory* mnuAlertHistory_Click();
     void RemoveTrayIcon() override;
-    void RestoreTrayMenuProc() override;
-    void StopExplorerMonitor() override;
+    void DetachTrayMenu() override;
+    void StopWatchingTrayHost() override;
 
     // TrayBackendListener
     QIcon NotificationIcon() const override;
     QMenu* ContextMenu() const override { return TrayMenu_; }
-    void OnTrayMouseEvent(int code) override;
+    // A second click while the single-click wait runs is a double click: StatusNotifierItem
+    // hosts send a double click as two activations.
+    void OnTrayClicked() override;
+    void OnTrayDoubleClicked() override;
+    void OnTrayMenuRequested() override;
     void OnTrayHostAppeared() override;
     void OnNotificationAction(const QString& alertId) override;
 
@@ -63,13 +65,13 @@ public:
     void Acknowledge();
     void RunWakePass();  // the quiet pass after a wake or a reconnect
     void RetrieveAlerts(bool showErrors);
-    // The tray callback: code is the mouse message (513 left down, 515 double, 516 right).
-    void Form_MouseMove(qintptr code);
-    // The platform's tray host came back: the "TaskbarCreated" broadcast.
-    void BroadcastTaskbarCreated();
+    // A program-built entry of the menu chosen: a station, "Add New Station..." or an alert.
+    void OpenMenuEntry(int id);
 
-    QTimer TimerRetrieverDelay, TimerUpdate1, TimerUpdate2, TimerFireEvent, TimerUnload, Timer1;
-    QString TimerFireEventTag;  // names the command TimerFireEvent runs
+    QTimer TimerRetrieverDelay, TimerUpdate1, TimerUpdate2, TimerUnload;
+    QTimer singleClickTimer;  // the double-click time after a click
+    // The retrieval chosen in the menu runs once the menu has closed.
+    QTimer menuClosedTimer;
     // The one wait for the next end among the stored alerts.
     QTimer TimerAlertEnds;
     QTimer alarmRepeatTimer;  // the next play of a grave alert's sound
@@ -79,22 +81,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static qintptr WindowProcBase(MessageWindow& window, quint32 message, qintptr wParam,
-                                  qintptr lParam);
-    void Form_Load();
     void BuildTrayMenu();
     void ShowMakerItems(bool shown);
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int id);
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                     void (frmTray::*handler)());
     void SetUpTimers(const TimerIntervals& intervals);
-    void OnCommand(int id);
-    void Form_QueryUnload();
     void ShowPopupMenu();
     void PrepareMenu();
     void PerformAction(const QString& label);
+    void PerformDoubleClickAction();
     void CountUpdateMinute();
     void MinuteTick(QTimer& own, QTimer& next);
-    void Timer1_Timer();
-    void TimerFireEvent_Timer();
+    void SingleClickTimeOver();
+    void RetrieveChosenInMenu();
     void TimerRetrieverDelay_Timer();
     void TimerUnload_Timer();
     void TimerAlertEnds_Timer();
@@ -104,11 +103,18 @@ private:
     void mnuRetrieveSevereAlerts_Click();
     void mnuOptions_Click();
     void mnuCheckForNewVersion_Click();
+    void mnuViewNationalSevereAlerts_Click();
+    void mnuAlertHistory_Chosen() { mnuAlertHistory_Click(); }
+    void mnuAbout_Click();
+    void mnuSupportForums_Click();
+    void mnuSendBugReport_Click();
+    void mnuVisitBrightfold_Click();
+    void mnuSupportBrightfold_Click();
     void OpenLink(const QString& address);
     void OpenAlertEntry(int id);
 
     Program& program_;
-    MessageWindow window_;
+    bool watchingTrayHost_ = true;  // a returning tray host gets the icon anew until exit
     QMenu* TrayMenu_ = nullptr;
     SingleInstance* instance_ = nullptr;
     std::function<void(int)> endProcess_;

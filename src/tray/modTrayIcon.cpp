@@ -12,26 +12,16 @@
 namespace sb::modTrayIcon {
 namespace {
 
-constexpr int kRecordSize = 488;
-constexpr int kMouseMoveMessage = 512;
-constexpr int kFlagsIconTip = 7;
-constexpr int kFlagsWithBalloon = 23;
 constexpr qsizetype kMaxNoticedAlerts = 64;
+constexpr int kNoticeMs = 10000;
+// What tray hosts and notification servers are known to show whole.
+constexpr qsizetype kMaxTipChars = 127;
+constexpr qsizetype kMaxTitleChars = 63;
+constexpr qsizetype kMaxTextChars = 255;
 
 void Send(Program& program, TrayOperation operation) {
-    program.seams.tray->Notify(operation, program.trayIcon.TrayIconData);
+    program.seams.tray->Notify(operation, program.trayIcon.shown);
 }
-
-void SetHeader(TrayRecord& record) {
-    record.cbSize = kRecordSize;
-    record.uID = 1;
-    record.uCallbackMessage = kMouseMoveMessage;
-    record.dwState = 0;
-    record.dwStateMask = 0;
-}
-
-// The fixed character fields hold their length minus the terminating NUL.
-QString Cut(const QString& text, int fieldLength) { return text.left(fieldLength - 1); }
 
 QDate Today(const Program& program) { return program.seams.clock->Now().date(); }
 
@@ -75,21 +65,18 @@ QIcon Picture(Program& program, bool alert) {
 }
 
 void ShowPicture(Program& program, bool alert) {
-    program.trayIcon.TrayIconData.hIcon = Picture(program, alert);
+    program.trayIcon.shown.picture = Picture(program, alert);
     Send(program, TrayOperation::Modify);
 }
 
 }  // namespace
 
 void AddTrayIcon(Program& program) {
-    TrayRecord& record = program.trayIcon.TrayIconData;
-    SetHeader(record);
-    record.uFlags = kFlagsIconTip;
+    TrayIconView& view = program.trayIcon.shown;
     // An icon made anew (a tray that came late or came back) keeps the alert picture while
     // the alert has not been seen.
-    record.hIcon = Picture(program, program.trayIcon.AlertIconShown);
-    record.szTip = Cut(kProgramTip, 128);
-    record.uTimeout = 30000;
+    view.picture = Picture(program, program.trayIcon.AlertIconShown);
+    view.toolTip = kProgramTip.left(kMaxTipChars);
     ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
     Send(program, TrayOperation::Add);
     program.trayIcon.added = true;
@@ -97,14 +84,10 @@ void AddTrayIcon(Program& program) {
 
 void ShowTrayBalloon(Program& program, const QString& text, const QString& title,
                      const BalloonExtras& extras) {
-    TrayRecord& record = program.trayIcon.TrayIconData;
-    SetHeader(record);
-    record.uFlags = kFlagsWithBalloon;
-    record.szInfoTitle = Cut(title, 64);
-    record.szInfo = Cut(text, 256);
-    record.uTimeout = extras.critical ? 0 : 10000;
+    const TrayNotification notification{title.left(kMaxTitleChars), text.left(kMaxTextChars),
+                                        extras.critical ? 0 : kNoticeMs};
     Send(program, TrayOperation::Modify);
-    program.seams.tray->ShowBalloon(record, extras);
+    program.seams.tray->ShowBalloon(notification, extras);
     QStringList& noticed = program.trayIcon.noticedAlerts;
     if (!extras.alertId.isEmpty() && !noticed.contains(extras.alertId)) {
         if (noticed.size() >= kMaxNoticedAlerts) noticed.removeFirst();
@@ -133,7 +116,7 @@ void RestoreNormalIcon(Program& program) {
 void RedrawStaleMark(Program& program) { ShowPicture(program, program.trayIcon.AlertIconShown); }
 
 void SetTrayTip(Program& program, const QString& text) {
-    program.trayIcon.TrayIconData.szTip = Cut(text, 128);
+    program.trayIcon.shown.toolTip = text.left(kMaxTipChars);
     Send(program, TrayOperation::Modify);
 }
 

@@ -3,7 +3,7 @@
 
 #include "program/Program.h"
 
-// The notification-area icon: one record, handed whole to the tray backend each time.
+// The notification-area icon: its view, handed whole to the tray backend each time.
 namespace sb::modTrayIcon {
 
 inline const QString kProgramTip = QStringLiteral("Stormbell Alerts");

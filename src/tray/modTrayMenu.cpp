@@ -26,7 +26,7 @@ QAction* MakeAlertCommand(QMenu* menu, const AlertMenuEntry& entry) {
     return action;
 }
 
-// A child of the popup, so that its choices reach the popup's command route too.
+// A child of the popup, so that its choices reach the popup's entry route too.
 QMenu* MakeAlertSubmenu(QMenu* popup, const AlertMenuGroup& group) {
     auto* submenu = new QMenu(menutext::Caption(group.caption), popup);
     submenu->setToolTipsVisible(true);
@@ -59,9 +59,10 @@ void OpenStationPage(Program& program, qintptr id) {
     weblinks::OpenUrl(program, weblinks::StationPageUrl(program.addresses, parts));
 }
 
-void DispatchCommand(MessageWindow& window, qintptr id) {
-    Program& program = window.program();
-    // Alert entries are the tray window's: it owns their windows.
+}  // namespace
+
+// Alert entries are the tray window's: it owns their windows.
+void OpenStationEntry(Program& program, int id) {
     if (id == kAddNewStationId) {
         IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
         Call(program.hooks.showOptions);
@@ -70,18 +71,15 @@ void DispatchCommand(MessageWindow& window, qintptr id) {
     }
 }
 
-}  // namespace
-
-void InitTrayMenus(MessageWindow& window, QMenu* trayPopup) {
-    TrayMenuState& menus = window.program().trayMenu;
+void InitTrayMenus(Program& program, QMenu* trayPopup) {
+    TrayMenuState& menus = program.trayMenu;
     menus.TrayPopup = trayPopup;
     trayPopup->setToolTipsVisible(true);  // an alert's tooltip is its whole title
     menus.WeatherSubmenu = new QMenu(
         QCoreApplication::translate("sb::modTrayMenu", qUtf8Printable(kViewWeather)), trayPopup);
     QAction* before = ActionAt(trayPopup, kWeatherPosition);
     trayPopup->insertMenu(before, menus.WeatherSubmenu);
-    menus.PreviousWindowProc = window.SetWindowProc(&TrayMenuWindowProc);
-    menus.procInstalled = true;
+    menus.commandsRouted = true;
 }
 
 void RebuildStationMenu(Program& program) {
@@ -135,21 +133,6 @@ void RebuildAlertMenu(Program& program) {
     program.alerts.AlertEntryCount = int(entries.size());
     if (program.alerts.AlertEntryCount > 0 && menus.mnuAlertsAvailable)
         menus.mnuAlertsAvailable->setVisible(false);
-}
-
-qintptr TrayMenuWindowProc(MessageWindow& window, quint32 message, qintptr wParam, qintptr lParam) {
-    TrayMenuState& menus = window.program().trayMenu;
-    const WindowProc previous = menus.PreviousWindowProc;
-    if (message == msg::kClose) RestoreWindowProc(window);
-    if (message == msg::kCommand) DispatchCommand(window, wParam);
-    return CallWindowProc(previous, window, message, wParam, lParam);
-}
-
-void RestoreWindowProc(MessageWindow& window) {
-    TrayMenuState& menus = window.program().trayMenu;
-    if (!menus.procInstalled) return;
-    window.SetWindowProc(menus.PreviousWindowProc);
-    menus.procInstalled = false;
 }
 
 }  // namespace sb::modTrayMenu

@@ -1,11 +1,10 @@
 #pragma once
 #include "program/Program.h"
-#include "tray/MessageWindow.h"
 
 class QMenu;
 
-// The program-built parts of the tray popup menu and the procedure that routes their
-// commands: alert entries at the top, the "View Weather" station submenu.
+// The program-built parts of the tray popup menu: alert entries at the top, the
+// "View Weather" station submenu.
 namespace sb::modTrayMenu {
 
 inline const QString kViewWeather =
@@ -13,12 +12,11 @@ inline const QString kViewWeather =
 inline constexpr int kWeatherPosition = 4;  // counted with "(No Alerts Available)" present
 
 // trayPopup is the designed menu; program.trayMenu.mnuAlertsAvailable must be set.
-void InitTrayMenus(MessageWindow& window, QMenu* trayPopup);
+void InitTrayMenus(Program& program, QMenu* trayPopup);
 void RebuildStationMenu(Program& program);
 void RebuildAlertMenu(Program& program);
 void RemoveAlertEntries(Program& program);
-qintptr TrayMenuWindowProc(MessageWindow& window, quint32 message, qintptr wParam, qintptr lParam);
-// Puts the procedure back that InitTrayMenus replaced; nothing when it was never installed.
-void RestoreWindowProc(MessageWindow& window);
+// "Add New Station..." or a station's page; other ids are not the station menu's.
+void OpenStationEntry(Program& program, int id);
 
 }  // namespace sb::modTrayMenu

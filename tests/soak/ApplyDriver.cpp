@@ -9,7 +9,7 @@
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
 #include "options/frmOptions.h"
-#include "platform/LinuxRegistry.h"
+#include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
@@ -48,7 +48,7 @@ QStringList StationsOfRound(int round) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     AnswerYes prompts;
-    platform::LinuxRegistry registry;
+    platform::XdgAutostart autostart;
     Program program;
     program.programFolder = qEnvironmentVariable("SB_SOAK_PROGRAM_DIR");
     program.arguments = app.arguments().mid(1);
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
     test::FakeSecretStore secrets;
     test::FakeSystemEvents systemEvents;
     test::FakeSpeechPlayer speech;
-    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
-                     &registry, &network, &secrets, &systemEvents, &speech};
+    program.seams = {&prompts,   &urls,    &sound,   &tray,         &clock,
+                     &autostart, &network, &secrets, &systemEvents, &speech};
     IniOpenSave::ChooseStorageMode(program.settings, program.arguments, program.programFolder,
                                    IniOpenSave::DefaultUserStorePath());
     userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);

@@ -35,29 +35,11 @@ std::optional<QString> FakePrompts::OpenFile(const OpenFileQuestion& question, Q
     return path;
 }
 
-bool FakeTrayBackend::Notify(TrayOperation operation, const TrayRecord& record) {
-    calls.append({operation, record});
+bool FakeTrayBackend::Notify(TrayOperation operation, const TrayIconView& view) {
+    calls.append({operation, view});
     if (operation == TrayOperation::Add) iconPresent = true;
     if (operation == TrayOperation::Delete) iconPresent = false;
     return iconPresent || operation == TrayOperation::Delete;
-}
-
-static QString RegistryKey(const QString& root, const QString& path, const QString& name) {
-    return root + "\\" + path + "\\" + name;
-}
-
-QString FakeRegistry::Read(const QString& root, const QString& path, const QString& name) {
-    return values.value(RegistryKey(root, path, name));
-}
-
-bool FakeRegistry::Write(const QString& root, const QString& path, const QString& name,
-                         const QString& data) {
-    values.insert(RegistryKey(root, path, name), data);
-    return true;
-}
-
-bool FakeRegistry::Remove(const QString& root, const QString& path, const QString& name) {
-    return values.remove(RegistryKey(root, path, name)) > 0;
 }
 
 void FakeSecretStore::Answer(std::function<SecretAnswer()> answer, Done done) {
@@ -107,8 +89,8 @@ TestProgram::TestProgram() {
     QDir().mkpath(programFolder_);
     program.programFolder = programFolder_;
     program.addresses = AddressSettings::FromBuildAndEnvironment();
-    program.seams = {&prompts,  &urls,    &sound,   &tray,         &clock,
-                     &registry, &network, &secrets, &systemEvents, &speech};
+    program.seams = {&prompts,   &urls,    &sound,   &tray,         &clock,
+                     &autostart, &network, &secrets, &systemEvents, &speech};
     if (!SeamsComplete(program.seams)) qFatal("a fake seam is not set");
 }
 

@@ -82,19 +82,19 @@ public:
 
 struct TrayCall {
     TrayOperation operation;
-    TrayRecord record;
+    TrayIconView view;
 };
 
 class FakeTrayBackend final : public TrayBackend {
 public:
-    bool Notify(TrayOperation operation, const TrayRecord& record) override;
-    void ShowBalloon(const TrayRecord& record, const BalloonExtras& extras) override {
-        balloons << record;
+    bool Notify(TrayOperation operation, const TrayIconView& view) override;
+    void ShowBalloon(const TrayNotification& notification, const BalloonExtras& extras) override {
+        balloons << notification;
         balloonExtras << extras;
     }
     void WithdrawBalloon(const QString& alertId) override { withdrawn << alertId; }
     QList<TrayCall> calls;
-    QList<TrayRecord> balloons;
+    QList<TrayNotification> balloons;
     QList<BalloonExtras> balloonExtras;  // one for each of balloons
     QStringList withdrawn;
     bool iconPresent = false;
@@ -106,13 +106,18 @@ public:
     QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(15, 4, 5));
 };
 
-class FakeRegistry final : public RegistryBackend {
+class FakeAutostart final : public Autostart {
 public:
-    QString Read(const QString& root, const QString& path, const QString& name) override;
-    bool Write(const QString& root, const QString& path, const QString& name,
-               const QString& data) override;
-    bool Remove(const QString& root, const QString& path, const QString& name) override;
-    QMap<QString, QString> values;  // "root\path\name" -> data
+    QString Command() override { return command; }
+    bool Enable(const QString& entryCommand) override {
+        command = entryCommand;
+        return true;
+    }
+    bool Disable() override {
+        command.clear();
+        return true;
+    }
+    QString command;  // empty: no entry
 };
 
 class FakeNetwork final : public NetworkMonitor {
@@ -165,7 +170,7 @@ public:
     FakeSoundPlayer sound;
     FakeTrayBackend tray;
     FakeClock clock;
-    FakeRegistry registry;
+    FakeAutostart autostart;
     FakeNetwork network;
     FakeSecretStore secrets;
     FakeSystemEvents systemEvents;

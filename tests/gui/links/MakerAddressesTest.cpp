@@ -78,8 +78,8 @@ TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
     p.trayActions.SingleClickAction = "No Action";
     p.trayActions.DoubleClickAction = "Visit Brightfold";
     frmTray tray(p);
-    tray.window().Send(msg::kTrayCallback, 0, msg::kLeftButtonDown);
-    tray.window().Send(msg::kTrayCallback, 0, msg::kLeftButtonDown);
+    tray.OnTrayClicked();
+    tray.OnTrayClicked();
     const QStringList opened = HasSite() ? QStringList{GetParam().site} : QStringList{};
     EXPECT_EQ(t.urls.opened, opened);
     EXPECT_TRUE(t.prompts.shown.isEmpty());

@@ -13,7 +13,6 @@
 #include "options/Scramble.h"
 #include "platform/PlatformWords.h"
 #include "platform/UserNames.h"
-#include "settings/modRegistry.h"
 #include "support/TestFiles.h"
 
 using namespace sb;
@@ -42,8 +41,8 @@ TEST_F(GeneralPageTest, StartWithWindowsWritesAndRemovesTheAutostartEntry) {
     Click(dialog->ApplyButton);
     EXPECT_EQ(IniValue("StartWithWindows"), "True");
     const QString entry = AutostartEntry();
-    EXPECT_TRUE(entry.contains(
-        "Exec=" + platform::QuoteDesktopExec(modRegistry::RunEntryCommand(p.programFolder))))
+    EXPECT_TRUE(
+        entry.contains("Exec=" + platform::QuoteDesktopExec(AutostartCommand(p.programFolder))))
         << entry.toStdString();
     Click(Page().Check3);
     Click(dialog->ApplyButton);
@@ -72,12 +71,10 @@ TEST_P(SwitchedOffAutostart, ShowsClearAndCheckingItSwitchesTheUsersEntryBackOn)
     Click(dialog->ApplyButton);
     const QString entry = AutostartEntry();
     EXPECT_TRUE(entry.contains("\nName=My storm watch\n")) << entry.toStdString();
-    const QString command = modRegistry::RunEntryCommand(p.programFolder);
+    const QString command = AutostartCommand(p.programFolder);
     EXPECT_TRUE(entry.contains("\nExec=" + platform::QuoteDesktopExec(command) + "\n"))
         << entry.toStdString();
-    EXPECT_EQ(
-        registry.Read(modRegistry::kCurrentUser, modRegistry::kRunKey, modRegistry::kRunValueName),
-        command);
+    EXPECT_EQ(autostart.Command(), command);
     Open();
     EXPECT_TRUE(Page().Check3->isChecked());
 }
@@ -92,8 +89,7 @@ TEST_F(GeneralPageTest, StoredStartWithWindowsWithoutTheEntryShowsClear) {
     Store("StartWithWindows", "True");
     EXPECT_FALSE(Page().Check3->isChecked());
     Close();
-    registry.Write(modRegistry::kCurrentUser, modRegistry::kRunKey, modRegistry::kRunValueName,
-                   "/somewhere/SBAlerts");
+    autostart.Enable("/somewhere/SBAlerts");
     EXPECT_TRUE(Page().Check3->isChecked());
 }
 

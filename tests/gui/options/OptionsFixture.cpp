@@ -31,7 +31,7 @@ OptionsFixture::OptionsFixture() {
     root = p.programFolder;
     dataHome_ = std::make_unique<EnvGuard>("XDG_DATA_HOME", (root + "/data").toUtf8());
     configHome_ = std::make_unique<EnvGuard>("XDG_CONFIG_HOME", (root + "/config").toUtf8());
-    p.seams.registry = &registry;
+    p.seams.autostart = &autostart;
     p.arguments = {"-id"};
     IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder,
                                    IniOpenSave::DefaultUserStorePath());

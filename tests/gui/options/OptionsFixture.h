@@ -14,7 +14,7 @@
 #include <optional>
 
 #include "options/frmOptions.h"
-#include "platform/LinuxRegistry.h"
+#include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
@@ -55,7 +55,7 @@ protected:
 
     TestProgram t;
     Program& p = t.program;
-    platform::LinuxRegistry registry;
+    platform::XdgAutostart autostart;
     QString root;
     std::unique_ptr<frmOptions> dialog;
 

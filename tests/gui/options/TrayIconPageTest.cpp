@@ -116,7 +116,7 @@ TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
     EXPECT_EQ(IniValue("Icon2"), "");
     ASSERT_FALSE(t.tray.calls.isEmpty());
     EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Modify);
-    EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(QIcon(path)));
+    EXPECT_EQ(Picture(t.tray.calls.last().view.picture), Picture(QIcon(path)));
 
     // The next showing offers the path chosen last, for either button.
     Click(Page().Command12);
@@ -171,7 +171,7 @@ TEST_F(TrayIconPageTest, ResetNormalIconShowsTheBuiltInPictureAtOnceOnApply) {
     Click(dialog->ApplyButton);
     EXPECT_EQ(IniValue("Icon"), "default");
     ASSERT_FALSE(t.tray.calls.isEmpty());
-    EXPECT_EQ(Picture(t.tray.calls.last().record.hIcon), Picture(p.trayIcon.WindowIcon));
+    EXPECT_EQ(Picture(t.tray.calls.last().view.picture), Picture(p.trayIcon.WindowIcon));
 }
 
 TEST_F(TrayIconPageTest, ResetAlertIconWaitsForTheNextAlert) {

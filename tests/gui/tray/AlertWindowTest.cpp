@@ -91,7 +91,7 @@ protected:
     void Choose(int n) {
         const QList<AlertMenuEntry> entries = BuildAlertEntries(p);
         ASSERT_LT(n, entries.size());
-        form->window().Send(msg::kCommand, entries[n].id, 0);
+        form->OpenMenuEntry(entries[n].id);
     }
     QList<frmAlert*> Windows() const { return form->findChildren<frmAlert*>(); }
     frmAlert* OnlyWindow() const {

@@ -90,7 +90,7 @@ protected:
     }
     bool NormalIconShown() const {
         return !p.trayIcon.AlertIconShown && !t.tray.calls.isEmpty() &&
-               t.tray.calls.last().record.hIcon.cacheKey() == p.trayIcon.ImageIcon.cacheKey();
+               t.tray.calls.last().view.picture.cacheKey() == p.trayIcon.ImageIcon.cacheKey();
     }
 };
 
@@ -101,7 +101,7 @@ TEST_F(TrayAlertEnds, AlertsLeaveInTheOrderTheyEndAndTheNormalIconReturnsAfterTh
     Pass({{"Second", In(7200)}, {"First", In(3600)}, {"Third", In(10800)}});
     ASSERT_EQ(AlertTitles(), (QStringList{"Second", "First", "Third"}));
     ASSERT_TRUE(p.trayIcon.AlertIconShown);
-    const QString tipAfterPass = p.trayIcon.TrayIconData.szTip;
+    const QString tipAfterPass = p.trayIcon.shown.toolTip;
 
     t.clock.now = t.clock.now.addSecs(3600);
     ASSERT_TRUE(WaitForEntries(2));
@@ -115,7 +115,7 @@ TEST_F(TrayAlertEnds, AlertsLeaveInTheOrderTheyEndAndTheNormalIconReturnsAfterTh
 
     EXPECT_TRUE(p.trayMenu.mnuAlertsAvailable->isVisible());
     EXPECT_TRUE(NormalIconShown());
-    EXPECT_EQ(p.trayIcon.TrayIconData.szTip, tipAfterPass) << "the last pass's time stays";
+    EXPECT_EQ(p.trayIcon.shown.toolTip, tipAfterPass) << "the last pass's time stays";
     EXPECT_TRUE(t.tray.balloons.isEmpty());
     EXPECT_EQ(StoredAlertCount(p.settings), 0);
     SettingsState reader;

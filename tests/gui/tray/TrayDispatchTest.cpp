@@ -10,7 +10,6 @@
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
-#include "tray/TrayMenuIds.h"
 #include "tray/frmTray.h"
 #include "tray/modTrayIcon.h"
 
@@ -42,8 +41,12 @@ protected:
         form = std::make_unique<frmTray>(p);
         form->InitTrayMenus();
     }
-    void Mouse(qintptr code) { form->window().Send(msg::kTrayCallback, 0, code); }
-    void Command(int id) { form->window().Send(msg::kCommand, id, 0); }
+    void Command(int id) { form->OpenMenuEntry(id); }
+    int AddCalls() const {
+        int n = 0;
+        for (const TrayCall& call : t.tray.calls) n += call.operation == TrayOperation::Add;
+        return n;
+    }
     void AddStation(const QString& display, const QString& code) {
         p.stations.Stations << stationlist::JoinStationEntry(display,
                                                              {"KDAL", code, "32.8", "-96.8"});
@@ -72,7 +75,7 @@ protected:
             shownDefault = menu->defaultAction() ? menu->defaultAction()->text() : "";
             menu->close();
         });
-        Mouse(msg::kRightButtonDown);
+        form->OnTrayMenuRequested();
         return shownDefault;
     }
 };
@@ -80,8 +83,7 @@ protected:
 }  // namespace
 
 TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
-    Mouse(msg::kLeftButtonDown);
-    Mouse(msg::kLeftButtonUp);
+    form->OnTrayClicked();
     EXPECT_TRUE(t.urls.opened.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     QTest::qWait(3 * kClickDelayMs);
@@ -91,30 +93,29 @@ TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
 // StatusNotifierItem hosts send a double click as two activations.
 TEST_F(TrayDispatch, TwoClicksWithinTheDoubleClickTimeAreADoubleClick) {
     p.trayActions.DoubleClickAction = "Open Stormbell Alerts Options";
-    Mouse(msg::kLeftButtonDown);
-    Mouse(msg::kLeftButtonUp);
-    Mouse(msg::kLeftButtonDown);
+    form->OnTrayClicked();
+    form->OnTrayClicked();
     QTest::qWait(4 * kClickDelayMs);
     EXPECT_EQ(optionsShown, 1);
     EXPECT_TRUE(t.urls.opened.isEmpty()) << "the single-click action does not run";
-    Mouse(msg::kLeftButtonDown);  // a click of its own again
+    form->OnTrayClicked();  // a click of its own again
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     EXPECT_EQ(optionsShown, 1);
 }
 
 TEST_F(TrayDispatch, DoubleClickWithNoActionCancelsTheSingleClickToo) {
-    Mouse(msg::kLeftButtonDown);
-    Mouse(msg::kLeftButtonDoubleClick);
+    form->OnTrayClicked();
+    form->OnTrayDoubleClicked();
     QTest::qWait(4 * kClickDelayMs);
     EXPECT_TRUE(t.urls.opened.isEmpty());
-    EXPECT_FALSE(form->Timer1.isActive());
+    EXPECT_FALSE(form->singleClickTimer.isActive());
 }
 
 TEST_F(TrayDispatch, DoubleClickOpeningOptionsRunsOnlyThat) {
     p.trayActions.DoubleClickAction = "Open Stormbell Alerts Options";
-    Mouse(msg::kLeftButtonDown);
-    Mouse(msg::kLeftButtonDoubleClick);
-    Mouse(msg::kLeftButtonDoubleClick);  // late: the single-click time is over for it
+    form->OnTrayClicked();
+    form->OnTrayDoubleClicked();
+    form->OnTrayDoubleClicked();  // late: the single-click time is over for it
     QTest::qWait(4 * kClickDelayMs);
     EXPECT_EQ(optionsShown, 1);
     EXPECT_TRUE(t.urls.opened.isEmpty());
@@ -122,11 +123,11 @@ TEST_F(TrayDispatch, DoubleClickOpeningOptionsRunsOnlyThat) {
 
 TEST_F(TrayDispatch, ActionLabelsMatchExactlyOrDoNothing) {
     p.trayActions.SingleClickAction = "visit brightfold";
-    Mouse(msg::kLeftButtonDown);
+    form->OnTrayClicked();
     QTest::qWait(4 * kClickDelayMs);
     EXPECT_TRUE(t.urls.opened.isEmpty());
     p.trayActions.SingleClickAction = "Visit Brightfold";
-    Mouse(msg::kLeftButtonDown);
+    form->OnTrayClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     EXPECT_EQ(t.urls.opened, QStringList{weblinks::MakerHomeUrl(p.addresses)});
 }
@@ -136,7 +137,7 @@ TEST_F(TrayDispatch, RightClickRestoresTheNormalIconAndBoldsThePlaceholderWithou
     modTrayIcon::ShowAlertIcon(p);
     EXPECT_EQ(DefaultItemOfRightClick(), "(No Alerts Available)");
     EXPECT_FALSE(p.trayIcon.AlertIconShown);
-    EXPECT_EQ(t.tray.calls.last().record.hIcon.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
+    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
 }
 
 TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
@@ -185,7 +186,7 @@ TEST_F(TrayDispatch, ViewWeatherListsStationsAndRoutesTheirIds) {
     EXPECT_EQ(optionsShown, 1);
 }
 
-TEST_F(TrayDispatch, DesignedItemsReachTheirHandlersThroughTheChain) {
+TEST_F(TrayDispatch, DesignedItemsReachTheirHandlers) {
     AddStation("Dallas (Love Field)", "75201");
     form->RebuildStationMenu();
     const struct {
@@ -232,12 +233,36 @@ TEST_F(TrayDispatch, ExitIsDeferredToTheMessageLoopAndRunsTheExitSequence) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return endedWith != -1; }, 2000));
     EXPECT_EQ(endedWith, 0);
     EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Delete);
-    EXPECT_FALSE(p.trayMenu.procInstalled);
-    EXPECT_NE(form->window().GetWindowProc(), nullptr);
+    EXPECT_FALSE(p.trayMenu.commandsRouted);
 }
 
-TEST_F(TrayDispatch, ClosingTheWindowRestoresTheMenuProcedureAndRequestsTheExit) {
+TEST_F(TrayDispatch, ClosingTheWindowDetachesTheMenuAndRequestsTheExit) {
     form->close();
-    EXPECT_FALSE(p.trayMenu.procInstalled);
+    EXPECT_FALSE(p.trayMenu.commandsRouted);
     EXPECT_TRUE(form->TimerUnload.isActive());
+}
+
+// An alert nobody has seen keeps its picture on the icon a returning tray host gets; once
+// the exit sequence stops the watch, a host that comes back gets nothing.
+TEST_F(TrayDispatch, ReturningTrayHostGetsTheIconAgainWithTheAlertPictureWhileUnseen) {
+    modTrayIcon::AddTrayIcon(p);
+    modTrayIcon::ShowAlertIcon(p);
+    form->OnTrayHostAppeared();
+    ASSERT_EQ(AddCalls(), 2);
+    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.ImageIcon2.cacheKey());
+    EXPECT_TRUE(p.trayIcon.AlertIconShown);
+    form->StopWatchingTrayHost();
+    form->OnTrayHostAppeared();
+    EXPECT_EQ(AddCalls(), 2);
+}
+
+// Choosing a station after the exit sequence detached the menu opens nothing.
+TEST_F(TrayDispatch, DetachedMenuNoLongerOpensStations) {
+    AddStation("Dallas (Love Field)", "75201");
+    form->RebuildStationMenu();
+    form->DetachTrayMenu();
+    Command(kFirstStationId);
+    Command(kAddNewStationId);
+    EXPECT_TRUE(t.urls.opened.isEmpty());
+    EXPECT_EQ(optionsShown, 0);
 }

@@ -80,12 +80,12 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     ASSERT_FALSE(first->t.tray.calls.isEmpty());
     const TrayCall& add = first->t.tray.calls.last();
     EXPECT_EQ(add.operation, TrayOperation::Add);
-    EXPECT_EQ(add.record.szTip, "Stormbell Alerts");
+    EXPECT_EQ(add.view.toolTip, "Stormbell Alerts");
     EXPECT_TRUE(first->p.trayActions.AutoUpdateOn);
     EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 5 minutes") << "the NWS default";
     EXPECT_TRUE(first->form->TimerUpdate1.isActive());
     EXPECT_TRUE(first->retrievals.isEmpty()) << "no retrieval at a first start";
-    EXPECT_TRUE(first->p.trayMenu.procInstalled);
+    EXPECT_TRUE(first->p.trayMenu.commandsRouted);
     EXPECT_TRUE(first->instance.holdsMutex());
 
     QFile ini(programFolder + "/Default.ini");

@@ -78,7 +78,7 @@ protected:
             QTest::qWait(kRepeatMs * 3);
         }
     }
-    const TrayRecord& Shown() const { return t.tray.calls.last().record; }
+    const TrayIconView& Shown() const { return t.tray.calls.last().view; }
 };
 
 TEST_F(TrayWarning, AGraveAlertsSoundRepeatsUntilTheUserLooks) {
@@ -126,12 +126,12 @@ TEST_F(TrayWarning, StaleAlertsAreMarkedOnceAndAGoodPassClearsTheMark) {
     p.trayActions.AutoUpdateInterval = "Every 5 minutes";
     form->StartAutoUpdate();
     Show(GoodPass());
-    const QImage fresh = PixelsOf(Shown().hIcon);
+    const QImage fresh = PixelsOf(Shown().picture);
     t.clock.now = t.clock.now.addSecs(3 * 60);
     Show(FailedPass());
-    EXPECT_TRUE(Shown().szTip.startsWith("Stormbell Alerts\nAlerts not updated since "))
-        << Shown().szTip.toStdString();
-    EXPECT_TRUE(Shown().szTip.endsWith("(National Weather Service did not answer)"));
+    EXPECT_TRUE(Shown().toolTip.startsWith("Stormbell Alerts\nAlerts not updated since "))
+        << Shown().toolTip.toStdString();
+    EXPECT_TRUE(Shown().toolTip.endsWith("(National Weather Service did not answer)"));
     EXPECT_FALSE(p.freshness.staleMarked) << "three minutes are not two intervals";
 
     // Ten minutes and a bit after the last good pass, as the minute timer sees it.
@@ -139,10 +139,10 @@ TEST_F(TrayWarning, StaleAlertsAreMarkedOnceAndAGoodPassClearsTheMark) {
     form->TimerUpdate2.stop();
     t.clock.now = t.clock.now.addSecs(7 * 60 + 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.freshness.staleMarked; }, 2000));
-    EXPECT_NE(PixelsOf(Shown().hIcon), fresh) << "the badge is drawn";
+    EXPECT_NE(PixelsOf(Shown().picture), fresh) << "the badge is drawn";
     ASSERT_EQ(t.tray.balloons.size(), 1);
-    EXPECT_EQ(t.tray.balloons[0].szInfoTitle, "Alerts are not current");
-    EXPECT_TRUE(t.tray.balloons[0].szInfo.startsWith("Alerts not updated since "));
+    EXPECT_EQ(t.tray.balloons[0].title, "Alerts are not current");
+    EXPECT_TRUE(t.tray.balloons[0].text.startsWith("Alerts not updated since "));
     EXPECT_TRUE(t.tray.balloonExtras[0].low);
 
     // The clock goes back and forth: the mark neither flickers nor is announced again.
@@ -156,8 +156,8 @@ TEST_F(TrayWarning, StaleAlertsAreMarkedOnceAndAGoodPassClearsTheMark) {
 
     Show(GoodPass());
     EXPECT_FALSE(p.freshness.staleMarked);
-    EXPECT_EQ(PixelsOf(Shown().hIcon), fresh) << "the badge is gone";
-    EXPECT_TRUE(Shown().szTip.startsWith("Stormbell Alerts (Last Updated: "));
+    EXPECT_EQ(PixelsOf(Shown().picture), fresh) << "the badge is gone";
+    EXPECT_TRUE(Shown().toolTip.startsWith("Stormbell Alerts (Last Updated: "));
 }
 
 TEST_F(TrayWarning, WithoutAStationOrWithRetrievalOffNothingIsMarkedEarly) {
@@ -172,7 +172,7 @@ TEST_F(TrayWarning, WithoutAStationOrWithRetrievalOffNothingIsMarkedEarly) {
     EXPECT_FALSE(p.freshness.staleMarked) << "no station: nothing to be current";
     p.stations.StationCount = 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.freshness.staleMarked; }, 2000));
-    EXPECT_TRUE(t.tray.balloons.last().szInfo.endsWith("(automatic retrieval is off)"));
+    EXPECT_TRUE(t.tray.balloons.last().text.endsWith("(automatic retrieval is off)"));
 }
 
 TEST_F(TrayWarning, AnAlertThatLeavesTheListWithdrawsItsNotification) {

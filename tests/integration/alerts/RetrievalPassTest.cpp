@@ -152,7 +152,7 @@ TEST_P(RetrievalPassInStore, OneRequestPerCodeStoresAnnouncesAndStamps) {
     EXPECT_EQ(entries[2].caption, "Plano, TX (Heat Advisory)");
     EXPECT_TRUE(program().trayIcon.AlertIconShown);
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(fixture.tray.balloons[0].szInfo, kBalloon);
+    EXPECT_EQ(fixture.tray.balloons[0].text, kBalloon);
     EXPECT_EQ(fixture.sound.played, QStringList{test::ProgramDir() + "/Sounds/Chime.wav"});
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
 }
@@ -238,7 +238,7 @@ TEST_P(RetrievalPassFailure, AFailingStationKeepsItsAlertsAndSilencesNoOther) {
     EXPECT_TRUE(program().trayIcon.AlertIconShown) << "A-2 is new";
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
-    EXPECT_TRUE(fixture.tray.calls.back().record.szTip.contains("did not answer)"));
+    EXPECT_TRUE(fixture.tray.calls.back().view.toolTip.contains("did not answer)"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowErrors, RetrievalPassFailure, ::testing::Bool(),
@@ -271,7 +271,7 @@ TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMen
     EXPECT_EQ(Read("Misc", "LastUpdated"), generaldate::Format(fixture.clock.now));
     EXPECT_FALSE(Read("Misc", "LastUpdated").contains(u' '));
     ASSERT_FALSE(fixture.tray.calls.isEmpty());
-    EXPECT_EQ(fixture.tray.calls.back().record.szTip,
+    EXPECT_EQ(fixture.tray.calls.back().view.toolTip,
               "Stormbell Alerts (Last Updated: " + generaldate::Format(fixture.clock.now) + ")");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(entries.size(), 1);
@@ -325,11 +325,10 @@ TEST_F(RetrievalPassUserStore, TheBalloonNamesTheMostSevereNewAlertAndItsPlace) 
     RetrieveAlerts(program(), false);
 
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle,
-              "Tornado Warning \u2013 Dallas, TX (and 1 more)");
-    EXPECT_EQ(fixture.tray.balloons[0].szInfo, "Until 4:30PM CST\r\n" + kBalloon)
+    EXPECT_EQ(fixture.tray.balloons[0].title, "Tornado Warning \u2013 Dallas, TX (and 1 more)");
+    EXPECT_EQ(fixture.tray.balloons[0].text, "Until 4:30PM CST\r\n" + kBalloon)
         << "the title names the event; the body goes on from there";
-    EXPECT_EQ(fixture.tray.balloons[0].uTimeout, 0) << "a critical balloon stays";
+    EXPECT_EQ(fixture.tray.balloons[0].timeoutMs, 0) << "a critical balloon stays";
     EXPECT_TRUE(fixture.tray.balloonExtras[0].critical);
     EXPECT_EQ(fixture.tray.balloonExtras[0].alertId, "A-2");
 
@@ -341,9 +340,9 @@ TEST_F(RetrievalPassUserStore, TheBalloonNamesTheMostSevereNewAlertAndItsPlace) 
                                      {"A-3", "Frost Advisory", "Minor", "Expected", ""}}));
     RetrieveAlerts(program(), false);
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Frost Advisory \u2013 Dallas, TX");
-    EXPECT_EQ(fixture.tray.balloons[0].szInfo, kBalloon);
-    EXPECT_EQ(fixture.tray.balloons[0].uTimeout, 10000);
+    EXPECT_EQ(fixture.tray.balloons[0].title, "Frost Advisory \u2013 Dallas, TX");
+    EXPECT_EQ(fixture.tray.balloons[0].text, kBalloon);
+    EXPECT_EQ(fixture.tray.balloons[0].timeoutMs, 10000);
     EXPECT_FALSE(fixture.tray.balloonExtras[0].critical);
     EXPECT_EQ(fixture.tray.balloonExtras[0].alertId, "A-3");
 }
@@ -443,7 +442,7 @@ TEST_F(RetrievalPassUserStore, HiddenAlertsAreNeitherAnnouncedNorKept) {
     SetOption("HiddenEvents", "Wind Advisory|||||Heat Advisory");
     RetrieveAlerts(program(), false);
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Tornado Warning \u2013 Dallas, TX");
+    EXPECT_EQ(fixture.tray.balloons[0].title, "Tornado Warning \u2013 Dallas, TX");
     EXPECT_EQ(Read("Alerts", "Count"), "1");
     EXPECT_EQ(Read("Alerts", "Id1"), "A-3");
     EXPECT_EQ(program().alerts.OldAlerts, "A-3");
@@ -452,7 +451,7 @@ TEST_F(RetrievalPassUserStore, HiddenAlertsAreNeitherAnnouncedNorKept) {
     SetOption("MinimumSeverity", "Minor");
     RetrieveAlerts(program(), false);
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle, "Flood Advisory \u2013 Dallas, TX");
+    EXPECT_EQ(fixture.tray.balloons[0].title, "Flood Advisory \u2013 Dallas, TX");
     EXPECT_EQ(Read("Alerts", "Count"), "2");
 }
 

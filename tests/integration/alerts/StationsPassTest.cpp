@@ -69,7 +69,7 @@ protected:
         return IniOpenSave::ReadSetting(program().settings, section, key);
     }
     QString Tip() const {
-        return fixture.tray.calls.isEmpty() ? QString() : fixture.tray.calls.last().record.szTip;
+        return fixture.tray.calls.isEmpty() ? QString() : fixture.tray.calls.last().view.toolTip;
     }
 
     test::NoProxyEnvironment noProxy;
@@ -89,8 +89,7 @@ TEST_F(StationsPass, ARefusedOrFailingStationSilencesNoOther) {
     EXPECT_EQ(Read("Alerts", "zipcode2"), "01104");
     EXPECT_TRUE(AlertKey(1, program().settings).startsWith("KFWD.TO.W.0012."));
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(fixture.tray.balloons[0].szInfoTitle,
-              "Tornado Warning \u2013 Dallas, TX (and 1 more)");
+    EXPECT_EQ(fixture.tray.balloons[0].title, "Tornado Warning \u2013 Dallas, TX (and 1 more)");
     EXPECT_EQ(program().alerts.refusedCodes, QSet<QString>{"00000"});
     EXPECT_EQ(stationMenuRebuilds, 1);
     const QList<StationMenuEntry> menu = BuildStationEntries(program());

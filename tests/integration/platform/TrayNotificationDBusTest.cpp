@@ -31,7 +31,9 @@ class Recorder final : public platform::TrayBackendListener {
 public:
     QIcon NotificationIcon() const override { return {}; }
     QMenu* ContextMenu() const override { return nullptr; }
-    void OnTrayMouseEvent(int) override {}
+    void OnTrayClicked() override {}
+    void OnTrayDoubleClicked() override {}
+    void OnTrayMenuRequested() override {}
     void OnTrayHostAppeared() override {}
     void OnNotificationAction(const QString& alertId) override { opened << alertId; }
     QStringList opened;
@@ -59,12 +61,8 @@ NotifyCall ToNotifyCall(const QVariantList& args) {
 
 QDBusConnectionInterface* Bus() { return QDBusConnection::sessionBus().interface(); }
 
-TrayRecord Balloon(const QString& title, const QString& text, int timeoutMs) {
-    TrayRecord record;
-    record.szInfoTitle = title;
-    record.szInfo = text;
-    record.uTimeout = timeoutMs;
-    return record;
+TrayNotification Balloon(const QString& title, const QString& text, int timeoutMs) {
+    return {title, text, timeoutMs};
 }
 
 // One bus daemon for the whole process, as Qt keeps the first session bus it connects to.
@@ -256,7 +254,7 @@ TEST_F(NotificationServer, NewsThatCanWaitIsSentWithLowUrgency) {
 TEST_F(NotificationServer, WithoutATraySaysSoOnceInTheUsersLanguage) {
     const MarkingTranslator translator("sb::platform");
     ASSERT_NO_FATAL_FAILURE(StartServer("body"));
-    backend->Notify(TrayOperation::Add, TrayRecord{});
+    backend->Notify(TrayOperation::Add, TrayIconView{});
     QList<NotifyCall> calls;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

@@ -66,7 +66,7 @@ TEST_F(RetrievalUnitTest, NoStationAnsweredNoStillStampsTipAndMenu) {
     EXPECT_EQ(Read("Options", "LastOption"), "");
     ASSERT_FALSE(fixture.tray.calls.isEmpty());
     EXPECT_TRUE(
-        fixture.tray.calls.back().record.szTip.startsWith("Stormbell Alerts (Last Updated: "));
+        fixture.tray.calls.back().view.toolTip.startsWith("Stormbell Alerts (Last Updated: "));
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
     EXPECT_FALSE(program().alerts.passRunning);
@@ -107,7 +107,7 @@ TEST_P(RetrievalFailureTest, FailedDownloadEndsThePassKeepingTheOldState) {
     EXPECT_EQ(rebuilds, 0);
     // The tip alone changes: it says the alerts are not current, and why.
     ASSERT_EQ(fixture.tray.calls.size(), 1);
-    EXPECT_EQ(fixture.tray.calls[0].record.szTip,
+    EXPECT_EQ(fixture.tray.calls[0].view.toolTip,
               "Stormbell Alerts\nAlerts not retrieved yet (127.0.0.1 did not answer)");
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
 }
@@ -127,7 +127,7 @@ TEST_F(RetrievalUnitTest, WithTheNwsSourceTheFailureNamesTheServiceAndItsSite) {
         << text.toStdString();
     EXPECT_TRUE(text.endsWith("viewing weather.gov.")) << text.toStdString();
     EXPECT_FALSE(text.contains("weather.example")) << "not the weather site setting";
-    EXPECT_TRUE(fixture.tray.calls.last().record.szTip.endsWith(
+    EXPECT_TRUE(fixture.tray.calls.last().view.toolTip.endsWith(
         "(National Weather Service did not answer)"));
 }
 

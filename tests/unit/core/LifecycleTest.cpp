@@ -59,8 +59,8 @@ public:
         order_ << "icon";
         modTrayIcon::RemoveTrayIcon(program_);
     }
-    void RestoreTrayMenuProc() override { order_ << "menu"; }
-    void StopExplorerMonitor() override { order_ << "monitor"; }
+    void DetachTrayMenu() override { order_ << "menu"; }
+    void StopWatchingTrayHost() override { order_ << "monitor"; }
 
 private:
     Program& program_;

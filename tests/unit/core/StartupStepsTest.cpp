@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "../settings/SettingsTestSupport.h"
 #include "core/modMain.h"
 #include "support/FakeSeams.h"
@@ -97,11 +100,14 @@ TEST_F(StartupSteps, DefaultsAndStoredChoicesAreReadIntoMemory) {
 TEST_F(StartupSteps, VersionAndDoubleClickTime) {
     modMain::WriteVersion(p);
     EXPECT_EQ(Read("Misc", "Version"), "1.0.2");
-    t.registry.values["HKEY_CURRENT_USER\\Control Panel\\Mouse\\DoubleClickSpeed"] = "500";
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int desktopMs = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(500);
     modMain::ReadDoubleClickTime(p);
     EXPECT_EQ(p.trayActions.singleClickDelayMs, 500);
-    t.registry.values["HKEY_CURRENT_USER\\Control Panel\\Mouse\\DoubleClickSpeed"] = "slow";
+    hints->setMouseDoubleClickInterval(0);  // no usable setting keeps the time in use
     p.trayActions.singleClickDelayMs = 200;
     modMain::ReadDoubleClickTime(p);
     EXPECT_EQ(p.trayActions.singleClickDelayMs, 200);
+    hints->setMouseDoubleClickInterval(desktopMs);
 }

@@ -1,11 +1,9 @@
-#include "platform/LinuxRegistry.h"
+#include "platform/XdgAutostart.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStandardPaths>
-#include <QStyleHints>
 #include <algorithm>
 
 #include "platform/AtomicFile.h"
@@ -13,15 +11,6 @@
 
 namespace sb::platform {
 namespace {
-
-const QString kMouseKey = QStringLiteral("control panel\\mouse");
-const QString kRunKey = QStringLiteral("software\\microsoft\\windows\\currentversion\\run");
-const QString kRunValue = QStringLiteral("StormbellAlerts");
-
-bool IsKey(const QString& root, const QString& path, const QString& key) {
-    return root.compare(QLatin1String("HKEY_CURRENT_USER"), Qt::CaseInsensitive) == 0 &&
-           path.compare(key, Qt::CaseInsensitive) == 0;
-}
 
 const QString kEntryGroup = QStringLiteral("[Desktop Entry]");
 const QString kExecKey = QStringLiteral("Exec");
@@ -136,34 +125,22 @@ QString UnquoteDesktopExec(const QString& exec) {
     return out;
 }
 
-QString LinuxRegistry::AutostartFilePath() {
+QString XdgAutostart::FilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            "/autostart/StormbellAlerts.desktop";
 }
 
-QString LinuxRegistry::Read(const QString& root, const QString& path, const QString& name) {
-    if (IsKey(root, path, kMouseKey) && name == QLatin1String("DoubleClickSpeed")) {
-        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return {};
-        return QString::number(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    }
-    if (IsKey(root, path, kRunKey) && name == kRunValue) return ReadRunCommand(AutostartFilePath());
-    return {};
-}
+QString XdgAutostart::Command() { return ReadRunCommand(FilePath()); }
 
-bool LinuxRegistry::Write(const QString& root, const QString& path, const QString& name,
-                          const QString& data) {
-    if (!IsKey(root, path, kRunKey) || name != kRunValue) return false;
-    const QString file = AutostartFilePath();
+bool XdgAutostart::Enable(const QString& command) {
+    const QString file = FilePath();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    const QString exec = QuoteDesktopExec(data);
+    const QString exec = QuoteDesktopExec(command);
     QString entry = SwitchedOnEntry(ReadLines(file), exec);
     if (entry.isEmpty()) entry = NewEntry(exec);
     return WriteFileAtomically(file, entry.toUtf8());
 }
 
-bool LinuxRegistry::Remove(const QString& root, const QString& path, const QString& name) {
-    if (!IsKey(root, path, kRunKey) || name != kRunValue) return false;
-    return QFile::remove(AutostartFilePath());
-}
+bool XdgAutostart::Disable() { return QFile::remove(FilePath()); }
 
 }  // namespace sb::platform

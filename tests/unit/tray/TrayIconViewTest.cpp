@@ -9,7 +9,7 @@
 using namespace sb;
 using namespace sb::test;
 
-class TrayIconRecord : public ::testing::Test {
+class TrayIconShown : public ::testing::Test {
 protected:
     TestProgram t;
     Program& p = t.program;
@@ -23,20 +23,17 @@ protected:
         p.trayIcon.ImageIcon2 = QIcon(alert);
     }
     const TrayCall& Last() const { return t.tray.calls.back(); }
-    bool ShowsAlertImage(const TrayRecord& r) const {
-        return r.hIcon.cacheKey() == p.trayIcon.ImageIcon2.cacheKey();
+    bool ShowsAlertImage(const TrayIconView& v) const {
+        return v.picture.cacheKey() == p.trayIcon.ImageIcon2.cacheKey();
     }
 };
 
-TEST_F(TrayIconRecord, AddCarriesTheTipAndTheNormalImage) {
+TEST_F(TrayIconShown, AddCarriesTheTipAndTheNormalImage) {
     modTrayIcon::AddTrayIcon(p);
     ASSERT_EQ(t.tray.calls.size(), 1);  // no stored time: no tooltip request before the add
     EXPECT_EQ(Last().operation, TrayOperation::Add);
-    EXPECT_EQ(Last().record.szTip, "Stormbell Alerts");
-    EXPECT_EQ(Last().record.uFlags, 7);
-    EXPECT_EQ(Last().record.uTimeout, 30000);
-    EXPECT_EQ(Last().record.cbSize, 488);
-    EXPECT_FALSE(ShowsAlertImage(Last().record));
+    EXPECT_EQ(Last().view.toolTip, "Stormbell Alerts");
+    EXPECT_FALSE(ShowsAlertImage(Last().view));
 }
 
 struct TipCase {
@@ -45,14 +42,14 @@ struct TipCase {
     QString tip;
 };
 
-class LastUpdatedTip : public TrayIconRecord, public ::testing::WithParamInterface<TipCase> {};
+class LastUpdatedTip : public TrayIconShown, public ::testing::WithParamInterface<TipCase> {};
 
 TEST_P(LastUpdatedTip, ShowsTheTimeForTodayAndTheDateOtherwise) {
     t.clock.now = QDateTime(QDate(2026, 12, 18), QTime(16, 0));
     IniOpenSave::WriteSetting(p.settings, "Misc", "LastUpdated", GetParam().lastUpdated);
     modTrayIcon::AddTrayIcon(p);
     EXPECT_EQ(Last().operation, TrayOperation::Add);
-    EXPECT_EQ(Last().record.szTip, GetParam().tip);
+    EXPECT_EQ(Last().view.toolTip, GetParam().tip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,40 +62,41 @@ INSTANTIATE_TEST_SUITE_P(
         TipCase{"MidnightToday", "12/18/26", "Stormbell Alerts (Last Updated: 12/18/26)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TrayIconRecord, TheBalloonIsShownOnlyByShowTrayBalloon) {
+TEST_F(TrayIconShown, TheBalloonIsShownOnlyByShowTrayBalloon) {
     modTrayIcon::AddTrayIcon(p);
     modTrayIcon::ShowAlertIcon(p);
     modTrayIcon::ShowTrayBalloon(p, "New severe weather alerts have been discovered.");
     ASSERT_EQ(t.tray.balloons.size(), 1);
-    EXPECT_EQ(t.tray.balloons[0].szInfoTitle, "Stormbell Alerts");
-    EXPECT_EQ(t.tray.balloons[0].uTimeout, 10000);
-    // Later requests still carry the balloon fields, but nothing is announced again.
+    EXPECT_EQ(t.tray.balloons[0].title, "Stormbell Alerts");
+    EXPECT_EQ(t.tray.balloons[0].timeoutMs, 10000);
+    EXPECT_EQ(t.tray.balloons[0].text, "New severe weather alerts have been discovered.");
+    // Later requests change the icon's view and announce nothing again.
     modTrayIcon::ShowLastUpdatedTip(p, "12/18/26 3:05:00 PM");
     modTrayIcon::RestoreNormalIcon(p);
-    EXPECT_EQ(Last().record.uFlags, 23);
-    EXPECT_EQ(Last().record.szInfo, "New severe weather alerts have been discovered.");
     EXPECT_EQ(t.tray.balloons.size(), 1);
-    EXPECT_TRUE(ShowsAlertImage(t.tray.calls[t.tray.calls.size() - 2].record));
-    EXPECT_FALSE(ShowsAlertImage(Last().record));
+    EXPECT_TRUE(ShowsAlertImage(t.tray.calls[t.tray.calls.size() - 2].view));
+    EXPECT_FALSE(ShowsAlertImage(Last().view));
 }
 
-TEST_F(TrayIconRecord, AlertFlagFollowsShowAndRestoreButNotRefresh) {
+TEST_F(TrayIconShown, AlertFlagFollowsShowAndRestoreButNotRefresh) {
     modTrayIcon::AddTrayIcon(p);
     modTrayIcon::RestoreNormalIcon(p);
     EXPECT_EQ(t.tray.calls.size(), 1);  // nothing to restore
     modTrayIcon::ShowAlertIcon(p);
     EXPECT_TRUE(p.trayIcon.AlertIconShown);
     modTrayIcon::RefreshTrayIcon(p);
-    EXPECT_FALSE(ShowsAlertImage(Last().record));
+    EXPECT_FALSE(ShowsAlertImage(Last().view));
     EXPECT_TRUE(p.trayIcon.AlertIconShown);
     modTrayIcon::RestoreNormalIcon(p);
     EXPECT_FALSE(p.trayIcon.AlertIconShown);
     EXPECT_EQ(t.tray.calls.size(), 4);
 }
 
-TEST_F(TrayIconRecord, TextsAreCutToTheirFields) {
+TEST_F(TrayIconShown, TextsAreCutToTheirFields) {
     modTrayIcon::SetTrayTip(p, QString(300, u't'));
-    modTrayIcon::ShowTrayBalloon(p, QString(300, u'b'));
-    EXPECT_EQ(Last().record.szTip.size(), 127);
-    EXPECT_EQ(Last().record.szInfo.size(), 255);
+    modTrayIcon::ShowTrayBalloon(p, QString(300, u'b'), QString(100, u'h'));
+    EXPECT_EQ(Last().view.toolTip.size(), 127);
+    ASSERT_EQ(t.tray.balloons.size(), 1);
+    EXPECT_EQ(t.tray.balloons[0].text.size(), 255);
+    EXPECT_EQ(t.tray.balloons[0].title.size(), 63);
 }
