@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "FirstPaint.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
 #include "options/frmOptions.h"
@@ -25,16 +26,7 @@
 
 namespace {
 
-class FirstPaint final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
+using sb::bench::FirstPaint;
 
 struct BenchProgram {
     QTemporaryDir folder;

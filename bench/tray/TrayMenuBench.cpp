@@ -15,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "FirstPaint.h"
 #include "alerts/AlertHistory.h"
 #include "alerts/AlertPolygon.h"
 #include "alerts/StoredAlerts.h"
@@ -134,16 +135,7 @@ BENCHMARK(BM_OpenAlertWindow)
     ->ArgNames({"chars", "lines"})
     ->Unit(benchmark::kMillisecond);
 
-class FirstPaint final : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted = true;
-        return false;
-    }
-};
+using sb::bench::FirstPaint;
 
 // A week of alerts as the NWS source announces them, written where the window reads them.
 void SaveHistory(const sb::Program& program, int entries) {
