@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "FirstPaint.h"
+#include "options/OptionsDialog.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
-#include "options/frmOptions.h"
 #include "platform/Clock.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/NetworkMonitor.h"
@@ -68,7 +68,7 @@ void BM_OpenOptionsToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        sb::frmOptions dialog(bench.program, nullptr);
+        sb::OptionsDialog dialog(bench.program, nullptr);
         FirstPaint paint;
         dialog.installEventFilter(&paint);
         dialog.show();

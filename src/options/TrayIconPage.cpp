@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "options/FileDialog.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
-#include "options/modOpenDialog.h"
 #include "platform/PlatformWords.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
@@ -128,7 +128,7 @@ std::optional<QString> TrayIconPage::ChooseIconFile() {
     request.filterPattern = "*.ICO";
     request.title = tr("Select Icon");
     request.initialFolder = program_.programFolder + "/";
-    if (modOpenDialog::ShowOpenDialog(program_, window()).cancelled) return std::nullopt;
+    if (filedialog::ShowOpenDialog(program_, window()).cancelled) return std::nullopt;
     return request.fileName;
 }
 

@@ -6,9 +6,9 @@
 
 #include "core/UserFiles.h"
 #include "options/GeneralPage.h"
+#include "options/OptionsDialog.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
-#include "options/frmOptions.h"
 #include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
                                    IniOpenSave::DefaultUserStorePath());
     userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);
     for (int round = 0;; ++round) {
-        frmOptions dialog(program, nullptr);
+        OptionsDialog dialog(program, nullptr);
         dialog.show();
         StationComboBox* combo = dialog.StationsFrame->Combo1;
         combo->clear();

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(TranslatedWindows, OptionsDialogShowsTheLanguageAndStoresTheEnglishValue) {
-    frmOptions& options = Open();
+    OptionsDialog& options = Open();
     EXPECT_EQ(options.windowTitle(),
               Expected("Options - Stormbell Alerts", "Opciones - Stormbell Alerts"));
     EXPECT_EQ(options.Tabs->tabText(2), Expected("Alert Filters", "Filtros de alertas"));

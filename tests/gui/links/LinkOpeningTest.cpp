@@ -19,7 +19,7 @@
 #include "links/ClickableLabel.h"
 #include "links/WebLinks.h"
 #include "links/frmAbout.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "platform/DesktopUrlOpener.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -113,7 +113,7 @@ public:
         QTest::mouseClick(box.*control, Qt::LeftButton);
     }
     void ClickOptionsHelp() {
-        frmOptions dialog(p, nullptr);
+        OptionsDialog dialog(p, nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(dialog.Command8, Qt::LeftButton);

@@ -8,7 +8,7 @@
 
 #include "links/ClickableLabel.h"
 #include "links/frmAbout.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
 #include "tray/frmTray.h"
@@ -93,7 +93,7 @@ TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
 }
 
 TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {
-    frmOptions dialog(p, nullptr);
+    OptionsDialog dialog(p, nullptr);
     EXPECT_EQ(dialog.Command8->isVisibleTo(&dialog), HasSite());
     EXPECT_TRUE(dialog.Command1->isVisibleTo(&dialog));
 }

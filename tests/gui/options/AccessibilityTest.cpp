@@ -23,9 +23,9 @@ namespace {
 class OptionsAccessibility : public OptionsFixture {
 protected:
     // A station and a filter word, so the buttons that act on them are enabled and walked.
-    frmOptions& OpenFilled() {
+    OptionsDialog& OpenFilled() {
         WriteStationFile({Entry("Dallas, TX")});
-        frmOptions& shown = Open();
+        OptionsDialog& shown = Open();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         PickTab("Alert Filters");
         TypeInto(shown.AlertFiltersFrame->Text3, "tornado");
@@ -89,7 +89,7 @@ struct MnemonicCase {
     const char* name;
     const char* page;
     Qt::Key key;
-    QWidget* (*control)(frmOptions&);
+    QWidget* (*control)(OptionsDialog&);
 };
 
 class OptionsMnemonics : public OptionsAccessibility,
@@ -107,21 +107,23 @@ INSTANTIATE_TEST_SUITE_P(
     Labels, OptionsMnemonics,
     ::testing::Values(
         MnemonicCase{"AutoUpdate", "General", Qt::Key_C,
-                     [](frmOptions& d) -> QWidget* { return d.GeneralFrame->Combo2; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.GeneralFrame->Combo2; }},
         MnemonicCase{"Stations", "Stations", Qt::Key_W,
-                     [](frmOptions& d) -> QWidget* { return d.StationsFrame->Combo1; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.StationsFrame->Combo1; }},
         MnemonicCase{"FilterWord", "Alert Filters", Qt::Key_T,
-                     [](frmOptions& d) -> QWidget* { return d.AlertFiltersFrame->Text3; }},
-        MnemonicCase{"SingleClick", "Tray Icon", Qt::Key_N,
-                     [](frmOptions& d) -> QWidget* { return d.TrayIconFrame->SingleClickCombo; }},
-        MnemonicCase{"DoubleClick", "Tray Icon", Qt::Key_B,
-                     [](frmOptions& d) -> QWidget* { return d.TrayIconFrame->DoubleClickCombo; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.AlertFiltersFrame->Text3; }},
+        MnemonicCase{
+            "SingleClick", "Tray Icon", Qt::Key_N,
+            [](OptionsDialog& d) -> QWidget* { return d.TrayIconFrame->SingleClickCombo; }},
+        MnemonicCase{
+            "DoubleClick", "Tray Icon", Qt::Key_B,
+            [](OptionsDialog& d) -> QWidget* { return d.TrayIconFrame->DoubleClickCombo; }},
         MnemonicCase{"Sound", "Tray Alerts", Qt::Key_L,
-                     [](frmOptions& d) -> QWidget* { return d.TrayAlertsFrame->Combo11; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.TrayAlertsFrame->Combo11; }},
         MnemonicCase{"UserName", "Internet", Qt::Key_U,
-                     [](frmOptions& d) -> QWidget* { return d.InternetFrame->Text1; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.InternetFrame->Text1; }},
         MnemonicCase{"Password", "Internet", Qt::Key_O,
-                     [](frmOptions& d) -> QWidget* { return d.InternetFrame->Text2; }}),
+                     [](OptionsDialog& d) -> QWidget* { return d.InternetFrame->Text2; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_P(Opening, StartsOnTheRememberedPageWithEveryPageFilledOnce) {
     const OpeningCase& c = GetParam();
     if (c.stored) Store("LastOption", *c.stored);
     WriteStationFile({Entry("Dallas, TX")});
-    frmOptions& d = Open();
+    OptionsDialog& d = Open();
     EXPECT_EQ(d.Tabs->currentIndex(), c.tab);
     QStringList visible;
     for (auto* frame : d.findChildren<OptionsPage*>())
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EnterInATextBox,
 
 struct ButtonKey {
     const char* name;
-    QPushButton* frmOptions::*button;
+    QPushButton* OptionsDialog::*button;
     Qt::Key key;
     bool staysOpen;
     bool stored;  // the pending change reaches the settings
@@ -235,10 +235,10 @@ TEST_P(KeyOnAFocusedButton, PressesThatButton) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, KeyOnAFocusedButton,
     ::testing::Values(
-        ButtonKey{"CancelReturn", &frmOptions::Command2, Qt::Key_Return, false, false},
-        ButtonKey{"CancelSpace", &frmOptions::Command2, Qt::Key_Space, false, false},
-        ButtonKey{"OkReturn", &frmOptions::Command1, Qt::Key_Return, false, true},
-        ButtonKey{"ApplyReturn", &frmOptions::ApplyButton, Qt::Key_Return, true, true}),
+        ButtonKey{"CancelReturn", &OptionsDialog::Command2, Qt::Key_Return, false, false},
+        ButtonKey{"CancelSpace", &OptionsDialog::Command2, Qt::Key_Space, false, false},
+        ButtonKey{"OkReturn", &OptionsDialog::Command1, Qt::Key_Return, false, true},
+        ButtonKey{"ApplyReturn", &OptionsDialog::ApplyButton, Qt::Key_Return, true, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Frame, HelpOpensTheSupportPageAndTheDialogStays) {

@@ -46,9 +46,9 @@ OptionsFixture::OptionsFixture() {
 
 OptionsFixture::~OptionsFixture() { Close(); }
 
-frmOptions& OptionsFixture::Open() {
+OptionsDialog& OptionsFixture::Open() {
     Close();
-    dialog = std::make_unique<frmOptions>(p, nullptr);
+    dialog = std::make_unique<OptionsDialog>(p, nullptr);
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     return *dialog;

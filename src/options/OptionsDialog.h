@@ -21,11 +21,11 @@ class TrayAlertsPage;
 class TrayIconPage;
 
 // The settings dialog: six pages behind a tab strip; nothing is written before Apply.
-class frmOptions final : public QDialog, public StationSearchHost {
+class OptionsDialog final : public QDialog, public StationSearchHost {
     Q_OBJECT
 public:
-    frmOptions(Program& program, QWidget* owner);
-    ~frmOptions() override;
+    OptionsDialog(Program& program, QWidget* owner);
+    ~OptionsDialog() override;
 
     // Dialog state; stationsChanged is also set by the station search.
     OptionsState state;
@@ -92,7 +92,7 @@ private:
 QString PageName(const QString& caption);  // the caption without its blanks
 
 inline const QString kRestartForProgramFolder = QStringLiteral(QT_TRANSLATE_NOOP(
-    "sb::frmOptions",
+    "sb::OptionsDialog",
     "Stormbell Alerts must be restarted in order to make the necessary changes to begin "
     "storing your Stormbell Alerts user files in the Stormbell Alerts program folder."));
 

@@ -1,9 +1,9 @@
-#include "options/modOpenDialog.h"
+#include "options/FileDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace sb::modOpenDialog {
+namespace sb::filedialog {
 namespace {
 
 // The platform this comes from matches patterns without regard to case.
@@ -43,4 +43,4 @@ OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner) {
     return result;
 }
 
-}  // namespace sb::modOpenDialog
+}  // namespace sb::filedialog

@@ -8,7 +8,7 @@ class QWidget;
 
 // The icon file dialog: a standard open-file dialog centred on the screen, offering the
 // path chosen last as its file name.
-namespace sb::modOpenDialog {
+namespace sb::filedialog {
 
 struct OpenDialogResult {
     qint16 count = 0;
@@ -21,4 +21,4 @@ struct OpenDialogResult {
 // a choice the request's fileName holds the chosen full path afterwards.
 OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner);
 
-}  // namespace sb::modOpenDialog
+}  // namespace sb::filedialog

@@ -1,4 +1,4 @@
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -49,8 +49,8 @@ QString PageName(const QString& caption) {
     return name.remove(u' ');
 }
 
-frmOptions::frmOptions(Program& program, QWidget* owner) : QDialog(owner), program_(program) {
-    setObjectName("frmOptions");
+OptionsDialog::OptionsDialog(Program& program, QWidget* owner) : QDialog(owner), program_(program) {
+    setObjectName("OptionsDialog");
     setWindowTitle(tr("Options - Stormbell Alerts"));
     // Made before the pages, so the Tab key goes from the tab strip into the page shown.
     Tabs = new QTabBar(this);
@@ -70,27 +70,28 @@ frmOptions::frmOptions(Program& program, QWidget* owner) : QDialog(owner), progr
                {QT_TR_NOOP("Internet"), InternetFrame}}};
     BuildLayout();
 
-    connect(GeneralFrame, &OptionsPage::Changed, this, &frmOptions::MarkGeneralChanged);
-    connect(StationsFrame, &OptionsPage::Changed, this, &frmOptions::MarkStationsChanged);
-    connect(AlertFiltersFrame, &OptionsPage::Changed, this, &frmOptions::MarkAlertFiltersChanged);
-    connect(TrayIconFrame, &OptionsPage::Changed, this, &frmOptions::MarkTrayIconChanged);
-    connect(TrayAlertsFrame, &OptionsPage::Changed, this, &frmOptions::MarkTrayAlertsChanged);
-    connect(InternetFrame, &OptionsPage::Changed, this, &frmOptions::MarkInternetChanged);
-    connect(ApplyButton, &QPushButton::clicked, this, &frmOptions::ApplyButton_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmOptions::Command2_Click);
-    connect(Command8, &QPushButton::clicked, this, &frmOptions::Command8_Click);
+    connect(GeneralFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkGeneralChanged);
+    connect(StationsFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkStationsChanged);
+    connect(AlertFiltersFrame, &OptionsPage::Changed, this,
+            &OptionsDialog::MarkAlertFiltersChanged);
+    connect(TrayIconFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayIconChanged);
+    connect(TrayAlertsFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayAlertsChanged);
+    connect(InternetFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkInternetChanged);
+    connect(ApplyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyButton_Click);
+    connect(Command1, &QPushButton::clicked, this, &OptionsDialog::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &OptionsDialog::Command2_Click);
+    connect(Command8, &QPushButton::clicked, this, &OptionsDialog::Command8_Click);
 
     Form_Initialize();
-    connect(Tabs, &QTabBar::currentChanged, this, &frmOptions::Tabs_Click);
+    connect(Tabs, &QTabBar::currentChanged, this, &OptionsDialog::Tabs_Click);
     // As large as the filled pages ask; PlaceOnPointerScreen cuts it down to a smaller screen.
     ensurePolished();
     resize(sizeHint());
 }
 
-frmOptions::~frmOptions() = default;
+OptionsDialog::~OptionsDialog() = default;
 
-void frmOptions::BuildLayout() {
+void OptionsDialog::BuildLayout() {
     Tabs->setExpanding(false);
     auto* pageArea = new QWidget(this);
     pageArea->setObjectName("PageArea");
@@ -123,13 +124,13 @@ void frmOptions::BuildLayout() {
     layout->addLayout(buttons);
 }
 
-const frmOptions::Page* frmOptions::FindPage(const QString& pageName) const {
+const OptionsDialog::Page* OptionsDialog::FindPage(const QString& pageName) const {
     for (const Page& page : pages_)
         if (PageName(page.caption) == pageName) return &page;
     return nullptr;
 }
 
-void frmOptions::Form_Initialize() {
+void OptionsDialog::Form_Initialize() {
     QString page = IniOpenSave::ReadSetting(program_.settings, keys::kLastOption);
     const Page* opening = FindPage(page);
     if (!opening) {
@@ -143,7 +144,7 @@ void frmOptions::Form_Initialize() {
     state.loaded = true;
 }
 
-void frmOptions::LoadRemainingFrames(const QString& activeFrame) {
+void OptionsDialog::LoadRemainingFrames(const QString& activeFrame) {
     const std::array<OptionsPage*, 6> loadOrder = {GeneralFrame,  StationsFrame,
                                                    TrayIconFrame, TrayAlertsFrame,
                                                    InternetFrame, AlertFiltersFrame};
@@ -153,29 +154,29 @@ void frmOptions::LoadRemainingFrames(const QString& activeFrame) {
     ApplyButton->setEnabled(false);
 }
 
-void frmOptions::HideAllFrames() {
+void OptionsDialog::HideAllFrames() {
     for (const Page& page : pages_) page.frame->setVisible(false);
 }
 
-void frmOptions::ShowFrame(const QString& frameName) {
+void OptionsDialog::ShowFrame(const QString& frameName) {
     const QString name = PageName(frameName);
     HideAllFrames();
     if (const Page* page = FindPage(name)) page->frame->setVisible(true);
     IniOpenSave::WriteSetting(program_.settings, keys::kLastOption, name);
 }
 
-void frmOptions::Tabs_Click(int index) {
+void OptionsDialog::Tabs_Click(int index) {
     if (index >= 0 && index < static_cast<int>(pages_.size())) ShowFrame(pages_[index].caption);
 }
 
-void frmOptions::Mark(bool OptionsState::*pageFlag) {
+void OptionsDialog::Mark(bool OptionsState::*pageFlag) {
     if (!state.loaded) return;
     state.optionsChanged = true;
     state.*pageFlag = true;
     ApplyButton->setEnabled(true);
 }
 
-void frmOptions::ApplyButton_Click() {
+void OptionsDialog::ApplyButton_Click() {
     if (!state.optionsChanged || applying_) return;
     applying_ = true;
     stationSetChanged_ = false;
@@ -194,7 +195,7 @@ void frmOptions::ApplyButton_Click() {
     applying_ = false;
 }
 
-void frmOptions::SaveChangedPages() {
+void OptionsDialog::SaveChangedPages() {
     // One Apply is one write of the settings store, finished before any message shows.
     IniOpenSave::SettingsBatch batch(program_.settings);
     if (state.generalChanged) GeneralFrame->Save();
@@ -214,38 +215,38 @@ void frmOptions::SaveChangedPages() {
 }
 
 // After the click has been handled, so that OK closes the dialog before the pass waits.
-void frmOptions::RetrieveForNewStations() {
+void OptionsDialog::RetrieveForNewStations() {
     QTimer::singleShot(0, qApp, [hook = program_.hooks.retrieveAlerts] {
         if (hook) hook(false);
     });
 }
 
-void frmOptions::ShowNotices() {
+void OptionsDialog::ShowNotices() {
     const QStringList notices = std::exchange(state.notices, {});
     for (const QString& notice : notices)
         program_.seams.prompts->MessageBox(notice, PromptButtons::Ok, PromptIcon::Warning);
 }
 
-void frmOptions::Command1_Click() {
+void OptionsDialog::Command1_Click() {
     hide();
     QCoreApplication::processEvents();
     if (ApplyButton->isEnabled()) ApplyButton_Click();
     accept();
 }
 
-void frmOptions::Command2_Click() { reject(); }
+void OptionsDialog::Command2_Click() { reject(); }
 
-void frmOptions::Command8_Click() {
+void OptionsDialog::Command8_Click() {
     weblinks::OpenUrl(program_, weblinks::OptionsHelpUrl(program_.addresses));
 }
 
-void frmOptions::done(int result) {
+void OptionsDialog::done(int result) {
     hide();
     QCoreApplication::processEvents();
     QDialog::done(result);
 }
 
-void frmOptions::keyPressEvent(QKeyEvent* event) {
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     // A text box hands Enter on to the dialog, whose default button would close it; a box
     // that acts on Enter does so through its own returnPressed first.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -265,10 +266,12 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void frmOptions::SetCombo1City(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }
+void OptionsDialog::SetCombo1City(const QString& CityName) {
+    StationsFrame->SetCombo1City(CityName);
+}
 
-QComboBox* frmOptions::StationCombo() { return StationsFrame->Combo1; }
+QComboBox* OptionsDialog::StationCombo() { return StationsFrame->Combo1; }
 
-void frmOptions::EnableStationButtons() { StationsFrame->EnableStationButtons(true); }
+void OptionsDialog::EnableStationButtons() { StationsFrame->EnableStationButtons(true); }
 
 }  // namespace sb
