@@ -74,7 +74,7 @@ void BM_OpenOptionsToFirstPaint(benchmark::State& state) {
         dialog.show();
         while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        state.counters["stations"] = dialog.StationsFrame->Combo1->count();
+        state.counters["stations"] = dialog.stationsPage->stationCombo->count();
         dialog.hide();
     }
 }

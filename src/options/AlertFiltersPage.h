@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "options/OptionsPage.h"
 
 class QComboBox;
@@ -23,13 +21,14 @@ public:
     void Load() override;
     void Save() override;
 
-    std::array<QRadioButton*, 2> Option6;  // 0: ignore, 1: show
-    QLineEdit* Text3;
-    QPushButton* Command9;  // add
-    QListWidget* List2;
-    QPushButton* Command10;         // remove
-    QComboBox* cboMinimumSeverity;  // the mildest severity shown
-    QListWidget* lstHiddenEvents;   // checked: never shown
+    QRadioButton* ignoreWordsRadio;  // alerts holding a word are not shown
+    QRadioButton* showWordsRadio;    // only alerts holding a word are shown
+    QLineEdit* filterWordEdit;
+    QPushButton* addWordButton;
+    QListWidget* filterWordList;
+    QPushButton* removeWordsButton;
+    QComboBox* minimumSeverityCombo;  // the mildest severity shown
+    QListWidget* hiddenEventsList;    // checked: never shown
 
 private:
     void Command9_Click();

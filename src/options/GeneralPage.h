@@ -15,15 +15,15 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check4;   // retrieve at start-up
-    QCheckBox* Check5;   // pause 30 seconds first
-    QCheckBox* Check3;   // start at log-on
-    QCheckBox* Check28;  // user files in the program folder
-    QComboBox* Combo2;   // interval
+    QCheckBox* retrieveAtStartupCheck;
+    QCheckBox* pauseBeforeRetrievingCheck;  // for 30 seconds
+    QCheckBox* startAtLoginCheck;
+    QCheckBox* userFilesInProgramFolderCheck;
+    QComboBox* autoUpdateIntervalCombo;
 
 private:
     void Check28_Click();
-    QLabel* userFilesNote_ = nullptr;  // the line under Check28
+    QLabel* userFilesNote_ = nullptr;  // the line under its check box
     void SaveStartWithWindows();
     void SaveUserFilesLayout();
     void SaveAutoUpdateInterval();

@@ -18,11 +18,11 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check17;         // only download when connected
-    QLineEdit* Text1;           // proxy user name
-    QLineEdit* Text2;           // proxy password
-    QLabel* lblPasswordUnread;  // shown only while the secret service could not be read
-    QLabel* lblKeyring;         // what the keyring is doing with the password
+    QCheckBox* onlyWhenConnectedCheck;  // only download when connected
+    QLineEdit* proxyUserNameEdit;
+    QLineEdit* proxyPasswordEdit;
+    QLabel* passwordUnreadNote;  // shown only while the secret service could not be read
+    QLabel* keyringNote;         // what the keyring is doing with the password
 
 private:
     void SaveUserName();

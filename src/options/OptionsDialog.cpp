@@ -53,37 +53,36 @@ OptionsDialog::OptionsDialog(Program& program, QWidget* owner) : QDialog(owner),
     setObjectName("OptionsDialog");
     setWindowTitle(tr("Options - Stormbell Alerts"));
     // Made before the pages, so the Tab key goes from the tab strip into the page shown.
-    Tabs = new QTabBar(this);
-    Tabs->setObjectName("Tabs");
-    GeneralFrame = Named(new GeneralPage(program, state, this), "GeneralFrame");
-    StationsFrame = Named(new StationsPage(program, state, *this, this), "StationsFrame");
-    AlertFiltersFrame = Named(new AlertFiltersPage(program, state, this), "AlertFiltersFrame");
-    TrayIconFrame = Named(new TrayIconPage(program, state, this), "TrayIconFrame");
-    TrayAlertsFrame = Named(new TrayAlertsPage(program, state, this), "TrayAlertsFrame");
-    InternetFrame = Named(new InternetPage(program, state, this), "InternetFrame");
+    tabs = new QTabBar(this);
+    tabs->setObjectName("tabs");
+    generalPage = Named(new GeneralPage(program, state, this), "generalPage");
+    stationsPage = Named(new StationsPage(program, state, *this, this), "stationsPage");
+    alertFiltersPage = Named(new AlertFiltersPage(program, state, this), "alertFiltersPage");
+    trayIconPage = Named(new TrayIconPage(program, state, this), "trayIconPage");
+    trayAlertsPage = Named(new TrayAlertsPage(program, state, this), "trayAlertsPage");
+    internetPage = Named(new InternetPage(program, state, this), "internetPage");
     // The captions are also the page names the settings keep, so they stay English here.
-    pages_ = {{{QT_TR_NOOP("General"), GeneralFrame},
-               {QT_TR_NOOP("Stations"), StationsFrame},
-               {QT_TR_NOOP("Alert Filters"), AlertFiltersFrame},
-               {QT_TR_NOOP("Tray Icon"), TrayIconFrame},
-               {QT_TR_NOOP("Tray Alerts"), TrayAlertsFrame},
-               {QT_TR_NOOP("Internet"), InternetFrame}}};
+    pages_ = {{{QT_TR_NOOP("General"), generalPage},
+               {QT_TR_NOOP("Stations"), stationsPage},
+               {QT_TR_NOOP("Alert Filters"), alertFiltersPage},
+               {QT_TR_NOOP("Tray Icon"), trayIconPage},
+               {QT_TR_NOOP("Tray Alerts"), trayAlertsPage},
+               {QT_TR_NOOP("Internet"), internetPage}}};
     BuildLayout();
 
-    connect(GeneralFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkGeneralChanged);
-    connect(StationsFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkStationsChanged);
-    connect(AlertFiltersFrame, &OptionsPage::Changed, this,
-            &OptionsDialog::MarkAlertFiltersChanged);
-    connect(TrayIconFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayIconChanged);
-    connect(TrayAlertsFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayAlertsChanged);
-    connect(InternetFrame, &OptionsPage::Changed, this, &OptionsDialog::MarkInternetChanged);
-    connect(ApplyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyButton_Click);
-    connect(Command1, &QPushButton::clicked, this, &OptionsDialog::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &OptionsDialog::Command2_Click);
-    connect(Command8, &QPushButton::clicked, this, &OptionsDialog::Command8_Click);
+    connect(generalPage, &OptionsPage::Changed, this, &OptionsDialog::MarkGeneralChanged);
+    connect(stationsPage, &OptionsPage::Changed, this, &OptionsDialog::MarkStationsChanged);
+    connect(alertFiltersPage, &OptionsPage::Changed, this, &OptionsDialog::MarkAlertFiltersChanged);
+    connect(trayIconPage, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayIconChanged);
+    connect(trayAlertsPage, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayAlertsChanged);
+    connect(internetPage, &OptionsPage::Changed, this, &OptionsDialog::MarkInternetChanged);
+    connect(applyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyButton_Click);
+    connect(okButton, &QPushButton::clicked, this, &OptionsDialog::Command1_Click);
+    connect(cancelButton, &QPushButton::clicked, this, &OptionsDialog::Command2_Click);
+    connect(helpButton, &QPushButton::clicked, this, &OptionsDialog::Command8_Click);
 
     Form_Initialize();
-    connect(Tabs, &QTabBar::currentChanged, this, &OptionsDialog::Tabs_Click);
+    connect(tabs, &QTabBar::currentChanged, this, &OptionsDialog::Tabs_Click);
     // As large as the filled pages ask; PlaceOnPointerScreen cuts it down to a smaller screen.
     ensurePolished();
     resize(sizeHint());
@@ -92,34 +91,34 @@ OptionsDialog::OptionsDialog(Program& program, QWidget* owner) : QDialog(owner),
 OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::BuildLayout() {
-    Tabs->setExpanding(false);
+    tabs->setExpanding(false);
     auto* pageArea = new QWidget(this);
     pageArea->setObjectName("PageArea");
-    auto* frames = new QGridLayout(pageArea);
-    frames->setContentsMargins(0, 0, 0, 0);
+    auto* stack = new QGridLayout(pageArea);
+    stack->setContentsMargins(0, 0, 0, 0);
     for (const Page& page : pages_) {
-        Tabs->addTab(tr(qUtf8Printable(page.caption)));
-        // All frames share one place; the hidden ones still reserve their size, so the
+        tabs->addTab(tr(qUtf8Printable(page.caption)));
+        // All pages share one place; the hidden ones still reserve their size, so the
         // dialog does not change size from page to page.
-        QSizePolicy policy = page.frame->sizePolicy();
+        QSizePolicy policy = page.widget->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
-        page.frame->setSizePolicy(policy);
-        frames->addWidget(page.frame, 0, 0);
+        page.widget->setSizePolicy(policy);
+        stack->addWidget(page.widget, 0, 0);
     }
-    Command1 = pagelayout::MakeButton(this, "Command1", tr("OK"));
-    Command2 = pagelayout::MakeButton(this, "Command2", tr("Cancel"));
-    ApplyButton = pagelayout::MakeButton(this, "ApplyButton", tr("Apply"));
-    Command8 = pagelayout::MakeButton(this, "Command8", tr("Help"));
-    Command8->setVisible(!program_.addresses.makerSiteUrl.isEmpty());  // its page is the maker's
-    Command1->setDefault(true);
-    ApplyButton->setEnabled(false);
+    okButton = pagelayout::MakeButton(this, "okButton", tr("OK"));
+    cancelButton = pagelayout::MakeButton(this, "cancelButton", tr("Cancel"));
+    applyButton = pagelayout::MakeButton(this, "applyButton", tr("Apply"));
+    helpButton = pagelayout::MakeButton(this, "helpButton", tr("Help"));
+    helpButton->setVisible(!program_.addresses.makerSiteUrl.isEmpty());  // its page is the maker's
+    okButton->setDefault(true);
+    applyButton->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* button : {Command1, Command2, ApplyButton, Command8})
+    for (QPushButton* button : {okButton, cancelButton, applyButton, helpButton})
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Tabs);
+    layout->addWidget(tabs);
     layout->addWidget(pagelayout::MakePageScroller(this, pageArea), 1);
     layout->addLayout(buttons);
 }
@@ -137,31 +136,30 @@ void OptionsDialog::Form_Initialize() {
         opening = &pages_.front();
         page = "General";
     }
-    Tabs->setCurrentIndex(static_cast<int>(opening - pages_.data()));
+    tabs->setCurrentIndex(static_cast<int>(opening - pages_.data()));
     ShowFrame(page);
-    opening->frame->Load();
+    opening->widget->Load();
     LoadRemainingFrames(page);
     state.loaded = true;
 }
 
 void OptionsDialog::LoadRemainingFrames(const QString& activeFrame) {
-    const std::array<OptionsPage*, 6> loadOrder = {GeneralFrame,  StationsFrame,
-                                                   TrayIconFrame, TrayAlertsFrame,
-                                                   InternetFrame, AlertFiltersFrame};
+    const std::array<OptionsPage*, 6> loadOrder = {generalPage,    stationsPage, trayIconPage,
+                                                   trayAlertsPage, internetPage, alertFiltersPage};
     const Page* active = FindPage(activeFrame);
-    for (OptionsPage* frame : loadOrder)
-        if (!active || active->frame != frame) frame->Load();
-    ApplyButton->setEnabled(false);
+    for (OptionsPage* page : loadOrder)
+        if (!active || active->widget != page) page->Load();
+    applyButton->setEnabled(false);
 }
 
 void OptionsDialog::HideAllFrames() {
-    for (const Page& page : pages_) page.frame->setVisible(false);
+    for (const Page& page : pages_) page.widget->setVisible(false);
 }
 
 void OptionsDialog::ShowFrame(const QString& frameName) {
     const QString name = PageName(frameName);
     HideAllFrames();
-    if (const Page* page = FindPage(name)) page->frame->setVisible(true);
+    if (const Page* page = FindPage(name)) page->widget->setVisible(true);
     IniOpenSave::WriteSetting(program_.settings, keys::kLastOption, name);
 }
 
@@ -173,7 +171,7 @@ void OptionsDialog::Mark(bool OptionsState::*pageFlag) {
     if (!state.loaded) return;
     state.optionsChanged = true;
     state.*pageFlag = true;
-    ApplyButton->setEnabled(true);
+    applyButton->setEnabled(true);
 }
 
 void OptionsDialog::ApplyButton_Click() {
@@ -191,27 +189,27 @@ void OptionsDialog::ApplyButton_Click() {
                 : platform::TranslatedPlatformWords().restartForUserFiles,
             PromptButtons::Ok, PromptIcon::Information);
     state.optionsChanged = false;
-    ApplyButton->setEnabled(false);
+    applyButton->setEnabled(false);
     applying_ = false;
 }
 
 void OptionsDialog::SaveChangedPages() {
     // One Apply is one write of the settings store, finished before any message shows.
     IniOpenSave::SettingsBatch batch(program_.settings);
-    if (state.generalChanged) GeneralFrame->Save();
-    if (state.alertFiltersChanged) AlertFiltersFrame->Save();
-    if (state.internetChanged) InternetFrame->Save();
+    if (state.generalChanged) generalPage->Save();
+    if (state.alertFiltersChanged) alertFiltersPage->Save();
+    if (state.internetChanged) internetPage->Save();
     if (state.stationsChanged) {
         // As the file had them: a rename keeps every code, so it fetches nothing new.
         StationListState before;
         stationlist::LoadStations(before, program_.userFiles.UserFolder);
-        StationsFrame->Save();
+        stationsPage->Save();
         stationlist::LoadStations(program_.stations, program_.userFiles.UserFolder);
         Call(program_.hooks.rebuildStationMenu);
         stationSetChanged_ = CodeSet(program_.stations.Stations) != CodeSet(before.Stations);
     }
-    if (state.trayIconChanged) TrayIconFrame->Save();
-    if (state.trayAlertsChanged) TrayAlertsFrame->Save();
+    if (state.trayIconChanged) trayIconPage->Save();
+    if (state.trayAlertsChanged) trayAlertsPage->Save();
 }
 
 // After the click has been handled, so that OK closes the dialog before the pass waits.
@@ -230,7 +228,7 @@ void OptionsDialog::ShowNotices() {
 void OptionsDialog::Command1_Click() {
     hide();
     QCoreApplication::processEvents();
-    if (ApplyButton->isEnabled()) ApplyButton_Click();
+    if (applyButton->isEnabled()) ApplyButton_Click();
     accept();
 }
 
@@ -257,9 +255,9 @@ void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from anywhere, as in any tabbed dialog.
     const bool next = event->matches(QKeySequence::NextChild);
     if (next || event->matches(QKeySequence::PreviousChild)) {
-        const int count = Tabs->count();
-        Tabs->setCurrentIndex((Tabs->currentIndex() + (next ? 1 : count - 1)) % count);
-        Tabs->setFocus(Qt::TabFocusReason);
+        const int count = tabs->count();
+        tabs->setCurrentIndex((tabs->currentIndex() + (next ? 1 : count - 1)) % count);
+        tabs->setFocus(Qt::TabFocusReason);
         event->accept();
         return;
     }
@@ -267,11 +265,11 @@ void OptionsDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void OptionsDialog::SetCombo1City(const QString& CityName) {
-    StationsFrame->SetCombo1City(CityName);
+    stationsPage->SelectStation(CityName);
 }
 
-QComboBox* OptionsDialog::StationCombo() { return StationsFrame->Combo1; }
+QComboBox* OptionsDialog::StationCombo() { return stationsPage->stationCombo; }
 
-void OptionsDialog::EnableStationButtons() { StationsFrame->EnableStationButtons(true); }
+void OptionsDialog::EnableStationButtons() { stationsPage->EnableStationButtons(true); }
 
 }  // namespace sb

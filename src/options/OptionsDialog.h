@@ -30,17 +30,17 @@ public:
     // Dialog state; stationsChanged is also set by the station search.
     OptionsState state;
 
-    QTabBar* Tabs;
-    GeneralPage* GeneralFrame;
-    StationsPage* StationsFrame;
-    AlertFiltersPage* AlertFiltersFrame;
-    TrayIconPage* TrayIconFrame;
-    TrayAlertsPage* TrayAlertsFrame;
-    InternetPage* InternetFrame;
-    QPushButton* Command1;     // OK
-    QPushButton* Command2;     // Cancel
-    QPushButton* ApplyButton;  // Apply
-    QPushButton* Command8;     // Help
+    QTabBar* tabs;
+    GeneralPage* generalPage;
+    StationsPage* stationsPage;
+    AlertFiltersPage* alertFiltersPage;
+    TrayIconPage* trayIconPage;
+    TrayAlertsPage* trayAlertsPage;
+    InternetPage* internetPage;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* applyButton;
+    QPushButton* helpButton;
 
     void SetCombo1City(const QString& CityName) override;
     void LoadRemainingFrames(const QString& activeFrame);
@@ -67,7 +67,7 @@ protected:
 private:
     struct Page {
         QString caption;
-        OptionsPage* frame;
+        OptionsPage* widget;
     };
     void BuildLayout();
     void Form_Initialize();

@@ -7,7 +7,7 @@ struct Program;
 struct OptionsState;
 
 // One page of the Options dialog: it fills itself once from the settings, reports every
-// edit through Changed, and writes itself (with its side effects) when the frame applies.
+// edit through Changed, and writes itself (with its side effects) when the dialog applies.
 class OptionsPage : public QWidget {
     Q_OBJECT
 public:

@@ -18,10 +18,10 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check1;            // show the balloon
-    QComboBox* Combo11;           // sound
-    QPushButton* cmdTest;         // preview
-    QComboBox* cboSoundLevel;     // which new alerts the sound is played for
+    QCheckBox* displayTrayAlertCheck;  // show the balloon
+    QComboBox* soundCombo;
+    QPushButton* previewSoundButton;
+    QComboBox* soundLevelCombo;   // which new alerts the sound is played for
     QCheckBox* repeatSoundCheck;  // repeat the sound for extreme alerts until acknowledged
     QCheckBox* speakCheck;        // read new alerts aloud
     QLabel* noSpeechNote;         // shown when there is no speech engine

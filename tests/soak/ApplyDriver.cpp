@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
     for (int round = 0;; ++round) {
         OptionsDialog dialog(program, nullptr);
         dialog.show();
-        StationComboBox* combo = dialog.StationsFrame->Combo1;
+        StationComboBox* combo = dialog.stationsPage->stationCombo;
         combo->clear();
         for (const QString& entry : StationsOfRound(round)) combo->addItem(entry);
         dialog.MarkStationsChanged();
-        dialog.GeneralFrame->Check4->setChecked(round % 2 == 0);
+        dialog.generalPage->retrieveAtStartupCheck->setChecked(round % 2 == 0);
         dialog.MarkGeneralChanged();
-        dialog.ApplyButton->click();
+        dialog.applyButton->click();
         if (round == 0) {
             std::puts("ready");
             std::fflush(stdout);

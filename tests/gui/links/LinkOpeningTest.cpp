@@ -116,7 +116,7 @@ public:
         OptionsDialog dialog(p, nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.Command8, Qt::LeftButton);
+        QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
     }
 
     StubXdgOpen& stub;

@@ -94,8 +94,8 @@ TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
 
 TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {
     OptionsDialog dialog(p, nullptr);
-    EXPECT_EQ(dialog.Command8->isVisibleTo(&dialog), HasSite());
-    EXPECT_TRUE(dialog.Command1->isVisibleTo(&dialog));
+    EXPECT_EQ(dialog.helpButton->isVisibleTo(&dialog), HasSite());
+    EXPECT_TRUE(dialog.okButton->isVisibleTo(&dialog));
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, MakerAddresses,

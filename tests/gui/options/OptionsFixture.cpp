@@ -130,7 +130,7 @@ void OptionsFixture::Pick(QComboBox* combo, const QString& text) {
 }
 
 void OptionsFixture::PickTab(const QString& caption) {
-    QTabBar* tabs = dialog->Tabs;
+    QTabBar* tabs = dialog->tabs;
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) != caption) continue;
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());
