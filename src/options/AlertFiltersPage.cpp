@@ -125,9 +125,10 @@ AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidge
 
     for (QRadioButton* option : {ignoreWordsRadio, showWordsRadio})
         connect(option, &QRadioButton::clicked, this, &AlertFiltersPage::Changed);
-    connect(addWordButton, &QPushButton::clicked, this, &AlertFiltersPage::Command9_Click);
-    connect(filterWordEdit, &QLineEdit::returnPressed, this, &AlertFiltersPage::Command9_Click);
-    connect(removeWordsButton, &QPushButton::clicked, this, &AlertFiltersPage::Command10_Click);
+    connect(addWordButton, &QPushButton::clicked, this, &AlertFiltersPage::AddTypedWord);
+    connect(filterWordEdit, &QLineEdit::returnPressed, this, &AlertFiltersPage::AddTypedWord);
+    connect(removeWordsButton, &QPushButton::clicked, this,
+            &AlertFiltersPage::OnRemoveWordsClicked);
 }
 
 void AlertFiltersPage::AddKindRows(QVBoxLayout* layout) {
@@ -193,7 +194,7 @@ void AlertFiltersPage::Load() {
     LoadHiddenEvents();
 }
 
-void AlertFiltersPage::Command9_Click() {
+void AlertFiltersPage::AddTypedWord() {
     filterWordEdit->setText(filterWordEdit->text().trimmed());
     if (filterWordEdit->text().isEmpty()) return;
     const QString word = Unquoted(filterWordEdit->text());
@@ -208,7 +209,7 @@ void AlertFiltersPage::Command9_Click() {
     if (filterWordList->count() > 0) removeWordsButton->setEnabled(true);
 }
 
-void AlertFiltersPage::Command10_Click() {
+void AlertFiltersPage::OnRemoveWordsClicked() {
     if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveWordsQuestion)),
                                            PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)

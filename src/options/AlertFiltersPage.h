@@ -31,8 +31,8 @@ public:
     QListWidget* hiddenEventsList;    // checked: never shown
 
 private:
-    void Command9_Click();
-    void Command10_Click();
+    void AddTypedWord();  // by the Add button or Enter in the box
+    void OnRemoveWordsClicked();
     void AddKindRows(QVBoxLayout* layout);
     void LoadHiddenEvents();
     void SaveHiddenEvents();

@@ -63,7 +63,8 @@ GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
 
     for (QCheckBox* box : {startAtLoginCheck, retrieveAtStartupCheck, pauseBeforeRetrievingCheck})
         connect(box, &QCheckBox::toggled, this, &GeneralPage::Changed);
-    connect(userFilesInProgramFolderCheck, &QCheckBox::toggled, this, &GeneralPage::Check28_Click);
+    connect(userFilesInProgramFolderCheck, &QCheckBox::toggled, this,
+            &GeneralPage::OnUserFilesPlaceToggled);
     connect(autoUpdateIntervalCombo, &QComboBox::activated, this, &GeneralPage::Changed);
 }
 
@@ -88,7 +89,7 @@ void GeneralPage::Load() {
     pagelayout::SelectLabel(autoUpdateIntervalCombo, program_.trayActions.AutoUpdateInterval);
 }
 
-void GeneralPage::Check28_Click() {
+void GeneralPage::OnUserFilesPlaceToggled() {
     if (!state_.loaded) return;
     state_.storeLocationChanged =
         userFilesInProgramFolderCheck->isChecked() != program_.userFiles.StoreFilesInProgramFolder;
@@ -100,13 +101,13 @@ void GeneralPage::Save() {
                               Flag(retrieveAtStartupCheck->isChecked()));
     IniOpenSave::WriteSetting(program_.settings, keys::kPause30SecondsOnStartup,
                               Flag(pauseBeforeRetrievingCheck->isChecked()));
-    SaveStartWithWindows();
+    SaveStartAtLogin();
     SaveUserFilesLayout();
     SaveAutoUpdateInterval();
     platform::MakePrivateFolder(program_.userFiles.UserFolder);
 }
 
-void GeneralPage::SaveStartWithWindows() {
+void GeneralPage::SaveStartAtLogin() {
     const bool on = startAtLoginCheck->isChecked();
     IniOpenSave::WriteSetting(program_.settings, keys::kStartWithWindows, Flag(on));
     Autostart& autostart = *program_.seams.autostart;

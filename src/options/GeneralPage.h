@@ -22,9 +22,9 @@ public:
     QComboBox* autoUpdateIntervalCombo;
 
 private:
-    void Check28_Click();
+    void OnUserFilesPlaceToggled();
     QLabel* userFilesNote_ = nullptr;  // the line under its check box
-    void SaveStartWithWindows();
+    void SaveStartAtLogin();
     void SaveUserFilesLayout();
     void SaveAutoUpdateInterval();
 };

@@ -76,13 +76,13 @@ OptionsDialog::OptionsDialog(Program& program, QWidget* owner) : QDialog(owner),
     connect(trayIconPage, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayIconChanged);
     connect(trayAlertsPage, &OptionsPage::Changed, this, &OptionsDialog::MarkTrayAlertsChanged);
     connect(internetPage, &OptionsPage::Changed, this, &OptionsDialog::MarkInternetChanged);
-    connect(applyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyButton_Click);
-    connect(okButton, &QPushButton::clicked, this, &OptionsDialog::Command1_Click);
-    connect(cancelButton, &QPushButton::clicked, this, &OptionsDialog::Command2_Click);
-    connect(helpButton, &QPushButton::clicked, this, &OptionsDialog::Command8_Click);
+    connect(applyButton, &QPushButton::clicked, this, &OptionsDialog::ApplyChanges);
+    connect(okButton, &QPushButton::clicked, this, &OptionsDialog::OnOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &OptionsDialog::OnCancelClicked);
+    connect(helpButton, &QPushButton::clicked, this, &OptionsDialog::OnHelpClicked);
 
-    Form_Initialize();
-    connect(tabs, &QTabBar::currentChanged, this, &OptionsDialog::Tabs_Click);
+    OpenRememberedPage();
+    connect(tabs, &QTabBar::currentChanged, this, &OptionsDialog::OnTabChosen);
     // As large as the filled pages ask; PlaceOnPointerScreen cuts it down to a smaller screen.
     ensurePolished();
     resize(sizeHint());
@@ -129,7 +129,7 @@ const OptionsDialog::Page* OptionsDialog::FindPage(const QString& pageName) cons
     return nullptr;
 }
 
-void OptionsDialog::Form_Initialize() {
+void OptionsDialog::OpenRememberedPage() {
     QString page = IniOpenSave::ReadSetting(program_.settings, keys::kLastOption);
     const Page* opening = FindPage(page);
     if (!opening) {
@@ -137,34 +137,34 @@ void OptionsDialog::Form_Initialize() {
         page = "General";
     }
     tabs->setCurrentIndex(static_cast<int>(opening - pages_.data()));
-    ShowFrame(page);
+    ShowPage(page);
     opening->widget->Load();
-    LoadRemainingFrames(page);
+    LoadRemainingPages(page);
     state.loaded = true;
 }
 
-void OptionsDialog::LoadRemainingFrames(const QString& activeFrame) {
+void OptionsDialog::LoadRemainingPages(const QString& activePage) {
     const std::array<OptionsPage*, 6> loadOrder = {generalPage,    stationsPage, trayIconPage,
                                                    trayAlertsPage, internetPage, alertFiltersPage};
-    const Page* active = FindPage(activeFrame);
+    const Page* active = FindPage(activePage);
     for (OptionsPage* page : loadOrder)
         if (!active || active->widget != page) page->Load();
     applyButton->setEnabled(false);
 }
 
-void OptionsDialog::HideAllFrames() {
+void OptionsDialog::HideAllPages() {
     for (const Page& page : pages_) page.widget->setVisible(false);
 }
 
-void OptionsDialog::ShowFrame(const QString& frameName) {
-    const QString name = PageName(frameName);
-    HideAllFrames();
+void OptionsDialog::ShowPage(const QString& caption) {
+    const QString name = PageName(caption);
+    HideAllPages();
     if (const Page* page = FindPage(name)) page->widget->setVisible(true);
     IniOpenSave::WriteSetting(program_.settings, keys::kLastOption, name);
 }
 
-void OptionsDialog::Tabs_Click(int index) {
-    if (index >= 0 && index < static_cast<int>(pages_.size())) ShowFrame(pages_[index].caption);
+void OptionsDialog::OnTabChosen(int index) {
+    if (index >= 0 && index < static_cast<int>(pages_.size())) ShowPage(pages_[index].caption);
 }
 
 void OptionsDialog::Mark(bool OptionsState::*pageFlag) {
@@ -174,7 +174,7 @@ void OptionsDialog::Mark(bool OptionsState::*pageFlag) {
     applyButton->setEnabled(true);
 }
 
-void OptionsDialog::ApplyButton_Click() {
+void OptionsDialog::ApplyChanges() {
     if (!state.optionsChanged || applying_) return;
     applying_ = true;
     stationSetChanged_ = false;
@@ -225,16 +225,16 @@ void OptionsDialog::ShowNotices() {
         program_.seams.prompts->MessageBox(notice, PromptButtons::Ok, PromptIcon::Warning);
 }
 
-void OptionsDialog::Command1_Click() {
+void OptionsDialog::OnOkClicked() {
     hide();
     QCoreApplication::processEvents();
-    if (applyButton->isEnabled()) ApplyButton_Click();
+    if (applyButton->isEnabled()) ApplyChanges();
     accept();
 }
 
-void OptionsDialog::Command2_Click() { reject(); }
+void OptionsDialog::OnCancelClicked() { reject(); }
 
-void OptionsDialog::Command8_Click() {
+void OptionsDialog::OnHelpClicked() {
     weblinks::OpenUrl(program_, weblinks::OptionsHelpUrl(program_.addresses));
 }
 

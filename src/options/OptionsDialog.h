@@ -43,8 +43,8 @@ public:
     QPushButton* helpButton;
 
     void SetCombo1City(const QString& CityName) override;
-    void LoadRemainingFrames(const QString& activeFrame);
-    void ShowFrame(const QString& frameName);
+    void LoadRemainingPages(const QString& activePage);
+    void ShowPage(const QString& caption);  // or its page name
 
     void MarkGeneralChanged() { Mark(&OptionsState::generalChanged); }
     void MarkStationsChanged() { Mark(&OptionsState::stationsChanged); }
@@ -70,14 +70,14 @@ private:
         OptionsPage* widget;
     };
     void BuildLayout();
-    void Form_Initialize();
-    void HideAllFrames();
+    void OpenRememberedPage();
+    void HideAllPages();
     void Mark(bool OptionsState::*pageFlag);
-    void Tabs_Click(int index);
-    void ApplyButton_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command8_Click();
+    void OnTabChosen(int index);
+    void ApplyChanges();
+    void OnOkClicked();
+    void OnCancelClicked();
+    void OnHelpClicked();
     void SaveChangedPages();
     void ShowNotices();
     void RetrieveForNewStations();  // a quiet pass for an added or removed station

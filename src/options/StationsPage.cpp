@@ -43,10 +43,12 @@ StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchH
     layout->addStretch(1);
     EnableStationButtons(false);
 
-    connect(addStationButton, &QPushButton::clicked, this, &StationsPage::Command6_Click);
-    connect(editStationButton, &QPushButton::clicked, this, &StationsPage::Command23_Click);
-    connect(removeStationButton, &QPushButton::clicked, this, &StationsPage::Command7_Click);
-    connect(removeAllStationsButton, &QPushButton::clicked, this, &StationsPage::Command5_Click);
+    connect(addStationButton, &QPushButton::clicked, this, &StationsPage::OnAddStationClicked);
+    connect(editStationButton, &QPushButton::clicked, this, &StationsPage::OnEditStationClicked);
+    connect(removeStationButton, &QPushButton::clicked, this,
+            &StationsPage::OnRemoveStationClicked);
+    connect(removeAllStationsButton, &QPushButton::clicked, this,
+            &StationsPage::OnRemoveAllStationsClicked);
 }
 
 void StationsPage::Load() {
@@ -87,12 +89,12 @@ void StationsPage::EnableStationButtons(bool enabled) {
         button->setEnabled(enabled);
 }
 
-void StationsPage::Command6_Click() {
+void StationsPage::OnAddStationClicked() {
     OpenStationSearch(program_, host_);
     emit Changed();
 }
 
-void StationsPage::Command23_Click() {
+void StationsPage::OnEditStationClicked() {
     const int row = stationCombo->currentIndex();
     if (row < 0) return;
     const QString entry = stationCombo->itemText(row);
@@ -109,7 +111,7 @@ void StationsPage::Command23_Click() {
     emit Changed();
 }
 
-void StationsPage::Command7_Click() {
+void StationsPage::OnRemoveStationClicked() {
     const int row = stationCombo->currentIndex();
     if (row < 0) return;
     const QString name = DisplayPartOf(stationCombo->itemText(row));
@@ -124,7 +126,7 @@ void StationsPage::Command7_Click() {
     emit Changed();
 }
 
-void StationsPage::Command5_Click() {
+void StationsPage::OnRemoveAllStationsClicked() {
     if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveAllStationsQuestion)),
                                            PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)

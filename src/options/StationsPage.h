@@ -26,10 +26,10 @@ public:
     QPushButton* removeAllStationsButton;
 
 private:
-    void Command6_Click();
-    void Command23_Click();
-    void Command7_Click();
-    void Command5_Click();
+    void OnAddStationClicked();
+    void OnEditStationClicked();
+    void OnRemoveStationClicked();
+    void OnRemoveAllStationsClicked();
 
     StationSearchHost& host_;
 };

@@ -51,8 +51,9 @@ TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* p
 
     connect(displayTrayAlertCheck, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
     connect(repeatSoundCheck, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
-    connect(soundCombo, &QComboBox::activated, this, &TrayAlertsPage::Combo11_Click);
-    connect(previewSoundButton, &QPushButton::clicked, this, &TrayAlertsPage::cmdTest_Click);
+    connect(soundCombo, &QComboBox::activated, this, &TrayAlertsPage::OnSoundChosen);
+    connect(previewSoundButton, &QPushButton::clicked, this,
+            &TrayAlertsPage::OnPreviewSoundClicked);
 }
 
 void TrayAlertsPage::AddSoundLevelRow(QVBoxLayout* layout) {
@@ -75,7 +76,7 @@ void TrayAlertsPage::AddSpeechRow(QVBoxLayout* layout) {
         layout, tr("No speech engine is installed (speech-dispatcher with a voice)."), 2);
     noSpeechNote->setObjectName("noSpeechNote");
     noSpeechNote->hide();
-    connect(speakCheck, &QCheckBox::toggled, this, &TrayAlertsPage::speakCheck_Toggled);
+    connect(speakCheck, &QCheckBox::toggled, this, &TrayAlertsPage::OnSpeakToggled);
 }
 
 void TrayAlertsPage::ShowNoSpeechEngine() {
@@ -85,7 +86,7 @@ void TrayAlertsPage::ShowNoSpeechEngine() {
     noSpeechNote->show();
 }
 
-void TrayAlertsPage::speakCheck_Toggled(bool on) {
+void TrayAlertsPage::OnSpeakToggled(bool on) {
     if (on && !program_.seams.speech->Available()) {
         ShowNoSpeechEngine();
         return;
@@ -120,12 +121,12 @@ void TrayAlertsPage::Load() {
     }
 }
 
-void TrayAlertsPage::Combo11_Click() {
+void TrayAlertsPage::OnSoundChosen() {
     previewSoundButton->setEnabled(pagelayout::CurrentLabel(soundCombo) != alertsound::kNoSound);
     emit Changed();
 }
 
-void TrayAlertsPage::cmdTest_Click() {
+void TrayAlertsPage::OnPreviewSoundClicked() {
     const QString path = alertsound::SoundPath(program_, pagelayout::CurrentLabel(soundCombo));
     if (!path.isEmpty()) modPlaySound::PlayWaveFile(program_, path);
 }

@@ -29,10 +29,10 @@ public:
 private:
     void AddSpeechRow(QVBoxLayout* layout);
     // The engine is asked for only once reading aloud is on, so the others never load it.
-    void speakCheck_Toggled(bool on);
+    void OnSpeakToggled(bool on);
     void ShowNoSpeechEngine();
-    void Combo11_Click();
-    void cmdTest_Click();
+    void OnSoundChosen();
+    void OnPreviewSoundClicked();
     void AddSoundLevelRow(QVBoxLayout* layout);
     void FillSounds();
 };

@@ -90,10 +90,14 @@ TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* paren
     layout->addLayout(actions);
     layout->addStretch(1);
 
-    connect(selectTrayIconButton, &QPushButton::clicked, this, &TrayIconPage::Command3_Click);
-    connect(selectAlertIconButton, &QPushButton::clicked, this, &TrayIconPage::Command12_Click);
-    connect(resetTrayIconButton, &QPushButton::clicked, this, &TrayIconPage::Command4_Click);
-    connect(resetAlertIconButton, &QPushButton::clicked, this, &TrayIconPage::Command11_Click);
+    connect(selectTrayIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnSelectTrayIconClicked);
+    connect(selectAlertIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnSelectAlertIconClicked);
+    connect(resetTrayIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnResetTrayIconClicked);
+    connect(resetAlertIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnResetAlertIconClicked);
     connect(singleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
     connect(doubleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
 }
@@ -134,7 +138,7 @@ std::optional<QString> TrayIconPage::ChooseIconFile() {
     return request.fileName;
 }
 
-void TrayIconPage::Command3_Click() {
+void TrayIconPage::OnSelectTrayIconClicked() {
     const std::optional<QString> path = ChooseIconFile();
     if (!path) return;
     if (const QIcon icon = LoadPicture(*path); !icon.isNull())
@@ -144,7 +148,7 @@ void TrayIconPage::Command3_Click() {
     emit Changed();
 }
 
-void TrayIconPage::Command12_Click() {
+void TrayIconPage::OnSelectAlertIconClicked() {
     const std::optional<QString> path = ChooseIconFile();
     if (!path) return;
     if (const QIcon icon = LoadPicture(*path); !icon.isNull())
@@ -154,14 +158,14 @@ void TrayIconPage::Command12_Click() {
     emit Changed();
 }
 
-void TrayIconPage::Command4_Click() {
+void TrayIconPage::OnResetTrayIconClicked() {
     ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.WindowIcon);
     state_.newIcon = "default";
     state_.iconChanged = true;
     emit Changed();
 }
 
-void TrayIconPage::Command11_Click() {
+void TrayIconPage::OnResetAlertIconClicked() {
     ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.ImageOriginal2);
     state_.newAlertIcon = "default";
     state_.alertIconChanged = true;

@@ -31,10 +31,10 @@ public:
     QIcon AlertIconPicture() const { return alertIconPicture_; }
 
 private:
-    void Command3_Click();
-    void Command12_Click();
-    void Command4_Click();
-    void Command11_Click();
+    void OnSelectTrayIconClicked();
+    void OnSelectAlertIconClicked();
+    void OnResetTrayIconClicked();
+    void OnResetAlertIconClicked();
     // Asks for an icon file; the chosen path, or nullopt when cancelled.
     std::optional<QString> ChooseIconFile();
     void ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon);
