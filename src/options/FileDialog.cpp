@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/UserPrompts.h"
+
 namespace sb::filedialog {
 namespace {
 
@@ -33,10 +35,8 @@ OpenDialogResult ResultFor(const QString& path) {
 
 }  // namespace
 
-OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner) {
-    OpenDialogRequest& request = program.openDialog;
-    const std::optional<QString> chosen =
-        program.seams.prompts->OpenFile(QuestionFor(request), owner);
+OpenDialogResult ShowOpenDialog(UserPrompts& prompts, OpenDialogRequest& request, QWidget* owner) {
+    const std::optional<QString> chosen = prompts.OpenFile(QuestionFor(request), owner);
     if (!chosen) return {};
     OpenDialogResult result = ResultFor(*chosen);
     if (!result.cancelled) request.fileName = QFileInfo(*chosen).absoluteFilePath();

@@ -23,16 +23,15 @@ constexpr int kWaitNoticeDelayMs = 400;
 
 // What became of one applied password: an older scrambled copy goes only once the secret
 // store holds its successor. Returns what the user must hear, "" when all went well.
-QString FinishStore(Program& program, const SecretAnswer& answer, bool emptied) {
+QString FinishStore(SettingsState& settings, const SecretAnswer& answer, bool emptied) {
     if (answer.outcome == SecretOutcome::Found)
-        IniOpenSave::WriteSetting(program.settings, keys::kProxyPassword, QString());
+        IniOpenSave::WriteSetting(settings, keys::kProxyPassword, QString());
     // Only a password that is kept nowhere is told; a removal that failed loses nothing.
     return emptied ? QString() : proxysecret::StoreFailureMessage(answer);
 }
 
-void Tell(Program& program, const QString& failure) {
-    if (!failure.isEmpty())
-        program.seams.prompts->MessageBox(failure, PromptButtons::Ok, PromptIcon::Warning);
+void Tell(UserPrompts& prompts, const QString& failure) {
+    if (!failure.isEmpty()) prompts.MessageBox(failure, PromptButtons::Ok, PromptIcon::Warning);
 }
 
 QLineEdit* MakeLineEdit(QWidget* parent, const char* name) {
@@ -142,7 +141,7 @@ void InternetPage::SavePassword() {
     // Unless the user typed a new one, an unread password stays where it is.
     if (passwordUnread_ && !proxyPasswordEdit->isModified()) return;
     const QString password = proxyPasswordEdit->text();
-    proxysecret::SetProxyPassword(program_, password);
+    proxysecret::SetProxyPassword(program_.proxy, password);
     if (password.isEmpty())
         IniOpenSave::WriteSetting(program_.settings, keys::kProxyPassword, QString());
     ++writesPending_;
@@ -151,14 +150,15 @@ void InternetPage::SavePassword() {
     // The answer may come after the dialog has closed; it is reported all the same.
     proxysecret::StoreProxyPassword(
         *program_.seams.secrets, password,
-        [&program = program_, page = QPointer<InternetPage>(this),
+        [&settings = program_.settings, &prompts = *program_.seams.prompts,
+         page = QPointer<InternetPage>(this),
          emptied = password.isEmpty()](const SecretAnswer& answer) {
-            const QString failure = FinishStore(program, answer, emptied);
+            const QString failure = FinishStore(settings, answer, emptied);
             const bool stored = answer.outcome == SecretOutcome::Found && !emptied;
             if (page)
                 page->PasswordStored(stored, failure);
             else
-                Tell(program, failure);
+                Tell(prompts, failure);
         });
     saving_ = false;
 }
@@ -173,7 +173,7 @@ void InternetPage::PasswordStored(bool stored, const QString& failure) {
     if (saving_ && !failure.isEmpty())
         state_.notices << failure;
     else
-        Tell(program_, failure);
+        Tell(*program_.seams.prompts, failure);
 }
 
 void InternetPage::StartWaiting(const QString& note) {

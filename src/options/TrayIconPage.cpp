@@ -134,7 +134,8 @@ std::optional<QString> TrayIconPage::ChooseIconFile() {
     request.filterPattern = "*.ICO";
     request.title = tr("Select Icon");
     request.initialFolder = program_.programFolder + "/";
-    if (filedialog::ShowOpenDialog(program_, window()).cancelled) return std::nullopt;
+    if (filedialog::ShowOpenDialog(*program_.seams.prompts, request, window()).cancelled)
+        return std::nullopt;
     return request.fileName;
 }
 

@@ -316,11 +316,11 @@ TEST_F(InternetPageTest, AScrambledPasswordStaysWhenTheSecretStoreRefusesIt) {
 TEST_F(InternetPageTest, StartUpLoadsTheSavedLoginAndNoPasswordWithoutAService) {
     Store("ProxyUsername", "bdf");
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "pw");
-    proxysecret::LoadProxyCredentials(p);
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
     EXPECT_EQ(p.proxy.userName, "abc");
     EXPECT_EQ(p.proxy.password, "pw");
     t.secrets.failing = true;
-    proxysecret::LoadProxyCredentials(p);
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
     EXPECT_EQ(p.proxy.password, "");
     NoSecretService none;
     EXPECT_EQ(SavedProxyPassword(none), std::nullopt);

@@ -148,26 +148,26 @@ INSTANTIATE_TEST_SUITE_P(Reads, LateRead,
 TEST_F(KeyringWait, StartUpDefersTheRetrievalUntilThePasswordIsKnown) {
     Store("ProxyUsername", "bdf");
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "pw");
-    proxysecret::LoadProxyCredentials(p);
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
     EXPECT_EQ(p.proxy.userName, "abc");
     QStringList passes;
-    proxysecret::WhenPasswordKnown(p, [&] { passes << "quiet:" + p.proxy.password; });
-    proxysecret::WhenPasswordKnown(p, [&] { passes << "shown:" + p.proxy.password; });
+    proxysecret::WhenPasswordKnown(p.proxy, [&] { passes << "quiet:" + p.proxy.password; });
+    proxysecret::WhenPasswordKnown(p.proxy, [&] { passes << "shown:" + p.proxy.password; });
     QCoreApplication::processEvents();
     EXPECT_TRUE(passes.isEmpty()) << "a pass ran before the keyring answered";
 
     t.secrets.AnswerPending();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !passes.isEmpty(); }));
     EXPECT_EQ(passes, QStringList{"shown:pw"}) << "only the latest pass asked for runs";
-    proxysecret::WhenPasswordKnown(p, [&] { passes << "now"; });
+    proxysecret::WhenPasswordKnown(p.proxy, [&] { passes << "now"; });
     EXPECT_EQ(passes.size(), 2) << "once the password is known, nothing waits";
 }
 
 // The user applied a password before the start-up read answered: theirs stays.
 TEST_F(KeyringWait, APasswordAppliedDuringTheStartUpReadWins) {
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "stored");
-    proxysecret::LoadProxyCredentials(p);
-    proxysecret::SetProxyPassword(p, "applied");
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
+    proxysecret::SetProxyPassword(p.proxy, "applied");
     t.secrets.AnswerPending();
     EXPECT_EQ(p.proxy.password, "applied");
     EXPECT_FALSE(p.proxy.passwordPending);
