@@ -5,7 +5,7 @@
 
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 
 namespace sb::exitsequence {
 
@@ -14,7 +14,7 @@ void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
     Call(program.hooks.endDownloads);
     if (program.trayIcon.added) tray.RemoveTrayIcon();
     tray.DetachTrayMenu();
-    if (!instance || instance->ownsInstance()) modRandomFile::DeleteTempFiles("SBA");
+    if (!instance || instance->ownsInstance()) tempfiles::DeleteAll("SBA");
     if (instance && instance->holdsMutex()) instance->CloseMutex();
     if (instance) instance->ReleaseInstance();
     tray.StopWatchingTrayHost();

@@ -10,7 +10,7 @@
 
 #include "alerts/AlertNotice.h"
 #include "alerts/AlertSound.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "program/Program.h"
@@ -125,7 +125,7 @@ void TrayAlertsPage::Combo11_Click() {
 
 void TrayAlertsPage::cmdTest_Click() {
     const QString path = alertsound::SoundPath(program_, pagelayout::CurrentLabel(Combo11));
-    if (!path.isEmpty()) modPlaySound::PlayWaveFile(program_, path);
+    if (!path.isEmpty()) wavesound::Play(program_, path);
 }
 
 void TrayAlertsPage::Save() {

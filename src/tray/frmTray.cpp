@@ -9,7 +9,7 @@
 #include "alerts/AlertDetails.h"
 #include "alerts/AlertExpiry.h"
 #include "alerts/AlertMenuModel.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "core/ExitSequence.h"
 #include "links/WebLinks.h"
 #include "settings/ClickActions.h"
@@ -298,7 +298,7 @@ void frmTray::RepeatAlarm() {
         alarmRepeatTimer.stop();
         return;
     }
-    modPlaySound::PlayWaveFile(program_, path);
+    wavesound::Play(program_, path);
 }
 
 void frmTray::Acknowledge() {

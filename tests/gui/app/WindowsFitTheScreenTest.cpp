@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/Translations.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "gui/options/OptionsFixture.h"
 #include "links/AboutBox.h"
 #include "links/frmAbout.h"
@@ -184,7 +184,7 @@ Shown RestartMessage(WindowsFitTheScreen& f) {
 }
 
 Shown FirstRunQuestion(WindowsFitTheScreen& f) {
-    return ShownModal([&] { modMain::AskFirstRunQuestion(f.p); });
+    return ShownModal([&] { startup::AskFirstRunQuestion(f.p); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsFitTheScreen,

@@ -171,7 +171,7 @@ struct StartUpCase {
 class TrayAlertEndsAtStartUp : public TrayAlertEnds,
                                public ::testing::WithParamInterface<StartUpCase> {};
 
-// Start-up rebuilds the alert menu from the stored list, as modMain does once the icon is up.
+// Start-up rebuilds the alert menu from the stored list, as start-up does once the icon is up.
 TEST_P(TrayAlertEndsAtStartUp, ShowsOnlyAlertsInForceAndArmsTheTimer) {
     const StartUpCase& c = GetParam();
     ASSERT_EQ(Store({{"Warning", c.endsIn != 0 ? In(c.endsIn) : c.text}}), 1);

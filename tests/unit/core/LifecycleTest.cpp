@@ -9,7 +9,7 @@
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 #include "tray/modTrayIcon.h"
@@ -109,7 +109,7 @@ TEST(SingleInstanceTest, AMarkerHeldByAnotherProgramOnlyMeansRunningWithoutOne) 
 class ExitSequenceTest : public ::testing::Test {
 protected:
     TestProgram t;
-    QString temp = modRandomFile::GetTempFolder();
+    QString temp = tempfiles::Folder();
     QStringList order;
     int endedWith = -1;
     ExitRecordingTray tray{t.program, order};

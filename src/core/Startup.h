@@ -6,7 +6,7 @@ class SingleInstance;
 class TrayWindow;
 }  // namespace sb
 
-namespace sb::modMain {
+namespace sb::startup {
 
 // The whole start-up: a second start only requests the exit; otherwise every step runs in
 // its order, each failure skipped. The message loop follows.
@@ -36,8 +36,8 @@ bool CountRun(Program& program);
 void AskFirstRunQuestion(Program& program);
 
 inline const QString kFirstRunQuestion = QStringLiteral(
-    QT_TRANSLATE_NOOP("sb::modMain",
+    QT_TRANSLATE_NOOP("sb::startup",
                       "It looks like this is your first time using Stormbell Alerts.\r\n\r\n"
                       "Would you like to set up the Options now?"));
 
-}  // namespace sb::modMain
+}  // namespace sb::startup

@@ -3,10 +3,10 @@
 
 #include "program/Program.h"
 
-namespace sb::modPlaySound {
+namespace sb::wavesound {
 
 // Stops any sound the program is playing, then plays the wave file asynchronously; a file
 // that cannot be played is silent, with no default sound in its place.
-void PlayWaveFile(Program& program, const QString& path);
+void Play(Program& program, const QString& path);
 
-}  // namespace sb::modPlaySound
+}  // namespace sb::wavesound

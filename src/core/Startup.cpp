@@ -1,4 +1,4 @@
-#include "core/modMain.h"
+#include "core/Startup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,7 +16,7 @@
 #include "settings/SettingDefaults.h"
 #include "settings/StationList.h"
 
-namespace sb::modMain {
+namespace sb::startup {
 namespace {
 
 // An icon file that exists and gives a picture; otherwise the current one stays.
@@ -159,11 +159,11 @@ bool CountRun(Program& program) {
 
 void AskFirstRunQuestion(Program& program) {
     const PromptAnswer answer = program.seams.prompts->MessageBox(
-        QCoreApplication::translate("sb::modMain", qUtf8Printable(kFirstRunQuestion)),
+        QCoreApplication::translate("sb::startup", qUtf8Printable(kFirstRunQuestion)),
         PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer != PromptAnswer::Yes) return;
     IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
     Call(program.hooks.showOptions);
 }
 
-}  // namespace sb::modMain
+}  // namespace sb::startup
