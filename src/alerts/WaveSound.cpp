@@ -2,8 +2,7 @@
 
 namespace sb::wavesound {
 
-void Play(Program& program, const QString& path) {
-    SoundPlayer& player = *program.seams.sound;
+void Play(SoundPlayer& player, const QString& path) {
     player.Stop();
     player.Play(path);
 }

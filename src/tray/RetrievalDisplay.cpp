@@ -18,7 +18,7 @@ void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
         if (!outcome.balloonText.isEmpty())
             modTrayIcon::ShowTrayBalloon(program, outcome.balloonText, outcome.balloonTitle,
                                          outcome.balloonExtras);
-        if (!outcome.soundPath.isEmpty()) wavesound::Play(program, outcome.soundPath);
+        if (!outcome.soundPath.isEmpty()) wavesound::Play(*program.seams.sound, outcome.soundPath);
         if (!outcome.speechText.isEmpty())
             program.seams.speech->Say(outcome.speechText, alertspeech::SpokenLanguage());
     }

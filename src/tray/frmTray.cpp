@@ -298,7 +298,7 @@ void frmTray::RepeatAlarm() {
         alarmRepeatTimer.stop();
         return;
     }
-    wavesound::Play(program_, path);
+    wavesound::Play(*program_.seams.sound, path);
 }
 
 void frmTray::Acknowledge() {

@@ -64,7 +64,7 @@ protected:
         xml += "</aws:alerts></aws:weather>";
         const QString path = p.programFolder + "/feed-" + QString::number(++documents) + ".xml";
         WriteAll(path, xml.toUtf8());
-        return ParseAlertFile(p, path, "75201");
+        return ParseAlertFile(p.settings, p.alerts, path, "75201");
     }
     // The tray's side of a finished pass that stored `alerts`.
     void Pass(const QList<Ending>& alerts) {

@@ -184,8 +184,8 @@ TEST_F(RetrievalUnitTest, OfflineWithTheConnectionOptionHoldsThePassBack) {
 
 TEST(WaveSound, StopsThenPlaysEveryTime) {
     test::TestProgram fixture;
-    wavesound::Play(fixture.program, "/sounds/a.wav");
-    wavesound::Play(fixture.program, "/sounds/a.wav");
+    wavesound::Play(fixture.sound, "/sounds/a.wav");
+    wavesound::Play(fixture.sound, "/sounds/a.wav");
     EXPECT_EQ(fixture.sound.stops, 2);
     EXPECT_EQ(fixture.sound.played, (QStringList{"/sounds/a.wav", "/sounds/a.wav"}));
 }
