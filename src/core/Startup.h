@@ -16,24 +16,29 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance);
 QString RunningVersion();
 
 // Start-up steps that need no window; Main runs them in their order.
-void SettleStorageMode(Program& program);  // the INI file or the per-user store
-void SettleUserFiles(Program& program);    // the user-files folder and its copies
-void ReadClickActions(Program& program);
-void ReadAutoUpdateInterval(Program& program);  // label only; the tray starts the timer
-void LoadKnownAlerts(Program& program);
-// The last good pass of an earlier run, as stored, and when this run began watching.
-void LoadLastGoodPass(Program& program);
-void WriteVersion(Program& program);
-void ReadDoubleClickTime(Program& program);
+// The INI file or the per-user store.
+void SettleStorageMode(SettingsState& settings, const QStringList& arguments,
+                       const QString& programFolder);
+// The user-files folder and its copies.
+void SettleUserFiles(UserFilesState& files, SettingsState& settings, const QString& programFolder);
+void ReadClickActions(TrayActionState& actions, SettingsState& settings);
+// Label only; the tray starts the timer.
+void ReadAutoUpdateInterval(TrayActionState& actions, SettingsState& settings,
+                            const AddressSettings& addresses);
+void LoadKnownAlerts(AlertState& alerts, SettingsState& settings);
+// The last good pass of an earlier run, as stored, and `now` as when this run began watching.
+void LoadLastGoodPass(FreshnessState& freshness, SettingsState& settings, const QDateTime& now);
+void WriteVersion(SettingsState& settings);
+void ReadDoubleClickTime(TrayActionState& actions);
 // Icon files named by the settings replace the built-in pictures; "default" names none.
-void LoadIconFiles(Program& program);
-void LoadStations(Program& program);
+void LoadIconFiles(TrayIconState& icons, SettingsState& settings);
+void LoadStations(StationListState& stations, const UserFilesState& files);
 // Starts the start-up retrieval at once or through the 30-second delay, as asked.
 void StartUpRetrieval(Program& program, TrayWindow& tray);
 // Counts the start; true when this is the first start (the first-run question is due).
-bool CountRun(Program& program);
+bool CountRun(SettingsState& settings);
 // Asks the first-run question; on Yes the Options dialog opens and this waits for it.
-void AskFirstRunQuestion(Program& program);
+void AskFirstRunQuestion(SettingsState& settings, UserPrompts& prompts, const ProgramHooks& hooks);
 
 inline const QString kFirstRunQuestion = QStringLiteral(
     QT_TRANSLATE_NOOP("sb::startup",

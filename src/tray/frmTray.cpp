@@ -411,7 +411,8 @@ void frmTray::OpenAlertEntry(int id) {
 
 void frmTray::TimerUnload_Timer() {
     TimerUnload.stop();
-    exitsequence::Run(program_, instance_, *this, endProcess_);
+    exitsequence::Run(program_.hooks, program_.trayIcon, *program_.seams.speech, instance_, *this,
+                      endProcess_);
 }
 
 }  // namespace sb

@@ -184,7 +184,8 @@ Shown RestartMessage(WindowsFitTheScreen& f) {
 }
 
 Shown FirstRunQuestion(WindowsFitTheScreen& f) {
-    return ShownModal([&] { startup::AskFirstRunQuestion(f.p); });
+    return ShownModal(
+        [&] { startup::AskFirstRunQuestion(f.p.settings, *f.p.seams.prompts, f.p.hooks); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsFitTheScreen,

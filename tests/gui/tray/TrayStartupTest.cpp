@@ -54,15 +54,15 @@ protected:
     }
     void SaveStation() {
         Start seed(programFolder, root + "/seed");
-        startup::SettleStorageMode(seed.p);
-        startup::SettleUserFiles(seed.p);
+        startup::SettleStorageMode(seed.p.settings, seed.p.arguments, seed.p.programFolder);
+        startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
         ASSERT_TRUE(stationlist::SaveStations(
             {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "32.8", "-96.8"})},
             seed.p.userFiles.UserFolder));
     }
     void Preset(const QString& key, const QString& value) {
         Start seed(programFolder, root + "/seed");
-        startup::SettleStorageMode(seed.p);
+        startup::SettleStorageMode(seed.p.settings, seed.p.arguments, seed.p.programFolder);
         IniOpenSave::WriteSetting(seed.p.settings, "Options", key, value);
     }
 };
@@ -137,7 +137,7 @@ void Leave(const QString& path, int secondsAgo) {
 
 TEST_F(TrayStartup, AStartSweepsWhatKilledSavesLeftInEachFolderItSavesInto) {
     Start seed(programFolder, root + "/seed");
-    startup::SettleUserFiles(seed.p);
+    startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
     const QString userFolder = seed.p.userFiles.UserFolder;
     const QString store = IniOpenSave::DefaultUserStorePath();
     const QString autostart =

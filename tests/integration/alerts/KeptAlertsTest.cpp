@@ -47,7 +47,7 @@ public:
         const QStringList arguments = kind == StoreKind::Ini ? QStringList{"-id"} : QStringList{};
         IniOpenSave::ChooseStorageMode(p.settings, arguments, folder,
                                        StoreFile(folder, StoreKind::UserStore));
-        startup::LoadKnownAlerts(p);
+        startup::LoadKnownAlerts(p.alerts, p.settings);
         p.addresses.feedBaseUrl = feedBaseUrl;
         p.addresses.feedPartnerId = kPartnerId;
         p.addresses.weatherSiteUrl = "https://weather.example";
