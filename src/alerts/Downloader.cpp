@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <limits>
 
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 #include "platform/ReadAtMost.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "program/Program.h"
 
 namespace sb::downloader {
@@ -133,7 +133,7 @@ DownloadSetup RecordedSetupFor(Program& program) {
 void RunDownloader(const DownloadSetup& setup, const QString& argument) {
     StartDownloader(setup, argument);
     QCoreApplication::processEvents();
-    modTimeout::PumpingSleep(1);
+    eventwait::PumpingSleep(1);
 }
 
 bool FileHasContent(const QString& path) {
@@ -161,8 +161,8 @@ DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const Q
 
 DownloadOutcome FetchAlertFile(const DownloadSetup& setup, const QString& url,
                                const std::function<void(const QString& dataFile)>& parse) {
-    const QString dataFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
-    const QString statusFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
+    const QString dataFile = tempfiles::NewFile(QString::fromLatin1(kAlertPrefix));
+    const QString statusFile = tempfiles::NewFile(QString::fromLatin1(kAlertPrefix));
     DownloadOutcome outcome;
     if (setup.running) setup.running->files << dataFile << statusFile;
     if (!dataFile.isEmpty() && !statusFile.isEmpty()) {

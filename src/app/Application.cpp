@@ -8,7 +8,7 @@
 #include "app/LazySpeechPlayer.h"
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "links/AboutBox.h"
 #include "links/VersionCheck.h"
 #include "options/ProxySecret.h"
@@ -105,7 +105,7 @@ int Run(QApplication& app) {
     // Logging off closes the window: that asks for the exit like the Exit item.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
 
-    modMain::Main(program, form, instance);
+    startup::Main(program, form, instance);
     return app.exec();
 }
 

@@ -11,7 +11,7 @@
 #include "config/BuildConfig.h"
 #include "links/WebLinks.h"
 #include "platform/ReadAtMost.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {
@@ -67,7 +67,7 @@ TransferFiles ChooseTransferFiles(const QString& programFolder) {
     if (!programFolder.isEmpty() && CanWrite(fixed.data) && CanWrite(fixed.status)) return fixed;
     if (!programFolder.isEmpty()) DeleteTransferFiles(fixed);  // whichever of the two was made
     const QString prefix = QString::fromLatin1(kTempPrefix);
-    return {modRandomFile::MakeTempFileName(prefix), modRandomFile::MakeTempFileName(prefix)};
+    return {tempfiles::NewFile(prefix), tempfiles::NewFile(prefix)};
 }
 
 std::optional<QString> ReadVersionText(const QString& dataFile) {

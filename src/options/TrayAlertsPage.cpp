@@ -10,7 +10,7 @@
 
 #include "alerts/AlertNotice.h"
 #include "alerts/AlertSound.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "program/Program.h"
@@ -95,7 +95,8 @@ void TrayAlertsPage::speakCheck_Toggled(bool on) {
 
 void TrayAlertsPage::FillSounds() {
     Combo11->addItem(tr("(None)"), alertsound::kNoSound);
-    for (const alertsound::SoundChoice& sound : alertsound::AvailableSounds(program_))
+    for (const alertsound::SoundChoice& sound :
+         alertsound::AvailableSounds(program_.userFiles, program_.programFolder))
         Combo11->addItem(sound.name, sound.fileName);
 }
 
@@ -103,7 +104,7 @@ void TrayAlertsPage::Load() {
     Check1->setChecked(settingdefaults::IsOn(program_.settings, keys::kDisplayTrayAlert));
     FillSounds();
     const QString chosen = alertsound::ChosenSound(program_.settings);
-    if (!alertsound::SoundPath(program_, chosen).isEmpty())
+    if (!alertsound::SoundPath(program_.userFiles, program_.programFolder, chosen).isEmpty())
         Combo11->setCurrentIndex(
             Combo11->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     else
@@ -124,8 +125,9 @@ void TrayAlertsPage::Combo11_Click() {
 }
 
 void TrayAlertsPage::cmdTest_Click() {
-    const QString path = alertsound::SoundPath(program_, pagelayout::CurrentLabel(Combo11));
-    if (!path.isEmpty()) modPlaySound::PlayWaveFile(program_, path);
+    const QString path = alertsound::SoundPath(program_.userFiles, program_.programFolder,
+                                               pagelayout::CurrentLabel(Combo11));
+    if (!path.isEmpty()) wavesound::Play(*program_.seams.sound, path);
 }
 
 void TrayAlertsPage::Save() {

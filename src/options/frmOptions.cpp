@@ -181,7 +181,7 @@ void frmOptions::ApplyButton_Click() {
     stationSetChanged_ = false;
     SaveChangedPages();
     ShowNotices();
-    unsavedsettings::TellIfUnsaved(program_);
+    unsavedsettings::TellIfUnsaved(program_.settings, *program_.seams.prompts);
     if (stationSetChanged_) RetrieveForNewStations();
     if (state.storeLocationChanged)
         program_.seams.prompts->MessageBox(

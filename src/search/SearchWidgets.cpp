@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 #include "search/StationSearchHost.h"
 
 namespace sb::search {
@@ -30,7 +30,7 @@ void BringFormToFront(QWidget* form) {
     // flag would recreate the native window.
     form->raise();
     form->activateWindow();
-    modTimeout::WaitSeconds(0.000001);
+    eventwait::WaitSeconds(0.000001);
 }
 
 void ResizeListViewColumns(QTreeWidget* list) {

@@ -1,7 +1,7 @@
 #include "tray/RetrievalDisplay.h"
 
 #include "alerts/AlertSpeech.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "tray/FreshnessDisplay.h"
 #include "tray/modTrayIcon.h"
 
@@ -18,7 +18,7 @@ void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
         if (!outcome.balloonText.isEmpty())
             modTrayIcon::ShowTrayBalloon(program, outcome.balloonText, outcome.balloonTitle,
                                          outcome.balloonExtras);
-        if (!outcome.soundPath.isEmpty()) modPlaySound::PlayWaveFile(program, outcome.soundPath);
+        if (!outcome.soundPath.isEmpty()) wavesound::Play(*program.seams.sound, outcome.soundPath);
         if (!outcome.speechText.isEmpty())
             program.seams.speech->Say(outcome.speechText, alertspeech::SpokenLanguage());
     }

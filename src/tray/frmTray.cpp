@@ -9,7 +9,7 @@
 #include "alerts/AlertDetails.h"
 #include "alerts/AlertExpiry.h"
 #include "alerts/AlertMenuModel.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "core/ExitSequence.h"
 #include "links/WebLinks.h"
 #include "settings/ClickActions.h"
@@ -298,7 +298,7 @@ void frmTray::RepeatAlarm() {
         alarmRepeatTimer.stop();
         return;
     }
-    modPlaySound::PlayWaveFile(program_, path);
+    wavesound::Play(*program_.seams.sound, path);
 }
 
 void frmTray::Acknowledge() {
@@ -411,7 +411,8 @@ void frmTray::OpenAlertEntry(int id) {
 
 void frmTray::TimerUnload_Timer() {
     TimerUnload.stop();
-    exitsequence::Run(program_, instance_, *this, endProcess_);
+    exitsequence::Run(program_.hooks, program_.trayIcon, *program_.seams.speech, instance_, *this,
+                      endProcess_);
 }
 
 }  // namespace sb

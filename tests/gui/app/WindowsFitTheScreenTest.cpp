@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/Translations.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "gui/options/OptionsFixture.h"
 #include "links/AboutBox.h"
 #include "links/frmAbout.h"
@@ -184,7 +184,8 @@ Shown RestartMessage(WindowsFitTheScreen& f) {
 }
 
 Shown FirstRunQuestion(WindowsFitTheScreen& f) {
-    return ShownModal([&] { modMain::AskFirstRunQuestion(f.p); });
+    return ShownModal(
+        [&] { startup::AskFirstRunQuestion(f.p.settings, *f.p.seams.prompts, f.p.hooks); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsFitTheScreen,

@@ -64,7 +64,7 @@ protected:
         xml += "</aws:alerts></aws:weather>";
         const QString path = p.programFolder + "/feed-" + QString::number(++documents) + ".xml";
         WriteAll(path, xml.toUtf8());
-        return ParseAlertFile(p, path, "75201");
+        return ParseAlertFile(p.settings, p.alerts, path, "75201");
     }
     // The tray's side of a finished pass that stored `alerts`.
     void Pass(const QList<Ending>& alerts) {
@@ -171,7 +171,7 @@ struct StartUpCase {
 class TrayAlertEndsAtStartUp : public TrayAlertEnds,
                                public ::testing::WithParamInterface<StartUpCase> {};
 
-// Start-up rebuilds the alert menu from the stored list, as modMain does once the icon is up.
+// Start-up rebuilds the alert menu from the stored list, as start-up does once the icon is up.
 TEST_P(TrayAlertEndsAtStartUp, ShowsOnlyAlertsInForceAndArmsTheTimer) {
     const StartUpCase& c = GetParam();
     ASSERT_EQ(Store({{"Warning", c.endsIn != 0 ? In(c.endsIn) : c.text}}), 1);

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "core/SingleInstance.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
@@ -31,7 +31,7 @@ struct Start {
         p.hooks.retrieveAlerts = [this](bool showErrors) { retrievals << showErrors; };
         form = std::make_unique<frmTray>(p);
     }
-    void Main() { modMain::Main(p, *form, instance); }
+    void Main() { startup::Main(p, *form, instance); }
     QString Read(const QString& section, const QString& key) {
         return IniOpenSave::ReadSetting(p.settings, section, key);
     }
@@ -54,15 +54,15 @@ protected:
     }
     void SaveStation() {
         Start seed(programFolder, root + "/seed");
-        modMain::SettleStorageMode(seed.p);
-        modMain::SettleUserFiles(seed.p);
+        startup::SettleStorageMode(seed.p.settings, seed.p.arguments, seed.p.programFolder);
+        startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
         ASSERT_TRUE(stationlist::SaveStations(
             {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "32.8", "-96.8"})},
             seed.p.userFiles.UserFolder));
     }
     void Preset(const QString& key, const QString& value) {
         Start seed(programFolder, root + "/seed");
-        modMain::SettleStorageMode(seed.p);
+        startup::SettleStorageMode(seed.p.settings, seed.p.arguments, seed.p.programFolder);
         IniOpenSave::WriteSetting(seed.p.settings, "Options", key, value);
     }
 };
@@ -75,7 +75,7 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     first->Main();
     EXPECT_EQ(first->Read("Misc", "Runs"), "1");
     ASSERT_EQ(first->t.prompts.shown.size(), 1);
-    EXPECT_EQ(first->t.prompts.shown[0].text, modMain::kFirstRunQuestion);
+    EXPECT_EQ(first->t.prompts.shown[0].text, startup::kFirstRunQuestion);
     EXPECT_EQ(first->optionsShown, 0);
     ASSERT_FALSE(first->t.tray.calls.isEmpty());
     const TrayCall& add = first->t.tray.calls.last();
@@ -137,7 +137,7 @@ void Leave(const QString& path, int secondsAgo) {
 
 TEST_F(TrayStartup, AStartSweepsWhatKilledSavesLeftInEachFolderItSavesInto) {
     Start seed(programFolder, root + "/seed");
-    modMain::SettleUserFiles(seed.p);
+    startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
     const QString userFolder = seed.p.userFiles.UserFolder;
     const QString store = IniOpenSave::DefaultUserStorePath();
     const QString autostart =

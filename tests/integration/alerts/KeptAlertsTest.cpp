@@ -18,7 +18,7 @@
 #include "alerts/AlertMenuModel.h"
 #include "alerts/KnownAlerts.h"
 #include "alerts/Retrieval.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
@@ -47,7 +47,7 @@ public:
         const QStringList arguments = kind == StoreKind::Ini ? QStringList{"-id"} : QStringList{};
         IniOpenSave::ChooseStorageMode(p.settings, arguments, folder,
                                        StoreFile(folder, StoreKind::UserStore));
-        modMain::LoadKnownAlerts(p);
+        startup::LoadKnownAlerts(p.alerts, p.settings);
         p.addresses.feedBaseUrl = feedBaseUrl;
         p.addresses.feedPartnerId = kPartnerId;
         p.addresses.weatherSiteUrl = "https://weather.example";

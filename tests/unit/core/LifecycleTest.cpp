@@ -9,7 +9,7 @@
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 #include "tray/modTrayIcon.h"
@@ -109,15 +109,16 @@ TEST(SingleInstanceTest, AMarkerHeldByAnotherProgramOnlyMeansRunningWithoutOne) 
 class ExitSequenceTest : public ::testing::Test {
 protected:
     TestProgram t;
-    QString temp = modRandomFile::GetTempFolder();
+    QString temp = tempfiles::Folder();
     QStringList order;
     int endedWith = -1;
     ExitRecordingTray tray{t.program, order};
     void Run(SingleInstance* instance) {
-        exitsequence::Run(t.program, instance, tray, [this](int code) {
-            order << "end";
-            endedWith = code;
-        });
+        exitsequence::Run(t.program.hooks, t.program.trayIcon, t.speech, instance, tray,
+                          [this](int code) {
+                              order << "end";
+                              endedWith = code;
+                          });
     }
     void SetUp() override {
         ASSERT_FALSE(temp.isEmpty());
@@ -149,7 +150,8 @@ TEST_F(ExitSequenceTest, RemovesTheIconSweepsOnlySbaFilesClosesTheMarkerAndEndsW
 // The process ends without destructors, so the speech service's connection ends first.
 TEST_F(ExitSequenceTest, TheSpeechEngineIsClosedBeforeTheEnd) {
     int closesAtEnd = -1;
-    exitsequence::Run(t.program, nullptr, tray, [&](int) { closesAtEnd = t.speech.closes; });
+    exitsequence::Run(t.program.hooks, t.program.trayIcon, t.speech, nullptr, tray,
+                      [&](int) { closesAtEnd = t.speech.closes; });
     EXPECT_EQ(closesAtEnd, 1);
 }
 
