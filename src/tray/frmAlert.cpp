@@ -117,7 +117,8 @@ void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
 void frmAlert::CreateMap(const StoredAlert& alert) {
     const QList<QPointF> ring = alertpolygon::ReadPolygon(alert.Extra(AlertExtra::Polygon));
     if (!ring.isEmpty())
-        mapArea = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this);
+        mapArea = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this,
+                                   TileSourceFor(program_));
     lblMapNote = MakeLabel(this, "lblMapNote", mapArea ? mapArea->accessibleDescription() : "");
 }
 

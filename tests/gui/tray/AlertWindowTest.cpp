@@ -22,6 +22,7 @@
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
+#include "support/PixelCount.h"
 #include "support/TestEnvironment.h"
 #include "tray/AlertAreaMap.h"
 #include "tray/frmAlert.h"
@@ -387,20 +388,6 @@ TEST_F(AlertWindow, KeepsAScreenshotAtTheRunsScale) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QString("/alert-window-%1dpi.png").arg(qRound(96 * ratio));
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
-}
-
-// Pixels close to `colour`: antialiasing blends the edges, the inside of a line is exact.
-int PixelsNear(const QImage& image, const QColor& colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <=
-                12)
-                ++count;
-        }
-    return count;
 }
 
 struct AreaCase {
