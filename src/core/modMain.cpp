@@ -47,7 +47,7 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
 
 void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
     if (instance.IsAnotherInstanceRunning()) {
-        tray.mnuExit_Click();
+        tray.RequestExit();
         return;
     }
     IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
@@ -65,7 +65,7 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         // loop: after the icon, so that what waits for the loop's first turn waits for it.
         ReadDoubleClickTime(program);
         LoadStations(program);
-        tray.InitTrayMenus();
+        tray.SetUpTrayMenu();
         tray.RebuildStationMenu();
     }
     unsavedsettings::TellIfUnsaved(program);
@@ -125,8 +125,8 @@ void ReadDoubleClickTime(Program& program) {
 }
 
 void LoadIconFiles(Program& program) {
-    LoadIconFile(program, keys::kIcon, program.trayIcon.ImageIcon);
-    LoadIconFile(program, keys::kAlertIcon, program.trayIcon.ImageIcon2);
+    LoadIconFile(program, keys::kIcon, program.trayIcon.normalPicture);
+    LoadIconFile(program, keys::kAlertIcon, program.trayIcon.alertPicture);
 }
 
 void LoadStations(Program& program) {
@@ -139,7 +139,7 @@ void StartUpRetrieval(Program& program, TrayWindow& tray) {
     if (!IsOn(program, keys::kRetrieveAlertsOnStartup) || program.stations.StationCount == 0)
         return;
     if (IsOn(program, keys::kPause30SecondsOnStartup))
-        tray.StartRetrieverDelay();
+        tray.ScheduleStartupRetrieval();
     else
         Call(program.hooks.retrieveAlerts, false);
 }

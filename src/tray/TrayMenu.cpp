@@ -1,4 +1,4 @@
-#include "tray/modTrayMenu.h"
+#include "tray/TrayMenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include "settings/StationList.h"
 #include "tray/MenuText.h"
 
-namespace sb::modTrayMenu {
+namespace sb::traymenu {
 namespace {
 
 QAction* MakeCommand(QMenu* menu, const QString& caption, int id) {
@@ -71,19 +71,19 @@ void OpenStationEntry(Program& program, int id) {
     }
 }
 
-void InitTrayMenus(Program& program, QMenu* trayPopup) {
+void SetUpTrayMenu(Program& program, QMenu* trayPopup) {
     TrayMenuState& menus = program.trayMenu;
-    menus.TrayPopup = trayPopup;
+    menus.popup = trayPopup;
     trayPopup->setToolTipsVisible(true);  // an alert's tooltip is its whole title
-    menus.WeatherSubmenu = new QMenu(
-        QCoreApplication::translate("sb::modTrayMenu", qUtf8Printable(kViewWeather)), trayPopup);
+    menus.weatherSubmenu = new QMenu(
+        QCoreApplication::translate("sb::traymenu", qUtf8Printable(kViewWeather)), trayPopup);
     QAction* before = ActionAt(trayPopup, kWeatherPosition);
-    trayPopup->insertMenu(before, menus.WeatherSubmenu);
+    trayPopup->insertMenu(before, menus.weatherSubmenu);
     menus.commandsRouted = true;
 }
 
 void RebuildStationMenu(Program& program) {
-    QMenu* submenu = program.trayMenu.WeatherSubmenu;
+    QMenu* submenu = program.trayMenu.weatherSubmenu;
     if (!submenu) return;
     ClearWeatherSubmenu(submenu);
     for (const StationMenuEntry& entry : BuildStationEntries(program)) {
@@ -99,7 +99,7 @@ void RemoveAlertEntries(Program& program) {
     TrayMenuState& menus = program.trayMenu;
     if (program.alerts.AlertEntryCount < 1) return;
     for (QAction* entry : std::as_const(menus.alertEntries)) {
-        if (menus.TrayPopup) menus.TrayPopup->removeAction(entry);
+        if (menus.popup) menus.popup->removeAction(entry);
         // A station submenu owns its entries and its own item.
         if (QMenu* submenu = entry->menu<QMenu*>())
             submenu->deleteLater();
@@ -108,13 +108,13 @@ void RemoveAlertEntries(Program& program) {
     }
     menus.alertEntries.clear();
     program.alerts.AlertEntryCount = 0;
-    if (menus.mnuAlertsAvailable) menus.mnuAlertsAvailable->setVisible(true);
+    if (menus.noAlertsItem) menus.noAlertsItem->setVisible(true);
 }
 
 void RebuildAlertMenu(Program& program) {
     RemoveAlertEntries(program);
     TrayMenuState& menus = program.trayMenu;
-    QMenu* popup = menus.TrayPopup;
+    QMenu* popup = menus.popup;
     if (!popup) return;
     const QList<AlertMenuEntry> entries = BuildAlertEntries(program);
     // Between the placeholder and the designed items, in the entries' order; as rows, or as
@@ -131,8 +131,8 @@ void RebuildAlertMenu(Program& program) {
         for (const AlertMenuEntry& entry : entries) insert(MakeAlertCommand(popup, entry));
     }
     program.alerts.AlertEntryCount = int(entries.size());
-    if (program.alerts.AlertEntryCount > 0 && menus.mnuAlertsAvailable)
-        menus.mnuAlertsAvailable->setVisible(false);
+    if (program.alerts.AlertEntryCount > 0 && menus.noAlertsItem)
+        menus.noAlertsItem->setVisible(false);
 }
 
-}  // namespace sb::modTrayMenu
+}  // namespace sb::traymenu
