@@ -406,7 +406,7 @@ AlertHistoryWindow* TrayController::ShowAlertHistory() {
 void TrayController::OpenAlertEntry(int id) {
     if (program_.alerts.AlertEntryCount <= 0) return;
     const QString alertId = AlertIdForEntry(program_, id);
-    const QString code = AlertCodeForId(program_, QString::number(id));
+    const QString code = AlertCodeForEntry(program_, id);
     const auto alert = alertdetails::FindStoredAlert(program_.settings, alertId, code);
     if (alert && alertdetails::HasAlertText(*alert)) return ShowAlertAt(alertId, code);
     if (!code.isEmpty()) OpenLink(AlertPageUrl(program_.addresses, code));

@@ -10,6 +10,7 @@
 #include "alerts/Retrieval.h"
 #include "settings/GeneralDate.h"
 #include "settings/StationList.h"
+#include "support/AlertMenuEntries.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 #include "tray/RetrievalDisplay.h"
@@ -260,7 +261,7 @@ TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMen
     ForgetAnnouncements();
     Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}, {"A-1", "Tornado Warning", "x"}});
     fixture.clock.now = QDateTime(QDate(2026, 12, 19), QTime(0, 0));  // midnight: date only
-    program().alerts.AlertMenuMap = "stale";
+    program().alerts.alertMenuEntries = {{1000, {"stale", "stale"}}};
     RetrieveAlerts(program(), true);
 
     EXPECT_FALSE(program().trayIcon.alertPictureShown);
@@ -275,7 +276,7 @@ TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMen
               "Stormbell Alerts (Last Updated: " + generaldate::Format(fixture.clock.now) + ")");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(entries.size(), 1);
-    EXPECT_EQ(program().alerts.AlertMenuMap, "1000(11111)");
+    EXPECT_EQ(test::MenuEntryCodes(program().alerts), "1000(11111)");
 }
 
 TEST_F(RetrievalPassUserStore, AMissingSoundFileIsSilentAndTheBalloonStillComes) {
