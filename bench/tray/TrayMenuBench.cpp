@@ -38,6 +38,7 @@ struct MenuProgram {
     QTemporaryDir folder;
     sb::Program program;
     QMenu popup;
+    sb::TrayMenu menu;
 
     explicit MenuProgram(int alerts) {
         program.settings.userStore = std::make_shared<sb::ProfileFile>(
@@ -60,8 +61,8 @@ struct MenuProgram {
         }
         sb::ReplaceStoredAlerts(program.settings, stored);
         // The designed popup's shape: the placeholder, then the commands.
-        program.trayMenu.popup = &popup;
-        program.trayMenu.noAlertsItem = popup.addAction("(No Alerts Available)");
+        menu.popup = &popup;
+        menu.noAlertsItem = popup.addAction("(No Alerts Available)");
         popup.addSeparator();
         for (const char* command : {"Retrieve Severe Alerts", "Options", "About", "Exit"})
             popup.addAction(command);
@@ -71,7 +72,7 @@ struct MenuProgram {
 void BM_RebuildAlertMenu(benchmark::State& state) {
     MenuProgram bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        sb::traymenu::RebuildAlertMenu(bench.program);
+        sb::traymenu::RebuildAlertMenu(bench.program, bench.menu);
         // The replaced entries are deleted later; that cost belongs to the rebuild too.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Then the rest, as the event loop does between two rebuilds: only a delivery of

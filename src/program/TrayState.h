@@ -6,9 +6,6 @@
 
 #include "platform/TrayBackend.h"
 
-class QAction;
-class QMenu;
-
 namespace sb {
 
 // The tray icon's view and its pictures.
@@ -34,17 +31,6 @@ struct TrayActionState {
     bool AutoUpdateOn = false;
     qint16 UpdateMinuteCount = 0;
     int singleClickDelayMs = 200;
-};
-
-// The popup menu's handles.
-struct TrayMenuState {
-    QMenu* popup = nullptr;
-    QMenu* weatherSubmenu = nullptr;
-    QAction* noAlertsItem = nullptr;  // "(No Alerts Available)"
-    QAction* retrieveItem = nullptr;
-    QAction* checkForNewVersionItem = nullptr;
-    QList<QAction*> alertEntries;  // in menu order, below the placeholder
-    bool commandsRouted = false;   // station entries answer from set-up until the exit
 };
 
 }  // namespace sb

@@ -58,13 +58,13 @@ void TrayController::BuildTrayMenu() {
     popupMenu_ = new QMenu("TrayMenu", this);
     popupMenu_->setObjectName("TrayMenu");
     QMenu* m = popupMenu_;
-    program_.trayMenu.noAlertsItem =
+    menu_.noAlertsItem =
         AddItem(m, "noAlertsItem", QT_TRANSLATE_NOOP("sb::TrayController", "(No Alerts Available)"),
                 nullptr);
     m->addSeparator()->setObjectName("alertsSeparator");
-    program_.trayMenu.retrieveItem = AddItem(
-        m, "retrieveItem", QT_TRANSLATE_NOOP("sb::TrayController", "Retrieve Severe Alerts"),
-        &TrayController::OnRetrieveChosen);
+    menu_.retrieveItem = AddItem(m, "retrieveItem",
+                                 QT_TRANSLATE_NOOP("sb::TrayController", "Retrieve Severe Alerts"),
+                                 &TrayController::OnRetrieveChosen);
     AddItem(m, "nationalAlertsItem",
             QT_TRANSLATE_NOOP("sb::TrayController", "View National Severe Alerts"),
             &TrayController::OpenNationalAlerts);
@@ -85,7 +85,7 @@ void TrayController::BuildTrayMenu() {
             &TrayController::OpenSupportForums);
     AddItem(help, "bugReportItem", QT_TRANSLATE_NOOP("sb::TrayController", "Send Bug Report"),
             &TrayController::OpenBugReport);
-    program_.trayMenu.checkForNewVersionItem =
+    menu_.checkForNewVersionItem =
         AddItem(m, "checkForNewVersionItem",
                 QT_TRANSLATE_NOOP("sb::TrayController", "Check for New Version"),
                 &TrayController::CheckForNewVersion);
@@ -160,7 +160,7 @@ void TrayController::SetUpTimers(const TimerIntervals& intervals) {
 }
 
 void TrayController::OpenMenuEntry(int id) {
-    if (program_.trayMenu.commandsRouted) traymenu::OpenStationEntry(program_, id);
+    if (menu_.commandsRouted) traymenu::OpenStationEntry(program_, id);
     OpenAlertEntry(id);
 }
 
@@ -215,8 +215,8 @@ void TrayController::ShowPopupMenu() {
 // has looked.
 void TrayController::PrepareMenu() {
     Acknowledge();
-    popupMenu_->setDefaultAction(
-        program_.alerts.AlertEntryCount == 0 ? program_.trayMenu.noAlertsItem : nullptr);
+    popupMenu_->setDefaultAction(program_.alerts.AlertEntryCount == 0 ? menu_.noAlertsItem
+                                                                      : nullptr);
 }
 
 void TrayController::PerformAction(const QString& label) {
@@ -240,7 +240,7 @@ void TrayController::ShowOptions() { Call(program_.hooks.showOptions); }
 // The check waits for its download with the menu live; a second check must not start
 // inside it, since both would use the same transfer files.
 void TrayController::CheckForNewVersion() {
-    QAction* item = program_.trayMenu.checkForNewVersionItem;
+    QAction* item = menu_.checkForNewVersionItem;
     item->setEnabled(false);
     Call(program_.hooks.checkForNewVersion);
     item->setEnabled(true);
@@ -250,7 +250,7 @@ void TrayController::RequestExit() { Restart(exitTimer); }
 
 void TrayController::RetrieveChosenInMenu() {
     menuClosedTimer.stop();
-    QAction* item = program_.trayMenu.retrieveItem;
+    QAction* item = menu_.retrieveItem;
     item->setEnabled(false);
     QCoreApplication::processEvents();
     RetrieveAlerts(true);
@@ -342,9 +342,9 @@ void TrayController::RetrieveAlerts(bool showErrors) {
     Call(program_.hooks.retrieveAlerts, showErrors);
 }
 
-void TrayController::SetUpTrayMenu() { traymenu::SetUpTrayMenu(program_, popupMenu_); }
+void TrayController::SetUpTrayMenu() { traymenu::SetUpTrayMenu(menu_, popupMenu_); }
 
-void TrayController::RebuildStationMenu() { traymenu::RebuildStationMenu(program_); }
+void TrayController::RebuildStationMenu() { traymenu::RebuildStationMenu(program_, menu_); }
 
 // Start-up and every finished pass come here: an alert that ended meanwhile is not shown.
 void TrayController::RebuildAlertMenu() { ShowAlertsInForce(true); }
@@ -356,7 +356,7 @@ void TrayController::ShowAlertsInForce(bool rebuildMenu) {
     alertEndsTimer.stop();
     const QDateTime now = program_.seams.clock->Now();
     const alertexpiry::Sweep sweep = alertexpiry::RemoveEndedAlerts(program_.settings, now);
-    if (rebuildMenu || sweep.removed > 0) traymenu::RebuildAlertMenu(program_);
+    if (rebuildMenu || sweep.removed > 0) traymenu::RebuildAlertMenu(program_, menu_);
     trayicon::WithdrawEndedNotices(program_);
     // The tip keeps the last pass's time, as after a pass that found no alerts.
     if (sweep.removed > 0 && sweep.remaining == 0) trayicon::RestoreNormalIcon(program_);
@@ -366,7 +366,7 @@ void TrayController::ShowAlertsInForce(bool rebuildMenu) {
 
 void TrayController::RemoveTrayIcon() { trayicon::RemoveTrayIcon(program_); }
 
-void TrayController::DetachTrayMenu() { program_.trayMenu.commandsRouted = false; }
+void TrayController::DetachTrayMenu() { menu_.commandsRouted = false; }
 
 void TrayController::StopWatchingTrayHost() { watchingTrayHost_ = false; }
 

@@ -9,6 +9,7 @@
 #include "program/Program.h"
 #include "tray/AlertHistoryWindow.h"
 #include "tray/AlertWindow.h"
+#include "tray/TrayMenu.h"
 #include "tray/TrayTimers.h"
 #include "tray/WakeRetrieval.h"
 
@@ -31,6 +32,7 @@ public:
     ~TrayController() override;
 
     QMenu* PopupMenu() const { return popupMenu_; }
+    const TrayMenu& Menu() const { return menu_; }
     // What the exit sequence needs beyond the window; set by the composition root.
     void SetExitSupport(SingleInstance* instance, std::function<void(int)> endProcess);
 
@@ -121,6 +123,7 @@ private:
     Program& program_;
     bool watchingTrayHost_ = true;  // a returning tray host gets the icon anew until exit
     QMenu* popupMenu_ = nullptr;
+    TrayMenu menu_;  // the handles of popupMenu_'s items
     SingleInstance* instance_ = nullptr;
     std::function<void(int)> endProcess_;
     int alertEndsMaxWaitMs_ = 0;

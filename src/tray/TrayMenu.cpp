@@ -71,8 +71,7 @@ void OpenStationEntry(Program& program, int id) {
     }
 }
 
-void SetUpTrayMenu(Program& program, QMenu* trayPopup) {
-    TrayMenuState& menus = program.trayMenu;
+void SetUpTrayMenu(TrayMenu& menus, QMenu* trayPopup) {
     menus.popup = trayPopup;
     trayPopup->setToolTipsVisible(true);  // an alert's tooltip is its whole title
     menus.weatherSubmenu = new QMenu(
@@ -82,8 +81,8 @@ void SetUpTrayMenu(Program& program, QMenu* trayPopup) {
     menus.commandsRouted = true;
 }
 
-void RebuildStationMenu(Program& program) {
-    QMenu* submenu = program.trayMenu.weatherSubmenu;
+void RebuildStationMenu(Program& program, TrayMenu& menus) {
+    QMenu* submenu = menus.weatherSubmenu;
     if (!submenu) return;
     ClearWeatherSubmenu(submenu);
     for (const StationMenuEntry& entry : BuildStationEntries(program)) {
@@ -95,8 +94,7 @@ void RebuildStationMenu(Program& program) {
     }
 }
 
-void RemoveAlertEntries(Program& program) {
-    TrayMenuState& menus = program.trayMenu;
+void RemoveAlertEntries(Program& program, TrayMenu& menus) {
     if (program.alerts.AlertEntryCount < 1) return;
     for (QAction* entry : std::as_const(menus.alertEntries)) {
         if (menus.popup) menus.popup->removeAction(entry);
@@ -111,9 +109,8 @@ void RemoveAlertEntries(Program& program) {
     if (menus.noAlertsItem) menus.noAlertsItem->setVisible(true);
 }
 
-void RebuildAlertMenu(Program& program) {
-    RemoveAlertEntries(program);
-    TrayMenuState& menus = program.trayMenu;
+void RebuildAlertMenu(Program& program, TrayMenu& menus) {
+    RemoveAlertEntries(program, menus);
     QMenu* popup = menus.popup;
     if (!popup) return;
     const QList<AlertMenuEntry> entries = BuildAlertEntries(program);

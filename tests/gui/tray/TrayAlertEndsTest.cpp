@@ -78,7 +78,7 @@ protected:
     }
     QStringList AlertTitles() {
         QStringList titles;
-        for (QAction* entry : std::as_const(p.trayMenu.alertEntries))
+        for (QAction* entry : form->Menu().alertEntries)
             titles << entry->text().section('(', 1).chopped(1);
         return titles;
     }
@@ -113,7 +113,7 @@ TEST_F(TrayAlertEnds, AlertsLeaveInTheOrderTheyEndAndTheNormalIconReturnsAfterTh
     t.clock.now = t.clock.now.addSecs(3600);
     ASSERT_TRUE(WaitForEntries(0));
 
-    EXPECT_TRUE(p.trayMenu.noAlertsItem->isVisible());
+    EXPECT_TRUE(form->Menu().noAlertsItem->isVisible());
     EXPECT_TRUE(NormalIconShown());
     EXPECT_EQ(p.trayIcon.shown.toolTip, tipAfterPass) << "the last pass's time stays";
     EXPECT_TRUE(t.tray.balloons.isEmpty());

@@ -72,7 +72,7 @@ TEST_F(TrayAlertMenu, TwentyAlertsGoIntoStationSubmenusAndTheCommandsStayBelow) 
     EXPECT_EQ(menu->actions().last()->objectName(), "exitItem");
     EXPECT_TRUE(DrawnText(*menu).contains("A&M, TX (6 alerts)"));
 
-    QPointer<QMenu> second = p.trayMenu.alertEntries.at(1)->menu<QMenu*>();
+    QPointer<QMenu> second = form->Menu().alertEntries.at(1)->menu<QMenu*>();
     ASSERT_TRUE(second);
     EXPECT_TRUE(QKeySequence::mnemonic(second->title()).isEmpty());
     ASSERT_EQ(second->actions().size(), 6);
@@ -98,18 +98,18 @@ TEST_F(TrayAlertMenu, FeedTextShowsAsItIsWithItsTooltipAndSeverityMark) {
     ReplaceStoredAlerts(p.settings, {heat, flood});
     form->RebuildAlertMenu();
 
-    ASSERT_EQ(p.trayMenu.alertEntries.size(), 2);
-    QAction* heatItem = p.trayMenu.alertEntries.at(0);
+    ASSERT_EQ(form->Menu().alertEntries.size(), 2);
+    QAction* heatItem = form->Menu().alertEntries.at(0);
     EXPECT_TRUE(QKeySequence::mnemonic(heatItem->text()).isEmpty());
     EXPECT_EQ(heatItem->toolTip(), "Heat & Wind Advisory");
     EXPECT_TRUE(menu->toolTipsVisible());
     EXPECT_EQ(heatItem->icon().cacheKey(), menutext::SeverityMark("Severe").cacheKey());
-    EXPECT_TRUE(p.trayMenu.alertEntries.at(1)->icon().isNull()) << "no mark for Unknown";
+    EXPECT_TRUE(form->Menu().alertEntries.at(1)->icon().isNull()) << "no mark for Unknown";
     const QStringList drawn = DrawnText(*menu);
     EXPECT_TRUE(drawn.contains("A&M, TX (Heat & Wind Advisory)")) << drawn.join('|').toStdString();
     EXPECT_TRUE(drawn.contains("Dallas, TX (<b>Flood</b> Watch)"));
 
-    QMenu* weather = p.trayMenu.weatherSubmenu;
+    QMenu* weather = form->Menu().weatherSubmenu;
     EXPECT_TRUE(DrawnText(*weather).contains("A&M, TX"));
     for (QAction* station : weather->actions())
         EXPECT_TRUE(QKeySequence::mnemonic(station->text()).isEmpty());

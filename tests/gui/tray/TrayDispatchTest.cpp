@@ -166,7 +166,7 @@ TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
 
 TEST_F(TrayDispatch, ViewWeatherListsStationsAndRoutesTheirIds) {
     form->RebuildStationMenu();
-    QMenu* weather = p.trayMenu.weatherSubmenu;
+    QMenu* weather = form->Menu().weatherSubmenu;
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(Captions(weather), (QStringList{"Add New Station...", "-"}));
     EXPECT_EQ(Captions(form->PopupMenu()).indexOf("View Weather"), 4);
@@ -215,12 +215,12 @@ TEST_F(TrayDispatch, CheckForNewVersionIsDisabledWhileItRuns) {
     int checks = 0;
     p.hooks.checkForNewVersion = [&] {
         ++checks;
-        EXPECT_FALSE(p.trayMenu.checkForNewVersionItem->isEnabled());
-        p.trayMenu.checkForNewVersionItem->trigger();  // a second choice during the wait
+        EXPECT_FALSE(form->Menu().checkForNewVersionItem->isEnabled());
+        form->Menu().checkForNewVersionItem->trigger();  // a second choice during the wait
     };
-    p.trayMenu.checkForNewVersionItem->trigger();
+    form->Menu().checkForNewVersionItem->trigger();
     EXPECT_EQ(checks, 1);
-    EXPECT_TRUE(p.trayMenu.checkForNewVersionItem->isEnabled());
+    EXPECT_TRUE(form->Menu().checkForNewVersionItem->isEnabled());
 }
 
 TEST_F(TrayDispatch, ExitIsDeferredToTheMessageLoopAndRunsTheExitSequence) {
@@ -233,12 +233,12 @@ TEST_F(TrayDispatch, ExitIsDeferredToTheMessageLoopAndRunsTheExitSequence) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return endedWith != -1; }, 2000));
     EXPECT_EQ(endedWith, 0);
     EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Delete);
-    EXPECT_FALSE(p.trayMenu.commandsRouted);
+    EXPECT_FALSE(form->Menu().commandsRouted);
 }
 
 TEST_F(TrayDispatch, ClosingTheWindowDetachesTheMenuAndRequestsTheExit) {
     form->close();
-    EXPECT_FALSE(p.trayMenu.commandsRouted);
+    EXPECT_FALSE(form->Menu().commandsRouted);
     EXPECT_TRUE(form->exitTimer.isActive());
 }
 

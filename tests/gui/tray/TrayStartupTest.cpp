@@ -85,7 +85,7 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 5 minutes") << "the NWS default";
     EXPECT_TRUE(first->form->oddMinuteTimer.isActive());
     EXPECT_TRUE(first->retrievals.isEmpty()) << "no retrieval at a first start";
-    EXPECT_TRUE(first->p.trayMenu.commandsRouted);
+    EXPECT_TRUE(first->form->Menu().commandsRouted);
     EXPECT_TRUE(first->instance.holdsMutex());
 
     QFile ini(programFolder + "/Default.ini");

@@ -120,7 +120,7 @@ TEST_F(TrayTimers, DelayedStartUpRetrievalRunsOnce) {
 }
 
 TEST_F(TrayTimers, RequestedRetrievalRunsAfterTheHandlerWithTheItemDisabled) {
-    QAction* item = p.trayMenu.retrieveItem;
+    QAction* item = form->Menu().retrieveItem;
     QList<bool> enabledDuringPass;
     p.hooks.retrieveAlerts = [&](bool showErrors) {
         passShowErrors << showErrors;
