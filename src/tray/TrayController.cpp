@@ -29,7 +29,9 @@ void Restart(QTimer& timer) {
 }  // namespace
 
 TrayController::TrayController(Program& program, TimerIntervals intervals)
-    : program_(program), wakeRetrieval_(program, [this] { RunWakePass(); }) {
+    : program_(program), wakeRetrieval_(program.trayActions, program.alerts, program.seams, [this] {
+          RunWakePass();
+      }) {
     setObjectName("TrayController");
     setWindowTitle("Stormbell Alerts");
     BuildTrayMenu();
