@@ -60,7 +60,7 @@ struct MenuProgram {
             stored << alert;
         }
         sb::ReplaceStoredAlerts(program.settings, stored);
-        // The designed popup's shape: the placeholder, then the commands.
+        // The popup's shape: the placeholder, then the commands.
         menu.popup = &popup;
         menu.noAlertsItem = popup.addAction("(No Alerts Available)");
         popup.addSeparator();

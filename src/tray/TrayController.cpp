@@ -58,7 +58,7 @@ QAction* TrayController::AddItem(QMenu* menu, const char* name, const QString& c
 
 void TrayController::BuildTrayMenu() {
     popupMenu_ = new QMenu("TrayMenu", this);
-    popupMenu_->setObjectName("TrayMenu");
+    popupMenu_->setObjectName("popupMenu");
     QMenu* m = popupMenu_;
     menu_.noAlertsItem =
         AddItem(m, "noAlertsItem", QT_TRANSLATE_NOOP("sb::TrayController", "(No Alerts Available)"),
@@ -101,7 +101,7 @@ void TrayController::BuildTrayMenu() {
             &TrayController::RequestExit);
     ShowMakerItems(!program_.addresses.makerSiteUrl.isEmpty());
     connect(m, &QMenu::aboutToShow, this, &TrayController::PrepareMenu);
-    // The designed items call their handlers; the program-built entries carry their id.
+    // The fixed items call their handlers; the program-built entries carry their id.
     connect(m, &QMenu::triggered, this, [this](QAction* action) {
         bool ok = false;
         const int id = action->data().toInt(&ok);

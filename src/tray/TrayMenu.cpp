@@ -114,7 +114,7 @@ void RebuildAlertMenu(Program& program, TrayMenu& menus) {
     QMenu* popup = menus.popup;
     if (!popup) return;
     const QList<AlertMenuEntry> entries = BuildAlertEntries(program);
-    // Between the placeholder and the designed items, in the entries' order; as rows, or as
+    // Between the placeholder and the fixed items, in the entries' order; as rows, or as
     // one submenu per station when rows would push the commands down.
     QAction* below = ActionAt(popup, 1);
     const auto insert = [&](QAction* item) {

@@ -29,7 +29,7 @@ inline const QString kViewWeather =
     QStringLiteral(QT_TRANSLATE_NOOP("sb::traymenu", "View Weather"));
 inline constexpr int kWeatherPosition = 4;  // counted with "(No Alerts Available)" present
 
-// trayPopup is the designed menu; menu.noAlertsItem must be set.
+// trayPopup is the menu with its fixed items; menu.noAlertsItem must be set.
 void SetUpTrayMenu(TrayMenu& menu, QMenu* trayPopup);
 void RebuildStationMenu(Program& program, TrayMenu& menu);
 void RebuildAlertMenu(Program& program, TrayMenu& menu);

@@ -19,7 +19,7 @@ close_window() { point "$1" 20 20 && xdotool key Escape && wait_for 5 gone "$1";
 menu_height() { local w; w=$(popups | head -1); [ -n "$w" ] && geom "$w" && echo "$HEIGHT"; }
 # The menu as a screen reader reads it, hidden items too: those of a submenu are indented
 # by four under the submenu's item.
-menu_items() { accessible_tree TrayMenu 3; }
+menu_items() { accessible_tree popupMenu 3; }
 MENU_ITEMS=""
 read_menu() { MENU_ITEMS=$(menu_items) && [ -n "$MENU_ITEMS" ]; }  # the menu as it is now
 menu_has() { grep -qxF -- "$1" <<<"$MENU_ITEMS"; }
