@@ -28,9 +28,9 @@
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
 #include "tray/AlertAreaMap.h"
-#include "tray/frmAlert.h"
-#include "tray/frmAlertHistory.h"
-#include "tray/modTrayMenu.h"
+#include "tray/AlertHistoryWindow.h"
+#include "tray/AlertWindow.h"
+#include "tray/TrayMenu.h"
 
 namespace {
 
@@ -42,6 +42,7 @@ struct MenuProgram {
     QTemporaryDir folder;
     sb::Program program;
     QMenu popup;
+    sb::TrayMenu menu;
 
     explicit MenuProgram(int alerts) {
         program.settings.userStore = std::make_shared<sb::ProfileFile>(
@@ -63,9 +64,9 @@ struct MenuProgram {
             stored << alert;
         }
         sb::ReplaceStoredAlerts(program.settings, stored);
-        // The designed popup's shape: the placeholder, then the commands.
-        program.trayMenu.TrayPopup = &popup;
-        program.trayMenu.mnuAlertsAvailable = popup.addAction("(No Alerts Available)");
+        // The popup's shape: the placeholder, then the commands.
+        menu.popup = &popup;
+        menu.noAlertsItem = popup.addAction("(No Alerts Available)");
         popup.addSeparator();
         for (const char* command : {"Retrieve Severe Alerts", "Options", "About", "Exit"})
             popup.addAction(command);
@@ -75,7 +76,7 @@ struct MenuProgram {
 void BM_RebuildAlertMenu(benchmark::State& state) {
     MenuProgram bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        sb::modTrayMenu::RebuildAlertMenu(bench.program);
+        sb::traymenu::RebuildAlertMenu(bench.program, bench.menu);
         // The replaced entries are deleted later; that cost belongs to the rebuild too.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Then the rest, as the event loop does between two rebuilds: only a delivery of
@@ -123,7 +124,7 @@ void BM_OpenAlertWindow(benchmark::State& state) {
     MenuProgram bench(1);
     const sb::StoredAlert alert = FullAlert(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        auto* window = new sb::frmAlert(bench.program, alert);
+        auto* window = new sb::AlertWindow(bench.program, alert);
         window->show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());  // drawn once, as the user first sees it
@@ -165,13 +166,13 @@ void BM_OpenAlertHistory(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
-        auto* window = new sb::frmAlertHistory(bench.program, {});
+        auto* window = new sb::AlertHistoryWindow(bench.program, {});
         FirstPaint paint;
         window->installEventFilter(&paint);
         window->show();
         while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
-        rows = window->lstHistory->topLevelItemCount();
+        rows = window->historyList->topLevelItemCount();
         delete window;
     }
     state.counters["rows"] = rows;
@@ -203,20 +204,20 @@ struct Opened {
 Opened OpenAlertWindow(sb::Program& program, const sb::StoredAlert& alert, bool untilTiles) {
     QElapsedTimer elapsed;
     elapsed.start();
-    auto* window = new sb::frmAlert(program, alert);
+    auto* window = new sb::AlertWindow(program, alert);
     FirstPaint paint;
-    QWidget* watched = window->mapArea ? static_cast<QWidget*>(window->mapArea) : window;
+    QWidget* watched = window->areaMap ? static_cast<QWidget*>(window->areaMap) : window;
     watched->installEventFilter(&paint);
     window->show();
     while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    if (untilTiles && window->mapArea) {
+    if (untilTiles && window->areaMap) {
         // Each tile's end is an event: the end of its dl.
-        while (window->mapArea->TilesPending())
+        while (window->areaMap->TilesPending())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();  // the last tile's repaint
     }
-    const Opened opened{elapsed.nsecsElapsed() / 1e9, window->mapArea != nullptr,
-                        window->mapArea && window->mapArea->ShowsTiles()};
+    const Opened opened{elapsed.nsecsElapsed() / 1e9, window->areaMap != nullptr,
+                        window->areaMap && window->areaMap->ShowsTiles()};
     delete window;
     return opened;
 }

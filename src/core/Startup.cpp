@@ -47,7 +47,7 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
 
 void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
     if (instance.IsAnotherInstanceRunning()) {
-        tray.mnuExit_Click();
+        tray.RequestExit();
         return;
     }
     IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
@@ -65,7 +65,7 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         // loop: after the icon, so that what waits for the loop's first turn waits for it.
         ReadDoubleClickTime(program.trayActions);
         LoadStations(program.stations, program.userFiles);
-        tray.InitTrayMenus();
+        tray.SetUpTrayMenu();
         tray.RebuildStationMenu();
     }
     unsavedsettings::TellIfUnsaved(program.settings, *program.seams.prompts);
@@ -124,8 +124,8 @@ void ReadDoubleClickTime(TrayActionState& actions) {
 }
 
 void LoadIconFiles(TrayIconState& icons, SettingsState& settings) {
-    LoadIconFile(settings, keys::kIcon, icons.ImageIcon);
-    LoadIconFile(settings, keys::kAlertIcon, icons.ImageIcon2);
+    LoadIconFile(settings, keys::kIcon, icons.normalPicture);
+    LoadIconFile(settings, keys::kAlertIcon, icons.alertPicture);
 }
 
 void LoadStations(StationListState& stations, const UserFilesState& files) {
@@ -138,7 +138,7 @@ void StartUpRetrieval(Program& program, TrayWindow& tray) {
     if (!IsOn(program, keys::kRetrieveAlertsOnStartup) || program.stations.StationCount == 0)
         return;
     if (IsOn(program, keys::kPause30SecondsOnStartup))
-        tray.StartRetrieverDelay();
+        tray.ScheduleStartupRetrieval();
     else
         Call(program.hooks.retrieveAlerts, false);
 }

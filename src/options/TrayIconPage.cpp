@@ -15,7 +15,7 @@
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 namespace sb {
 
@@ -108,8 +108,8 @@ void TrayIconPage::DescribeIconControls() {
 }
 
 void TrayIconPage::Load() {
-    ShowPicture(Image4, image4Picture_, program_.trayIcon.ImageIcon);
-    ShowPicture(Image8, image8Picture_, program_.trayIcon.ImageIcon2);
+    ShowPicture(Image4, image4Picture_, program_.trayIcon.normalPicture);
+    ShowPicture(Image8, image8Picture_, program_.trayIcon.alertPicture);
     const QStringList labels = clickactions::ClickActionLabels();
     pagelayout::AddLabels(SingleClickCombo, labels, clickactions::Caption);
     pagelayout::AddLabels(DoubleClickCombo, labels, clickactions::Caption);
@@ -153,14 +153,14 @@ void TrayIconPage::Command12_Click() {
 }
 
 void TrayIconPage::Command4_Click() {
-    ShowPicture(Image4, image4Picture_, program_.trayIcon.WindowIcon);
+    ShowPicture(Image4, image4Picture_, program_.trayIcon.builtInNormalPicture);
     state_.newIcon = "default";
     state_.iconChanged = true;
     emit Changed();
 }
 
 void TrayIconPage::Command11_Click() {
-    ShowPicture(Image8, image8Picture_, program_.trayIcon.ImageOriginal2);
+    ShowPicture(Image8, image8Picture_, program_.trayIcon.builtInAlertPicture);
     state_.newAlertIcon = "default";
     state_.alertIconChanged = true;
     emit Changed();
@@ -172,12 +172,12 @@ void TrayIconPage::Save() {
     };
     if (state_.iconChanged) {
         write(keys::kIcon, state_.newIcon);
-        program_.trayIcon.ImageIcon = image4Picture_;
-        modTrayIcon::RefreshTrayIcon(program_);
+        program_.trayIcon.normalPicture = image4Picture_;
+        trayicon::RefreshTrayIcon(program_);
     }
     if (state_.alertIconChanged) {
         write(keys::kAlertIcon, state_.newAlertIcon);
-        program_.trayIcon.ImageIcon2 = image8Picture_;
+        program_.trayIcon.alertPicture = image8Picture_;
     }
     program_.trayActions.SingleClickAction = pagelayout::CurrentLabel(SingleClickCombo);
     write(keys::kSingleClickAction, program_.trayActions.SingleClickAction);

@@ -17,7 +17,7 @@
 #include "options/GeneralPage.h"
 #include "search/frmSearch.h"
 #include "settings/IniOpenSave.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb::test {
 namespace {
@@ -80,15 +80,15 @@ TEST_F(TranslatedWindows, AboutBoxShowsTheLanguage) {
 TEST_F(TranslatedWindows, TrayMenuShowsTheLanguage) {
     p.arguments = {"-id"};
     IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-    frmTray form(p);
-    form.InitTrayMenus();
+    TrayController form(p);
+    form.SetUpTrayMenu();
     auto caption = [&](const char* name) {
-        auto* action = form.TrayMenu()->findChild<QAction*>(QString::fromLatin1(name));
+        auto* action = form.PopupMenu()->findChild<QAction*>(QString::fromLatin1(name));
         return action ? action->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
     };
-    EXPECT_EQ(caption("mnuOptions"), Expected("Options", "Opciones"));
-    EXPECT_EQ(caption("mnuExit"), Expected("Exit", "Salir"));
-    EXPECT_EQ(caption("mnuCheckForNewVersion"),
+    EXPECT_EQ(caption("optionsItem"), Expected("Options", "Opciones"));
+    EXPECT_EQ(caption("exitItem"), Expected("Exit", "Salir"));
+    EXPECT_EQ(caption("checkForNewVersionItem"),
               Expected("Check for New Version", "Buscar una versión nueva"));
 }
 

@@ -25,7 +25,7 @@
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb {
 namespace {
@@ -100,9 +100,9 @@ public:
 
     // What a user does to follow each kind of link.
     void ChooseInTrayMenu(const char* name) {
-        frmTray tray(p);
-        tray.InitTrayMenus();
-        auto* item = tray.TrayMenu()->findChild<QAction*>(name);
+        TrayController tray(p);
+        tray.SetUpTrayMenu();
+        auto* item = tray.PopupMenu()->findChild<QAction*>(name);
         ASSERT_NE(item, nullptr) << name;
         item->trigger();
     }
@@ -154,15 +154,15 @@ LinkCase About(const char* name, ClickableLabel* frmAbout::*control, const QStri
 INSTANTIATE_TEST_SUITE_P(
     Links, EveryLink,
     ::testing::Values(
-        Tray("NationalMap", "mnuViewNationalSevereAlerts",
+        Tray("NationalMap", "nationalAlertsItem",
              "http://weather.test/severe-weather/national-alert-map.html?zcode=z1234"
              "&country=US&country_name=USA&zip=75201"),
-        Tray("SupportForums", "mnuSupportForums", "http://maker.test/Forum/index.php?c=24"),
-        Tray("SendBugReport", "mnuSendBugReport",
+        Tray("SupportForums", "supportForumsItem", "http://maker.test/Forum/index.php?c=24"),
+        Tray("SendBugReport", "bugReportItem",
              QString("http://maker.test/Bug-Report.asp?Application=Stormbell Alerts&Version=") +
                  build::kVersion),
-        Tray("VisitMaker", "mnuVisitBrightfold", "http://maker.test"),
-        Tray("SupportMaker", "mnuSupportBrightfold", "http://maker.test/Donate.asp"),
+        Tray("VisitMaker", "makerHomeItem", "http://maker.test"),
+        Tray("SupportMaker", "supportMakerItem", "http://maker.test/Donate.asp"),
         About("AboutWebAddress", &frmAbout::Label3, "http://maker.test"),
         About("AboutEMail", &frmAbout::Label4, "mailto:support@maker.test"),
         About("AboutCreditPicture", &frmAbout::Image2, "http://weather.test?zcode=z1234"),

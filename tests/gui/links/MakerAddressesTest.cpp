@@ -11,7 +11,7 @@
 #include "options/frmOptions.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb {
 namespace {
@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
-    frmTray tray(p);
-    tray.InitTrayMenus();
+    TrayController tray(p);
+    tray.SetUpTrayMenu();
     const QStringList head = {"(No Alerts Available)",
                               "-",
                               "Retrieve Severe Alerts",
@@ -65,8 +65,8 @@ TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
                                 "Support Brightfold"};
     const QStringList expected =
         head + (HasSite() ? makers : QStringList{}) + QStringList{"-", "Exit"};
-    EXPECT_EQ(Shown(tray.TrayMenu()), expected);
-    auto* help = tray.TrayMenu()->findChild<QMenu*>("mnuHelp");
+    EXPECT_EQ(Shown(tray.PopupMenu()), expected);
+    auto* help = tray.PopupMenu()->findChild<QMenu*>("helpMenu");
     ASSERT_NE(help, nullptr);
     const QStringList helpItems =
         HasSite() ? QStringList{"Support Forums", "Send Bug Report"} : QStringList{};
@@ -77,7 +77,7 @@ TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
 TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
     p.trayActions.SingleClickAction = "No Action";
     p.trayActions.DoubleClickAction = "Visit Brightfold";
-    frmTray tray(p);
+    TrayController tray(p);
     tray.OnTrayClicked();
     tray.OnTrayClicked();
     const QStringList opened = HasSite() ? QStringList{GetParam().site} : QStringList{};

@@ -52,7 +52,7 @@ class WindowsWithoutAVisibleOwner : public OptionsFixture,
 
 TEST_P(WindowsWithoutAVisibleOwner, OpenCentredOnThePointersScreen) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the two-screen configuration is missing";
-    QWidget hiddenTray;  // like frmTray, never shown
+    QWidget hiddenTray;  // like TrayController, never shown
     QCursor::setPos(GetParam().pointer);
     const QRect frame = ShownModalFrame([&] { GetParam().show(p, hiddenTray); });
     ASSERT_FALSE(frame.isEmpty()) << "no modal window showed";

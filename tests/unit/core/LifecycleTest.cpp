@@ -12,7 +12,7 @@
 #include "platform/TempFiles.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -47,17 +47,17 @@ void WriteDeadOwnersLock(const QString& path) {
 class ExitRecordingTray final : public TrayWindow {
 public:
     ExitRecordingTray(Program& program, QStringList& order) : program_(program), order_(order) {}
-    void mnuExit_Click() override { order_ << "exit requested"; }
+    void RequestExit() override { order_ << "exit requested"; }
     void AddTrayIcon() override { order_ << "add icon"; }
     void ApplyAutoUpdateInterval(const QString&) override { order_ << "interval"; }
-    void StartRetrieverDelay() override { order_ << "delay"; }
-    void InitTrayMenus() override { order_ << "init menus"; }
+    void ScheduleStartupRetrieval() override { order_ << "delay"; }
+    void SetUpTrayMenu() override { order_ << "init menus"; }
     void RebuildStationMenu() override { order_ << "station menu"; }
     void RebuildAlertMenu() override { order_ << "alert menu"; }
     void ShowAlert(const QString&) override {}
     void RemoveTrayIcon() override {
         order_ << "icon";
-        modTrayIcon::RemoveTrayIcon(program_);
+        trayicon::RemoveTrayIcon(program_);
     }
     void DetachTrayMenu() override { order_ << "menu"; }
     void StopWatchingTrayHost() override { order_ << "monitor"; }
