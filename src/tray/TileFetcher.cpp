@@ -13,7 +13,7 @@
 #include <filesystem>
 
 #include "platform/AtomicFile.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "program/Program.h"
 
 namespace sb {
@@ -124,7 +124,7 @@ bool TileFetcher::StartFetch(const TileKey& key) {
     // What a fetch cut short by a crash left beside the tiles.
     platform::RemoveSaveLeftovers(folder, {QStringLiteral("*.png")}, kLeftoverAge);
     Download download{nullptr, MakeFileBeside(target),
-                      modRandomFile::MakeTempFileName(QString::fromLatin1(kStatusPrefix))};
+                      tempfiles::NewFile(QString::fromLatin1(kStatusPrefix))};
     if (!download.dataFile.isEmpty() && !download.statusFile.isEmpty())
         download.process = downloader::StartDownload(
             source_.setup, url, download.dataFile, download.statusFile, this,

@@ -14,14 +14,14 @@
 #include <functional>
 
 #include "FeedSim.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "settings/StationList.h"
 #include "support/DrawnText.h"
 #include "support/FakeSeams.h"
 #include "support/PixelCount.h"
 #include "support/TestEnvironment.h"
 #include "tray/AlertAreaMap.h"
-#include "tray/frmAlert.h"
+#include "tray/AlertWindow.h"
 
 namespace sb {
 namespace {
@@ -79,18 +79,18 @@ protected:
     }
     void ServeTiles() { Serve({QStringLiteral("--tile"), tilePath}); }
 
-    std::unique_ptr<frmAlert> Open() {
+    std::unique_ptr<AlertWindow> Open() {
         StoredAlert alert{"", "Tornado Warning", "75201", "KFWD.TO.W.0012.2026", {}};
         alert.extras[size_t(AlertExtra::Polygon)] = QString::fromLatin1(kArea);
-        auto window = std::make_unique<frmAlert>(p, alert);
+        auto window = std::make_unique<AlertWindow>(p, alert);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         return window;
     }
     // The window once its map has its tiles or has given up on them.
-    std::unique_ptr<frmAlert> OpenAndWait() {
-        std::unique_ptr<frmAlert> window = Open();
-        AlertAreaMap* map = window->mapArea;
+    std::unique_ptr<AlertWindow> OpenAndWait() {
+        std::unique_ptr<AlertWindow> window = Open();
+        AlertAreaMap* map = window->areaMap;
         EXPECT_NE(map, nullptr);
         if (map) {
             EXPECT_TRUE(QTest::qWaitFor([map] { return !map->TilesPending(); }, kTileMillis));
@@ -112,8 +112,8 @@ protected:
     }
     // What a download leaves unless it is cleared away: its status and partial data files.
     QStringList Leftovers() const {
-        QStringList files = QDir(modRandomFile::GetTempFolder())
-                                .entryList({QStringLiteral("SBT*.tmp")}, QDir::Files);
+        QStringList files =
+            QDir(tempfiles::Folder()).entryList({QStringLiteral("SBT*.tmp")}, QDir::Files);
         const QRegularExpression tile(QStringLiteral("^\\d+/\\d+/\\d+\\.png$"));
         for (const QString& file : CacheFiles())
             if (!tile.match(file).hasMatch()) files << file;
@@ -132,14 +132,14 @@ protected:
 
 TEST_F(AlertMapTiles, ServedTilesLieUnderTheAreaAndStayInTheCache) {
     ServeTiles();
-    std::unique_ptr<frmAlert> w = OpenAndWait();
+    std::unique_ptr<AlertWindow> w = OpenAndWait();
     const QImage shot = w->grab().toImage();
     EXPECT_GT(PixelsNear(shot, kTileColour), 2000) << "the ground round the area";
     EXPECT_GT(PixelsNear(shot, UnderTheArea(kTileColour)), 2000) << "the tiles under the area";
     EXPECT_GT(PixelsNear(shot, AlertAreaMap::kAreaColour), 50) << "the area's outline";
     EXPECT_GT(PixelsNear(shot, AlertAreaMap::kStationColour), 20) << "the station";
     test::DrawnTextDevice texts;
-    w->mapArea->render(&texts);
+    w->areaMap->render(&texts);
     EXPECT_TRUE(texts.runs().contains(QStringLiteral("© OpenStreetMap contributors")))
         << texts.runs().join(u'|').toStdString();
 
@@ -176,8 +176,8 @@ TEST_P(AlertMapCache, ReusesFreshTilesAndFetchesStaleOrDamagedOnesAgain) {
     const qsizetype asked = TileRequests().size();
     if (!GetParam().serverUp) server.reset();
 
-    std::unique_ptr<frmAlert> w = OpenAndWait();
-    EXPECT_TRUE(w->mapArea->ShowsTiles());
+    std::unique_ptr<AlertWindow> w = OpenAndWait();
+    EXPECT_TRUE(w->areaMap->ShowsTiles());
     EXPECT_GT(PixelsNear(w->grab().toImage(), kTileColour), 2000);
     if (server) {
         EXPECT_EQ(TileRequests().size() - asked, GetParam().fetched ? files.size() : 0);
@@ -234,9 +234,9 @@ TEST_P(AlertMapWithoutTiles, DrawsTheAreaAndTheStationAloneAndKeepsNothing) {
     if (GetParam().serverGone) server.reset();
     if (GetParam().dlMissing) p.programFolder = folder.filePath(QStringLiteral("no dl here"));
 
-    std::unique_ptr<frmAlert> w = OpenAndWait();
+    std::unique_ptr<AlertWindow> w = OpenAndWait();
     const QImage shot = w->grab().toImage();
-    EXPECT_FALSE(w->mapArea->ShowsTiles());
+    EXPECT_FALSE(w->areaMap->ShowsTiles());
     EXPECT_EQ(PixelsNear(shot, kTileColour), 0);
     EXPECT_GT(PixelsNear(shot, AlertAreaMap::kAreaColour), 50);
     EXPECT_GT(PixelsNear(shot, AlertAreaMap::kStationColour), 20);
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AlertMapTiles, ClosingTheWindowMidFetchEndsDlAndLeavesNoFile) {
     Serve({QStringLiteral("--tile"), tilePath, QStringLiteral("--delay"), QStringLiteral("60")},
           QStringLiteral("{base}/mode/delay/tiles/{z}/{x}/{y}.png"));
-    std::unique_ptr<frmAlert> w = Open();
+    std::unique_ptr<AlertWindow> w = Open();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !p.downloads.files.isEmpty(); }, kTileMillis));
     const QList<QPointer<QObject>> running = p.downloads.processes;
     w.reset();
@@ -286,11 +286,11 @@ TEST_F(AlertMapTiles, TilesComeThroughTheProxyWithTheUsersLogin) {
     ASSERT_TRUE(proxy.started());
     test::EnvGuard viaProxy("http_proxy", proxy.baseUrl().toLatin1());
     p.addresses.mapTileUrl = QStringLiteral("http://tiles.stormbell.test/tiles/{z}/{x}/{y}.png");
-    EXPECT_FALSE(OpenAndWait()->mapArea->ShowsTiles()) << "the proxy wants a login";
+    EXPECT_FALSE(OpenAndWait()->areaMap->ShowsTiles()) << "the proxy wants a login";
 
     p.proxy.userName = QStringLiteral("weather user");
     p.proxy.password = QStringLiteral("s3cret");
-    EXPECT_TRUE(OpenAndWait()->mapArea->ShowsTiles());
+    EXPECT_TRUE(OpenAndWait()->areaMap->ShowsTiles());
     const QString basic = QString::fromLatin1(QByteArray("weather user:s3cret").toBase64());
     EXPECT_TRUE(
         proxy.headerLines().contains(QStringLiteral("Proxy-Authorization: Basic ") + basic));
