@@ -21,7 +21,7 @@
 #include "search/MapBrowserLoader.h"
 #include "search/SearchChildProtocol.h"
 #include "search/SearchProcess.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ Opening OpenInProcess(const sb::Program& program, BenchHost& host) {
     QElapsedTimer clock;
     clock.start();
     sb::MapBrowserFactory* browsers = sb::search::LoadMapBrowserFactory(program.programFolder);
-    auto dialog = std::make_unique<sb::frmSearch>(program, host, browsers, &host.window);
+    auto dialog = std::make_unique<sb::StationSearchDialog>(program, host, browsers, &host.window);
     dialog->show();
     dialog->activateWindow();
     dialog->Text1->setFocus();

@@ -13,9 +13,9 @@
 #include "alerts/AlertNotice.h"
 #include "app/Translations.h"
 #include "gui/options/OptionsFixture.h"
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 #include "options/GeneralPage.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 #include "settings/IniOpenSave.h"
 #include "tray/frmTray.h"
 
@@ -60,7 +60,7 @@ TEST_F(TranslatedWindows, OptionsDialogShowsTheLanguageAndStoresTheEnglishValue)
 
 TEST_F(TranslatedWindows, SearchDialogShowsTheLanguage) {
     Open();
-    frmSearch search(p, *dialog, nullptr, dialog.get());
+    StationSearchDialog search(p, *dialog, nullptr, dialog.get());
     EXPECT_EQ(search.windowTitle(), Expected("Station Search - Stormbell Alerts",
                                              "Búsqueda de estaciones - Stormbell Alerts"));
     EXPECT_EQ(search.Label1->text(), Expected("Ready.", "Listo."));
@@ -68,7 +68,7 @@ TEST_F(TranslatedWindows, SearchDialogShowsTheLanguage) {
 }
 
 TEST_F(TranslatedWindows, AboutBoxShowsTheLanguage) {
-    frmAbout about(p, nullptr);
+    AboutDialog about(p, nullptr);
     EXPECT_EQ(about.windowTitle(),
               Expected("About Stormbell Alerts", "Acerca de Stormbell Alerts"));
     EXPECT_EQ(about.Label7->text(),

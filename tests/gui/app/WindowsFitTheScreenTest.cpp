@@ -14,7 +14,7 @@
 #include "core/modMain.h"
 #include "gui/options/OptionsFixture.h"
 #include "links/AboutBox.h"
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 #include "options/ShowOptions.h"
 #include "platform/QtUserPrompts.h"
 #include "search/ShowSearch.h"
@@ -170,7 +170,7 @@ Shown About(WindowsFitTheScreen& f) {
 }
 
 Shown Licences(WindowsFitTheScreen& f) {
-    frmAbout about(f.p);
+    AboutDialog about(f.p);
     about.show();
     return ShownModal([&] { about.lblLicences_Click(); });
 }

@@ -15,9 +15,9 @@
 #include <QTextTable>
 #include <QTimer>
 
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
-#include "links/frmAbout.h"
-#include "links/frmLicences.h"
+#include "links/LicencesDialog.h"
 #include "support/FakeSeams.h"
 #include "support/ShownTexts.h"
 #include "support/TestLanguages.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     test::TestProgram t;
-    std::optional<frmAbout> box;
+    std::optional<AboutDialog> box;
 };
 
 TEST_F(AboutBoxTest, ShowsTheProgramTheMakerAndTheCredit) {
@@ -102,7 +102,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
     }
     test::TestProgram t;
-    std::optional<frmAbout> box;
+    std::optional<AboutDialog> box;
 };
 
 // The credit names the service the alerts come from and the place data's source, and a
@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The credit's words are the box's own texts, so a translation reaches every one of them.
 TEST_P(AboutBoxCredit, EveryCreditTextIsTranslated) {
-    const test::MarkingTranslator translator("sb::frmAbout");
-    frmAbout translated(t.program);
+    const test::MarkingTranslator translator("sb::AboutDialog");
+    AboutDialog translated(t.program);
     for (QLabel* label :
          {translated.Label5, translated.Label6, static_cast<QLabel*>(translated.lblCredit),
           translated.Label7, translated.lblTerritoryData})
@@ -156,14 +156,14 @@ TEST_F(AboutBoxTest, KeepsAScreenshot) {
 TEST(AboutBoxText, ShowsMarkupInSettingsAsPlainText) {
     test::TestProgram t;
     t.program.addresses.copyright = QStringLiteral("<b>Brightfold</b>");
-    frmAbout box(t.program);
+    AboutDialog box(t.program);
     EXPECT_EQ(box.Label2->textFormat(), Qt::PlainText);
     EXPECT_EQ(box.Label2->text(), "<b>Brightfold</b>");
 }
 
 struct LinkCase {
     const char* name;
-    ClickableLabel* frmAbout::*control;
+    ClickableLabel* AboutDialog::*control;
     const char* opened;
 };
 
@@ -177,9 +177,9 @@ TEST_P(AboutBoxLinks, AClickOpensItsAddressOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Links, AboutBoxLinks,
-    ::testing::Values(LinkCase{"WebAddress", &frmAbout::Label3, "http://www.brightfold.example"},
-                      LinkCase{"EMail", &frmAbout::Label4, "mailto:support@brightfold.example"},
-                      LinkCase{"CreditPicture", &frmAbout::Image2, "https://www.weather.gov/"}),
+    ::testing::Values(LinkCase{"WebAddress", &AboutDialog::Label3, "http://www.brightfold.example"},
+                      LinkCase{"EMail", &AboutDialog::Label4, "mailto:support@brightfold.example"},
+                      LinkCase{"CreditPicture", &AboutDialog::Image2, "https://www.weather.gov/"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, LinksOpenTheTextShownAtTheClick) {
@@ -242,7 +242,7 @@ TEST_F(AboutBoxTest, TheLicencesLinkShowsTheLicenceAndTheNotices) {
     QString notices;
     bool readOnly = false;
     QTimer::singleShot(0, box->lblLicences, [&] {
-        auto* shown = qobject_cast<frmLicences*>(QApplication::activeModalWidget());
+        auto* shown = qobject_cast<LicencesDialog*>(QApplication::activeModalWidget());
         if (!shown) return;
         for (int i = 0; i < shown->Tabs->count(); ++i) tabs << shown->Tabs->tabText(i);
         licence = shown->txtLicence->toPlainText();
@@ -271,7 +271,7 @@ protected:
     QTextBrowser& Notices() { return *window.txtNotices; }
 
     test::TestProgram t;
-    frmLicences window{t.program};
+    LicencesDialog window{t.program};
 };
 
 // The notices are Markdown: shown, they are headings, a table and links, never the marks,

@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
-#include "links/frmAbout.h"
 #include "options/frmOptions.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
@@ -86,7 +86,7 @@ TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
 }
 
 TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
-    frmAbout box(p);
+    AboutDialog box(p);
     EXPECT_EQ(box.Label3->isVisibleTo(&box), HasSite());
     EXPECT_EQ(box.Label4->isVisibleTo(&box), HasEmail());
     EXPECT_TRUE(box.Image2->isVisibleTo(&box)) << "the data service's credit stays";

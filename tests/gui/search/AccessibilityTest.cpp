@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
-#include "search/frmSearch.h"
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
+#include "search/StationSearchDialog.h"
 #include "support/AccessibilityWalk.h"
 #include "support/FakeSeams.h"
 
@@ -58,7 +58,7 @@ protected:
     test::TestProgram t;
     test::FakeStationHost host;
     StandInMaps maps;
-    frmSearch dialog{t.program, host, &maps};
+    StationSearchDialog dialog{t.program, host, &maps};
 };
 
 TEST_F(SearchAccessibility, EveryControlIsNamedAndReachedByTab) {
@@ -89,7 +89,7 @@ TEST_F(SearchAccessibility, AltEFocusesTheSearchBox) {
 
 TEST(ChooseAccessibility, EveryControlIsNamedAndReachedByTab) {
     QString selected;
-    frmSearchChoose choice({"Springfield, IL", "Springfield, MO"}, QIcon(), selected, nullptr);
+    StationChoiceDialog choice({"Springfield, IL", "Springfield, MO"}, QIcon(), selected, nullptr);
     ShowActive(choice);
     test::ExpectNamedAndReachable(choice);
 }

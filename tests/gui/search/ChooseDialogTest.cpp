@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
 
 namespace sb {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 class ChooseDialogTest : public ::testing::Test {
 protected:
     QString selected;
-    frmSearchChoose dialog{
+    StationChoiceDialog dialog{
         {"New York, NY", "New York Mills, MN", "Newark, NJ"}, QIcon(), selected, nullptr};
     QTreeWidgetItem* Row(int i) { return dialog.LocationList->topLevelItem(i); }
     void PressEnter() {

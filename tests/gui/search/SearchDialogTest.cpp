@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
-#include "search/frmSearch.h"
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
+#include "search/StationSearchDialog.h"
 #include "support/TestLanguages.h"
 
 namespace sb {
@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fixture.ready());
         host.window.show();
-        dialog = std::make_unique<frmSearch>(fixture.program, host, nullptr, &host.window);
+        dialog =
+            std::make_unique<StationSearchDialog>(fixture.program, host, nullptr, &host.window);
         dialog->show();
     }
     void Search(const QString& text) {
@@ -49,7 +50,7 @@ protected:
 
     SearchFixture fixture;
     FakeStationHost host;
-    std::unique_ptr<frmSearch> dialog;
+    std::unique_ptr<StationSearchDialog> dialog;
 };
 
 TEST_F(SearchDialogTest, OpensEmptyAndReady) {
@@ -76,7 +77,7 @@ TEST_P(SearchHeaders, ShowWholeBeforeTheFirstSearch) {
     if (*GetParam().language) ASSERT_TRUE(language.loaded());
     SearchFixture fixture;
     FakeStationHost host;
-    frmSearch dialog(fixture.program, host, nullptr, &host.window);
+    StationSearchDialog dialog(fixture.program, host, nullptr, &host.window);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QHeaderView* header = dialog.StationList->header();
@@ -173,7 +174,7 @@ TEST_F(SearchDialogTest, EnterInAnEmptyListDoesNothing) {
 
 TEST_F(SearchDialogTest, PlaceNameGoesThroughTheChoiceDialog) {
     QStringList offered;
-    test::WhenModalShown<frmSearchChoose>([&offered](frmSearchChoose* choice) {
+    test::WhenModalShown<StationChoiceDialog>([&offered](StationChoiceDialog* choice) {
         for (int i = 0; i < choice->LocationList->topLevelItemCount(); ++i)
             offered << choice->LocationList->topLevelItem(i)->text(0);
         choice->Command3->click();  // the first row, selected when the dialog opens
@@ -187,8 +188,8 @@ TEST_F(SearchDialogTest, PlaceNameGoesThroughTheChoiceDialog) {
 }
 
 TEST_F(SearchDialogTest, CancelledChoiceFindsNothing) {
-    test::WhenModalShown<frmSearchChoose>(
-        [](frmSearchChoose* choice) { choice->Command2->click(); });
+    test::WhenModalShown<StationChoiceDialog>(
+        [](StationChoiceDialog* choice) { choice->Command2->click(); });
     Search("Springfield");
     EXPECT_EQ(dialog->Label1->text(), "0 weather stations found.");
     EXPECT_EQ(Rows(), 0);

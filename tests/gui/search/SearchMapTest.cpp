@@ -16,7 +16,7 @@
 #include "config/BuildConfig.h"
 #include "search/MapBrowserLoader.h"
 #include "search/MapPage.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 #include "settings/AddressSettings.h"
 
 namespace sb {
@@ -38,7 +38,8 @@ protected:
         factory = search::LoadMapBrowserFactory(test::ProgramDir());
         ASSERT_NE(factory, nullptr);
         host.window.show();
-        dialog = std::make_unique<frmSearch>(fixture.program, host, factory, &host.window);
+        dialog =
+            std::make_unique<StationSearchDialog>(fixture.program, host, factory, &host.window);
         dialog->show();
         ASSERT_NE(dialog->WebBrowser, nullptr);
     }
@@ -80,7 +81,7 @@ protected:
     SearchFixture fixture;
     FakeStationHost host;
     MapBrowserFactory* factory = nullptr;
-    std::unique_ptr<frmSearch> dialog;
+    std::unique_ptr<StationSearchDialog> dialog;
 };
 
 TEST_F(SearchMapTest, BrowserSitsAboveTheListWithItsSize) {

@@ -18,7 +18,7 @@
 #include "search/SearchChildProtocol.h"
 #include "search/SearchProcess.h"
 #include "search/ShowSearch.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 #include "support/TestEnvironment.h"
 
 namespace sb {
@@ -195,7 +195,7 @@ TEST_P(SearchProcessFailure, LeavesASearchWithoutTheMapAndTheBoxUsable) {
     QString note;
     bool hasMap = true;
     bool windowEnabled = false;
-    test::WhenModalShown<frmSearch>([&](frmSearch* dialog) {
+    test::WhenModalShown<StationSearchDialog>([&](StationSearchDialog* dialog) {
         note = dialog->MapNote != nullptr ? dialog->MapNote->text() : QString();
         hasMap = dialog->WebBrowser != nullptr;
         windowEnabled = host.window.isEnabled();

@@ -1,4 +1,4 @@
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,10 +12,10 @@
 
 namespace sb {
 
-frmSearchChoose::frmSearchChoose(const QStringList& rows, const QIcon& locationIcon,
-                                 QString& selectedLocation, QWidget* owner)
+StationChoiceDialog::StationChoiceDialog(const QStringList& rows, const QIcon& locationIcon,
+                                         QString& selectedLocation, QWidget* owner)
     : QDialog(owner), selectedLocation_(selectedLocation) {
-    setObjectName(QStringLiteral("frmSearchChoose"));
+    setObjectName(QStringLiteral("StationChoiceDialog"));
     setWindowTitle(tr("Choose Location - Stormbell Alerts"));
     Label25 =
         new QLabel(tr("More than one location matched your search.  Please "
@@ -52,22 +52,23 @@ frmSearchChoose::frmSearchChoose(const QStringList& rows, const QIcon& locationI
     layout->addLayout(buttons);
     resize(420, 320);
 
-    connect(Command3, &QPushButton::clicked, this, &frmSearchChoose::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmSearchChoose::Command2_Click);
-    connect(LocationList, &QTreeWidget::itemDoubleClicked, this, &frmSearchChoose::Command3_Click);
+    connect(Command3, &QPushButton::clicked, this, &StationChoiceDialog::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &StationChoiceDialog::Command2_Click);
+    connect(LocationList, &QTreeWidget::itemDoubleClicked, this,
+            &StationChoiceDialog::Command3_Click);
     LocationList->installEventFilter(this);
 }
 
-void frmSearchChoose::Command3_Click() {
+void StationChoiceDialog::Command3_Click() {
     QTreeWidgetItem* item = LocationList->currentItem();
     if (item == nullptr || !item->isSelected()) return;  // no row chosen: nothing to do
     selectedLocation_ = QString::number(LocationList->indexOfTopLevelItem(item));
     accept();
 }
 
-void frmSearchChoose::Command2_Click() { reject(); }
+void StationChoiceDialog::Command2_Click() { reject(); }
 
-bool frmSearchChoose::eventFilter(QObject* watched, QEvent* event) {
+bool StationChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LocationList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -78,7 +79,7 @@ bool frmSearchChoose::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void frmSearchChoose::showEvent(QShowEvent* event) {
+void StationChoiceDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     LocationList->setFocus();
 }

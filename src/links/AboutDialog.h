@@ -13,10 +13,10 @@ class ClickableLabel;
 
 // The About box: name and version, the maker's copyright and contact links, and the credit
 // of the weather data service and of the place data.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(Program& program, QWidget* parent = nullptr);
+    explicit AboutDialog(Program& program, QWidget* parent = nullptr);
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -31,7 +31,7 @@ public:
     QFrame* Shape1 = nullptr;
     QLabel* Label7 = nullptr;               // the place data's credit, as its licence asks
     QLabel* lblTerritoryData = nullptr;     // the same for the territories' place data
-    ClickableLabel* lblLicences = nullptr;  // opens frmLicences
+    ClickableLabel* lblLicences = nullptr;  // opens LicencesDialog
     QPushButton* Command1 = nullptr;
 
     void Command1_Click();

@@ -1,4 +1,4 @@
-#include "links/frmLicences.h"
+#include "links/LicencesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -75,8 +75,9 @@ QTextBrowser* MakeNoticesText(QWidget* parent, const QString& name, const QStrin
 
 }  // namespace
 
-frmLicences::frmLicences(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
-    setObjectName(QStringLiteral("frmLicences"));
+LicencesDialog::LicencesDialog(Program& program, QWidget* parent)
+    : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("LicencesDialog"));
     setWindowTitle(tr("Licences - Stormbell Alerts"));
     Tabs = new QTabWidget(this);
     Tabs->setObjectName(QStringLiteral("Tabs"));
@@ -93,12 +94,13 @@ frmLicences::frmLicences(Program& program, QWidget* parent) : QDialog(parent), p
     layout->addWidget(Tabs, 1);
     layout->addWidget(Buttons);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(txtNotices, &QTextBrowser::anchorClicked, this, &frmLicences::txtNotices_AnchorClicked);
+    connect(txtNotices, &QTextBrowser::anchorClicked, this,
+            &LicencesDialog::txtNotices_AnchorClicked);
 }
 
 // The notices point at LICENSE beside them in the repository; here that is the other tab.
 // Any other link without an address of its own leads nowhere outside the repository.
-void frmLicences::txtNotices_AnchorClicked(const QUrl& link) {
+void LicencesDialog::txtNotices_AnchorClicked(const QUrl& link) {
     if (link.isRelative()) {
         if (link.path() == QStringLiteral("LICENSE")) Tabs->setCurrentWidget(txtLicence);
         return;

@@ -1,4 +1,4 @@
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -10,8 +10,8 @@
 #include "Artwork.h"
 #include "config/BuildConfig.h"
 #include "links/ClickableLabel.h"
+#include "links/LicencesDialog.h"
 #include "links/WebLinks.h"
-#include "links/frmLicences.h"
 #include "platform/WindowPlacement.h"
 #include "settings/AddressSettings.h"
 
@@ -48,8 +48,8 @@ QFrame* MakeFrame(QWidget* parent, const QString& objectName, QFrame::Shape shap
 
 }  // namespace
 
-frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
-    setObjectName(QStringLiteral("frmAbout"));
+AboutDialog::AboutDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(tr("About Stormbell Alerts"));
     CreateControls();
     LayOut();
@@ -57,7 +57,7 @@ frmAbout::frmAbout(Program& program, QWidget* parent) : QDialog(parent), program
     Describe();
 }
 
-void frmAbout::CreateControls() {
+void AboutDialog::CreateControls() {
     const AddressSettings& a = program_.addresses;
     Image1 = MakeLabel(this, QStringLiteral("Image1"));
     Image1->setPixmap(artwork::ProgramIcon().pixmap(kIconSize, kIconSize));
@@ -109,7 +109,7 @@ void frmAbout::CreateControls() {
     Command1->setFocus();
 }
 
-void frmAbout::LayOut() {
+void AboutDialog::LayOut() {
     auto* names = new QVBoxLayout;
     for (QLabel* label :
          {Label1, Label2, static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)})
@@ -145,17 +145,17 @@ void frmAbout::LayOut() {
     Label6->setFixedWidth(Label5->sizeHint().width());
 }
 
-void frmAbout::Connect() {
-    connect(Command1, &QPushButton::clicked, this, &frmAbout::Command1_Click);
-    connect(Label3, &ClickableLabel::clicked, this, &frmAbout::Label3_Click);
-    connect(Label4, &ClickableLabel::clicked, this, &frmAbout::Label4_Click);
-    connect(Image2, &ClickableLabel::clicked, this, &frmAbout::Image2_Click);
-    connect(lblCredit, &ClickableLabel::clicked, this, &frmAbout::Image2_Click);
-    connect(lblLicences, &ClickableLabel::clicked, this, &frmAbout::lblLicences_Click);
+void AboutDialog::Connect() {
+    connect(Command1, &QPushButton::clicked, this, &AboutDialog::Command1_Click);
+    connect(Label3, &ClickableLabel::clicked, this, &AboutDialog::Label3_Click);
+    connect(Label4, &ClickableLabel::clicked, this, &AboutDialog::Label4_Click);
+    connect(Image2, &ClickableLabel::clicked, this, &AboutDialog::Image2_Click);
+    connect(lblCredit, &ClickableLabel::clicked, this, &AboutDialog::Image2_Click);
+    connect(lblLicences, &ClickableLabel::clicked, this, &AboutDialog::lblLicences_Click);
 }
 
 // The links' texts name them, but not what they do; the credit picture has no text at all.
-void frmAbout::Describe() {
+void AboutDialog::Describe() {
     Label3->setAccessibleDescription(tr("Opens the maker's web site"));
     Label4->setAccessibleDescription(tr("Writes an e-mail to the maker"));
     Image2->setAccessibleName(lblCredit->text());
@@ -164,28 +164,28 @@ void frmAbout::Describe() {
         tr("Shows the program's licence and the third-party notices"));
 }
 
-void frmAbout::Command1_Click() { accept(); }
+void AboutDialog::Command1_Click() { accept(); }
 
 // The labels' own texts, so the address opened is always the one shown.
-void frmAbout::Label3_Click() { weblinks::OpenUrl(program_, Label3->text()); }
-void frmAbout::Label4_Click() { weblinks::OpenUrl(program_, "mailto:" + Label4->text()); }
-void frmAbout::Image2_Click() {
+void AboutDialog::Label3_Click() { weblinks::OpenUrl(program_, Label3->text()); }
+void AboutDialog::Label4_Click() { weblinks::OpenUrl(program_, "mailto:" + Label4->text()); }
+void AboutDialog::Image2_Click() {
     weblinks::OpenUrl(program_, weblinks::WeatherServiceLogoUrl(program_.addresses));
 }
 
-void frmAbout::lblLicences_Click() {
-    frmLicences licences(program_, this);
+void AboutDialog::lblLicences_Click() {
+    LicencesDialog licences(program_, this);
     platform::PlaceOnPointerScreen(licences);
     licences.exec();
 }
 
-void frmAbout::done(int result) {
+void AboutDialog::done(int result) {
     QDialog::done(result);
     Form_Unload();
 }
 
 // OK and the close box both end here; the caller releases the box once exec() returns.
-void frmAbout::Form_Unload() {
+void AboutDialog::Form_Unload() {
     hide();
     QCoreApplication::processEvents();
 }

@@ -21,13 +21,13 @@ namespace sb {
 
 // The station search: finds a place, lists its stations with a map, and hands the chosen
 // station to the Options dialog's station box.
-class frmSearch : public QDialog {
+class StationSearchDialog : public QDialog {
     Q_OBJECT
 public:
     // mapBrowsers may be nullptr: the dialog then shows no map.
-    frmSearch(const Program& program, StationSearchHost& host, MapBrowserFactory* mapBrowsers,
-              QWidget* owner = nullptr);
-    ~frmSearch() override;
+    StationSearchDialog(const Program& program, StationSearchHost& host,
+                        MapBrowserFactory* mapBrowsers, QWidget* owner = nullptr);
+    ~StationSearchDialog() override;
 
     QLabel* Label25 = nullptr;
     QLineEdit* Text1 = nullptr;

@@ -13,10 +13,10 @@ namespace sb {
 
 // The program's licence and the third-party notices, read-only, one tab each. The notices
 // are Markdown, shown formatted; their web links open in the desktop's browser.
-class frmLicences : public QDialog {
+class LicencesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLicences(Program& program, QWidget* parent = nullptr);
+    explicit LicencesDialog(Program& program, QWidget* parent = nullptr);
 
     QTabWidget* Tabs = nullptr;
     QPlainTextEdit* txtLicence = nullptr;

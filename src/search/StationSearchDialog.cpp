@@ -1,4 +1,4 @@
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,7 +20,7 @@
 #include "search/MapBrowserLoader.h"
 #include "search/MapPage.h"
 #include "search/SearchWidgets.h"
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
 
 namespace sb {
 namespace {
@@ -78,23 +78,23 @@ bool IsPlainDownKey(QEvent* event) {
 
 }  // namespace
 
-frmSearch::frmSearch(const Program& program, StationSearchHost& host,
-                     MapBrowserFactory* mapBrowsers, QWidget* owner)
+StationSearchDialog::StationSearchDialog(const Program& program, StationSearchHost& host,
+                                         MapBrowserFactory* mapBrowsers, QWidget* owner)
     : QDialog(owner), program_(program), host_(host) {
-    setObjectName(QStringLiteral("frmSearch"));
+    setObjectName(QStringLiteral("StationSearchDialog"));
     setWindowTitle(tr("Station Search - Stormbell Alerts"));
     ImageList1 = {artwork::FeedSourceIcon(), artwork::StationIcon(), artwork::LocationIcon()};
     BuildControls();
     Form_Load(mapBrowsers);
 }
 
-frmSearch::~frmSearch() {
+StationSearchDialog::~StationSearchDialog() {
     CityClickedTimer->stop();
     // The web view goes first, while the dialog it reports to is still whole.
     if (WebBrowser != nullptr) delete WebBrowser->Widget();
 }
 
-void frmSearch::BuildControls() {
+void StationSearchDialog::BuildControls() {
     Label25 =
         new QLabel(tr("&Enter the name or zip code of your city below and click \"Search\"."));
     Label25->setObjectName(QStringLiteral("Label25"));
@@ -134,20 +134,20 @@ void frmSearch::BuildControls() {
     layout->addLayout(buttons);
     resize(640, 620);
 
-    connect(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
-    connect(Text1, &QLineEdit::returnPressed, this, &frmSearch::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmSearch::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
-    connect(StationList, &QTreeWidget::itemClicked, this, &frmSearch::CenterMapOn);
+    connect(Command1, &QPushButton::clicked, this, &StationSearchDialog::Command1_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, &StationSearchDialog::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &StationSearchDialog::Command3_Click);
+    connect(Command2, &QPushButton::clicked, this, &StationSearchDialog::Command2_Click);
+    connect(StationList, &QTreeWidget::itemClicked, this, &StationSearchDialog::CenterMapOn);
     connect(StationList, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (StationList->topLevelItemCount() > 0) Command3_Click();
     });
-    connect(CityClickedTimer, &QTimer::timeout, this, &frmSearch::CityClickedTimer_Timer);
+    connect(CityClickedTimer, &QTimer::timeout, this, &StationSearchDialog::CityClickedTimer_Timer);
     StationList->installEventFilter(this);
     Text1->installEventFilter(this);
 }
 
-void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
+void StationSearchDialog::Form_Load(MapBrowserFactory* mapBrowsers) {
     auto* mapLayout = new QVBoxLayout(mashupbrowser);
     mapLayout->setContentsMargins(0, 0, 0, 0);
     WebBrowser =
@@ -171,7 +171,7 @@ void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
 
 // The list holds every station the map shows and is the keyboard's way to them: Tab goes
 // from the search box over the map into the list, whatever order the widgets came in.
-void frmSearch::NameControls() {
+void StationSearchDialog::NameControls() {
     StationList->setAccessibleName(tr("Weather stations"));
     StationList->setAccessibleDescription(
         tr("The stations found, as on the map; Enter chooses the selected station"));
@@ -193,7 +193,7 @@ void frmSearch::NameControls() {
 
 // Before the first search only the headers are there to fit: none is cut, whatever the
 // language makes of it.
-void frmSearch::SetInitialColumnWidths() {
+void StationSearchDialog::SetInitialColumnWidths() {
     const int extra = search::TwipsToPixels(this, kColumnExtraTwips, Qt::Horizontal);
     const int first = StationList->header()->defaultSectionSize() + extra;
     const int planned[] = {first, first + extra, first};
@@ -202,7 +202,7 @@ void frmSearch::SetInitialColumnWidths() {
             column, std::max(planned[column], StationList->header()->sectionSizeHint(column)));
 }
 
-search::SearchContext frmSearch::Context() {
+search::SearchContext StationSearchDialog::Context() {
     return {program_,
             [this](const QString& text) {
                 if (!closed_) Label1->setText(tr(qUtf8Printable(text)));
@@ -210,7 +210,7 @@ search::SearchContext frmSearch::Context() {
             [this] { return closed_; }};
 }
 
-void frmSearch::Command1_Click() {
+void StationSearchDialog::Command1_Click() {
     if (searching_ || closed_ || Text1->text().trimmed().isEmpty()) return;
     searching_ = true;
     PrepareSearch();
@@ -219,7 +219,7 @@ void frmSearch::Command1_Click() {
     searching_ = false;
 }
 
-void frmSearch::PrepareSearch() {
+void StationSearchDialog::PrepareSearch() {
     if (QComboBox* combo = host_.StationCombo()) combo->setEnabled(false);
     setCursor(Qt::WaitCursor);
     SetSearchControlsEnabled(false);
@@ -230,7 +230,7 @@ void frmSearch::PrepareSearch() {
     StationList->clear();
 }
 
-void frmSearch::RunSearch(const QString& text) {
+void StationSearchDialog::RunSearch(const QString& text) {
     const search::SearchContext context = Context();
     const search::LocationOutcome location = search::FindLocationCode(
         context, text,
@@ -252,7 +252,7 @@ void frmSearch::RunSearch(const QString& text) {
     FillStationList();
 }
 
-void frmSearch::EndSearch() {
+void StationSearchDialog::EndSearch() {
     SetSearchControlsEnabled(true);
     const bool hasRows = StationList->topLevelItemCount() > 0;
     Command3->setEnabled(hasRows);
@@ -271,19 +271,20 @@ void frmSearch::EndSearch() {
     Text1->selectAll();
 }
 
-void frmSearch::SetSearchControlsEnabled(bool enabled) {
+void StationSearchDialog::SetSearchControlsEnabled(bool enabled) {
     for (QWidget* control : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
                              static_cast<QWidget*>(Text1), static_cast<QWidget*>(StationList)})
         control->setEnabled(enabled);
 }
 
-std::optional<int> frmSearch::ChooseLocation(const QList<search::LocationMatch>& offered) {
+std::optional<int> StationSearchDialog::ChooseLocation(
+    const QList<search::LocationMatch>& offered) {
     selectedLocation.clear();
     QStringList rows;
     for (const search::LocationMatch& match : offered) rows << search::ChoiceRowText(match);
     unsetCursor();
     if (!rows.isEmpty()) {
-        frmSearchChoose choice(rows, ImageList1.value(2), selectedLocation, this);
+        StationChoiceDialog choice(rows, ImageList1.value(2), selectedLocation, this);
         platform::PlaceOnPointerScreen(choice);
         choice.exec();
         QCoreApplication::processEvents();
@@ -294,7 +295,7 @@ std::optional<int> frmSearch::ChooseLocation(const QList<search::LocationMatch>&
     return ok ? std::optional<int>(row) : std::nullopt;
 }
 
-bool frmSearch::PublishMap(const QString& xmlText) {
+bool StationSearchDialog::PublishMap(const QString& xmlText) {
     const QString userFolder = program_.userFiles.UserFolder;
     if (!search::WriteMapPage(userFolder, xmlText, program_.addresses.mapTileUrl)) return false;
     if (WebBrowser != nullptr && !closed_)
@@ -304,7 +305,7 @@ bool frmSearch::PublishMap(const QString& xmlText) {
 
 // Waits, with events processed, until the page has loaded, the dialog closed or the limit
 // passed.
-void frmSearch::WaitForBrowser() {
+void StationSearchDialog::WaitForBrowser() {
     if (WebBrowser == nullptr || !WebBrowser->Busy()) return;
     QEventLoop loop;
     QTimer poll;
@@ -316,7 +317,7 @@ void frmSearch::WaitForBrowser() {
     loop.exec();
 }
 
-void frmSearch::FillStationList() {
+void StationSearchDialog::FillStationList() {
     if (listing_.Names.size() >= 2) CityClickedTimer->start();
     for (int k = 0; k < listing_.Count(); ++k) {
         auto* item = new QTreeWidgetItem(
@@ -330,12 +331,12 @@ void frmSearch::FillStationList() {
     Command3->setEnabled(true);
 }
 
-int frmSearch::SelectedRow() const {
+int StationSearchDialog::SelectedRow() const {
     const QList<QTreeWidgetItem*> selected = StationList->selectedItems();
     return selected.isEmpty() ? -1 : StationList->indexOfTopLevelItem(selected.first());
 }
 
-void frmSearch::CenterMapOn() {
+void StationSearchDialog::CenterMapOn() {
     if (WebBrowser == nullptr || StationList->topLevelItemCount() == 0) return;
     const int k = SelectedRow();
     if (k < 0) return;
@@ -344,20 +345,21 @@ void frmSearch::CenterMapOn() {
     if (markup) WebBrowser->SetElementHtml(search::kCenterContainer, *markup);
 }
 
-void frmSearch::CityClickedTimer_Timer() {
+void StationSearchDialog::CityClickedTimer_Timer() {
     if (StationList->topLevelItemCount() == 0) {
         CityClickedTimer->stop();
         return;
     }
     if (WebBrowser == nullptr || selectionQueryPending_) return;
     selectionQueryPending_ = true;
-    WebBrowser->ReadElementHtml(search::kSelectionElement,
-                                [self = QPointer<frmSearch>(this)](std::optional<QString> html) {
-                                    if (self) self->SelectMapStation(html);
-                                });
+    WebBrowser->ReadElementHtml(
+        search::kSelectionElement,
+        [self = QPointer<StationSearchDialog>(this)](std::optional<QString> html) {
+            if (self) self->SelectMapStation(html);
+        });
 }
 
-void frmSearch::SelectMapStation(const std::optional<QString>& selection) {
+void StationSearchDialog::SelectMapStation(const std::optional<QString>& selection) {
     selectionQueryPending_ = false;
     if (!selection || closed_) return;
     currentSelection_ = *selection;
@@ -371,7 +373,7 @@ void frmSearch::SelectMapStation(const std::optional<QString>& selection) {
     lastSelection_ = currentSelection_;
 }
 
-void frmSearch::Command3_Click() {
+void StationSearchDialog::Command3_Click() {
     const int k = SelectedRow();
     if (k < 0 || searching_) return;  // nothing chosen: OK does nothing
     hide();
@@ -380,14 +382,14 @@ void frmSearch::Command3_Click() {
     accept();
 }
 
-void frmSearch::ShowMapFailure() {
+void StationSearchDialog::ShowMapFailure() {
     if (MapNote != nullptr)
         MapNote->setText(tr("The map could not be shown; the search works without it."));
 }
 
-void frmSearch::Command2_Click() { reject(); }
+void StationSearchDialog::Command2_Click() { reject(); }
 
-void frmSearch::done(int result) {
+void StationSearchDialog::done(int result) {
     if (closed_) return;
     closed_ = true;  // a search still waiting stops at its next step
     CityClickedTimer->stop();
@@ -397,7 +399,7 @@ void frmSearch::done(int result) {
     if (QComboBox* combo = host_.StationCombo()) combo->setEnabled(true);
 }
 
-bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+bool StationSearchDialog::eventFilter(QObject* watched, QEvent* event) {
     // The focus stays in the search box after a search; Down takes it to the stations found,
     // at the selected one.
     if (watched == Text1 && IsPlainDownKey(event) && StationList->topLevelItemCount() > 0) {
