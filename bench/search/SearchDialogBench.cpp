@@ -32,7 +32,7 @@ class BenchHost final : public sb::StationSearchHost {
 public:
     QWidget* HostWindow() override { return &window; }
     QComboBox* StationCombo() override { return &combo; }
-    void SetCombo1City(const QString&) override {}
+    void SelectStation(const QString&) override {}
     void SetStationsChanged(bool) override {}
     void EnableStationButtons() override {}
     QWidget window;
@@ -82,10 +82,10 @@ Opening OpenInProcess(const sb::Program& program, BenchHost& host) {
     auto dialog = std::make_unique<sb::StationSearchDialog>(program, host, browsers, &host.window);
     dialog->show();
     dialog->activateWindow();
-    dialog->Text1->setFocus();
+    dialog->searchBox->setFocus();
     if (WaitUntil([&dialog] {
-            return dialog->isVisible() && dialog->Text1->hasFocus() &&
-                   (dialog->WebBrowser == nullptr || !dialog->WebBrowser->Busy());
+            return dialog->isVisible() && dialog->searchBox->hasFocus() &&
+                   (dialog->mapBrowser == nullptr || !dialog->mapBrowser->Busy());
         }))
         opening.millis = clock.nsecsElapsed() / 1e6;
     Settle(500);

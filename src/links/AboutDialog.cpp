@@ -59,121 +59,127 @@ AboutDialog::AboutDialog(Program& program, QWidget* parent) : QDialog(parent), p
 
 void AboutDialog::CreateControls() {
     const AddressSettings& a = program_.addresses;
-    Image1 = MakeLabel(this, QStringLiteral("Image1"));
-    Image1->setPixmap(artwork::ProgramIcon().pixmap(kIconSize, kIconSize));
-    Label1 = MakeLabel(this, QStringLiteral("Label1"),
-                       "Stormbell Alerts " + QString::fromLatin1(build::kVersion));
-    Label2 = MakeLabel(this, QStringLiteral("Label2"), a.copyright);
-    Label3 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label3"), a.makerSiteUrl);
-    Label4 = MakeLabel<ClickableLabel>(this, QStringLiteral("Label4"), a.makerEmail);
-    StyleAsLink(Label3);
-    StyleAsLink(Label4);
+    programIcon = MakeLabel(this, QStringLiteral("programIcon"));
+    programIcon->setPixmap(artwork::ProgramIcon().pixmap(kIconSize, kIconSize));
+    versionLabel = MakeLabel(this, QStringLiteral("versionLabel"),
+                             "Stormbell Alerts " + QString::fromLatin1(build::kVersion));
+    copyrightLabel = MakeLabel(this, QStringLiteral("copyrightLabel"), a.copyright);
+    makerSiteLink =
+        MakeLabel<ClickableLabel>(this, QStringLiteral("makerSiteLink"), a.makerSiteUrl);
+    makerEmailLink =
+        MakeLabel<ClickableLabel>(this, QStringLiteral("makerEmailLink"), a.makerEmail);
+    StyleAsLink(makerSiteLink);
+    StyleAsLink(makerEmailLink);
     // A build without the maker's addresses has nothing to link to.
-    Label3->setVisible(!a.makerSiteUrl.isEmpty());
-    Label4->setVisible(!a.makerEmail.isEmpty());
-    Line1 = MakeFrame(this, QStringLiteral("Line1"), QFrame::HLine);
+    makerSiteLink->setVisible(!a.makerSiteUrl.isEmpty());
+    makerEmailLink->setVisible(!a.makerEmail.isEmpty());
+    separatorLine = MakeFrame(this, QStringLiteral("separatorLine"), QFrame::HLine);
     // The credit names the service the alerts really come from.
     const bool nws = UsesNwsSource(a);
-    Label5 =
-        MakeLabel(this, QStringLiteral("Label5"),
+    serviceLabel =
+        MakeLabel(this, QStringLiteral("serviceLabel"),
                   nws ? tr("Stormbell Alerts shows live severe-weather alerts for your stations.")
                       : tr("Stormbell Alerts is powered by real-time WeatherBug weather"));
-    Label6 = MakeLabel(this, QStringLiteral("Label6"),
-                       nws ? tr("Watches, warnings and advisories from weather.gov, as they are "
-                                "issued.")
-                           : tr("stations -- delivering live neighborhood weather reports "
-                                "to you every second of the day."));
-    Label6->setWordWrap(true);
-    Shape1 = MakeFrame(this, QStringLiteral("Shape1"), QFrame::Box);
-    Image2 = MakeLabel<ClickableLabel>(Shape1, QStringLiteral("Image2"));
-    Image2->setPixmap(artwork::CreditPicture());
-    Image2->setCursor(artwork::LinkPointer());
-    lblCredit = MakeLabel<ClickableLabel>(
-        Shape1, QStringLiteral("lblCredit"),
+    serviceDetailLabel =
+        MakeLabel(this, QStringLiteral("serviceDetailLabel"),
+                  nws ? tr("Watches, warnings and advisories from weather.gov, as they are "
+                           "issued.")
+                      : tr("stations -- delivering live neighborhood weather reports "
+                           "to you every second of the day."));
+    serviceDetailLabel->setWordWrap(true);
+    creditFrame = MakeFrame(this, QStringLiteral("creditFrame"), QFrame::Box);
+    creditPicture = MakeLabel<ClickableLabel>(creditFrame, QStringLiteral("creditPicture"));
+    creditPicture->setPixmap(artwork::CreditPicture());
+    creditPicture->setCursor(artwork::LinkPointer());
+    creditLink = MakeLabel<ClickableLabel>(
+        creditFrame, QStringLiteral("creditLink"),
         nws ? tr("Alerts from the National Weather Service") : tr("Weather data feed"));
-    StyleAsLink(lblCredit);
+    StyleAsLink(creditLink);
     // The picture is the keyboard's way to the same address: one Tab stop for one link.
-    lblCredit->setFocusPolicy(Qt::NoFocus);
-    Label7 = MakeLabel(this, QStringLiteral("Label7"),
-                       tr("Place data: GeoNames (geonames.org), CC BY 4.0"));
-    lblTerritoryData =
-        MakeLabel(this, QStringLiteral("lblTerritoryData"),
+    creditLink->setFocusPolicy(Qt::NoFocus);
+    placeDataLabel = MakeLabel(this, QStringLiteral("placeDataLabel"),
+                               tr("Place data: GeoNames (geonames.org), CC BY 4.0"));
+    territoryDataLabel =
+        MakeLabel(this, QStringLiteral("territoryDataLabel"),
                   tr("US territories' place data: SimpleMaps (simplemaps.com), CC BY 4.0"));
-    lblLicences = MakeLabel<ClickableLabel>(this, QStringLiteral("lblLicences"), tr("Licences"));
-    StyleAsLink(lblLicences);
-    Command1 = new QPushButton(tr("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setDefault(true);
+    licencesLink = MakeLabel<ClickableLabel>(this, QStringLiteral("licencesLink"), tr("Licences"));
+    StyleAsLink(licencesLink);
+    okButton = new QPushButton(tr("OK"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
     // The links come first in the Tab order; the box still opens with OK focused, so Enter
     // closes it as it always did.
-    Command1->setFocus();
+    okButton->setFocus();
 }
 
 void AboutDialog::LayOut() {
     auto* names = new QVBoxLayout;
-    for (QLabel* label :
-         {Label1, Label2, static_cast<QLabel*>(Label3), static_cast<QLabel*>(Label4)})
+    for (QLabel* label : {versionLabel, copyrightLabel, static_cast<QLabel*>(makerSiteLink),
+                          static_cast<QLabel*>(makerEmailLink)})
         names->addWidget(label);
     // The links keep room for their focus frame; the lines above them line up with their text.
-    for (QLabel* label : {Label1, Label2}) label->setContentsMargins(Label3->margin(), 0, 0, 0);
+    for (QLabel* label : {versionLabel, copyrightLabel})
+        label->setContentsMargins(makerSiteLink->margin(), 0, 0, 0);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(Image1, 0, Qt::AlignTop);
+    heading->addWidget(programIcon, 0, Qt::AlignTop);
     heading->addSpacing(8);
     heading->addLayout(names, 1);
 
-    auto* credit = new QHBoxLayout(Shape1);
+    auto* credit = new QHBoxLayout(creditFrame);
     credit->addStretch(1);
-    credit->addWidget(Image2, 0, Qt::AlignVCenter);
-    credit->addWidget(lblCredit, 0, Qt::AlignVCenter);
+    credit->addWidget(creditPicture, 0, Qt::AlignVCenter);
+    credit->addWidget(creditLink, 0, Qt::AlignVCenter);
     credit->addStretch(1);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(lblLicences, 0, Qt::AlignVCenter);
+    buttons->addWidget(licencesLink, 0, Qt::AlignVCenter);
     buttons->addStretch(1);
-    buttons->addWidget(Command1);
+    buttons->addWidget(okButton);
 
     auto* page = new QVBoxLayout(this);
     page->addLayout(heading);
-    page->addWidget(Line1);
-    page->addWidget(Label5);
-    page->addWidget(Label6);
-    page->addWidget(Shape1);
-    page->addWidget(Label7);
-    page->addWidget(lblTerritoryData);
+    page->addWidget(separatorLine);
+    page->addWidget(serviceLabel);
+    page->addWidget(serviceDetailLabel);
+    page->addWidget(creditFrame);
+    page->addWidget(placeDataLabel);
+    page->addWidget(territoryDataLabel);
     page->addLayout(buttons);
     page->setSizeConstraint(QLayout::SetFixedSize);
-    Label6->setFixedWidth(Label5->sizeHint().width());
+    serviceDetailLabel->setFixedWidth(serviceLabel->sizeHint().width());
 }
 
 void AboutDialog::Connect() {
-    connect(Command1, &QPushButton::clicked, this, &AboutDialog::Command1_Click);
-    connect(Label3, &ClickableLabel::clicked, this, &AboutDialog::Label3_Click);
-    connect(Label4, &ClickableLabel::clicked, this, &AboutDialog::Label4_Click);
-    connect(Image2, &ClickableLabel::clicked, this, &AboutDialog::Image2_Click);
-    connect(lblCredit, &ClickableLabel::clicked, this, &AboutDialog::Image2_Click);
-    connect(lblLicences, &ClickableLabel::clicked, this, &AboutDialog::lblLicences_Click);
+    connect(okButton, &QPushButton::clicked, this, &AboutDialog::OnOkClicked);
+    connect(makerSiteLink, &ClickableLabel::clicked, this, &AboutDialog::OnMakerSiteClicked);
+    connect(makerEmailLink, &ClickableLabel::clicked, this, &AboutDialog::OnMakerEmailClicked);
+    connect(creditPicture, &ClickableLabel::clicked, this, &AboutDialog::OnCreditClicked);
+    connect(creditLink, &ClickableLabel::clicked, this, &AboutDialog::OnCreditClicked);
+    connect(licencesLink, &ClickableLabel::clicked, this, &AboutDialog::OnLicencesClicked);
 }
 
 // The links' texts name them, but not what they do; the credit picture has no text at all.
 void AboutDialog::Describe() {
-    Label3->setAccessibleDescription(tr("Opens the maker's web site"));
-    Label4->setAccessibleDescription(tr("Writes an e-mail to the maker"));
-    Image2->setAccessibleName(lblCredit->text());
-    Image2->setAccessibleDescription(tr("Opens the weather data service's web site"));
-    lblLicences->setAccessibleDescription(
+    makerSiteLink->setAccessibleDescription(tr("Opens the maker's web site"));
+    makerEmailLink->setAccessibleDescription(tr("Writes an e-mail to the maker"));
+    creditPicture->setAccessibleName(creditLink->text());
+    creditPicture->setAccessibleDescription(tr("Opens the weather data service's web site"));
+    licencesLink->setAccessibleDescription(
         tr("Shows the program's licence and the third-party notices"));
 }
 
-void AboutDialog::Command1_Click() { accept(); }
+void AboutDialog::OnOkClicked() { accept(); }
 
 // The labels' own texts, so the address opened is always the one shown.
-void AboutDialog::Label3_Click() { weblinks::OpenUrl(program_, Label3->text()); }
-void AboutDialog::Label4_Click() { weblinks::OpenUrl(program_, "mailto:" + Label4->text()); }
-void AboutDialog::Image2_Click() {
+void AboutDialog::OnMakerSiteClicked() { weblinks::OpenUrl(program_, makerSiteLink->text()); }
+void AboutDialog::OnMakerEmailClicked() {
+    weblinks::OpenUrl(program_, "mailto:" + makerEmailLink->text());
+}
+void AboutDialog::OnCreditClicked() {
     weblinks::OpenUrl(program_, weblinks::WeatherServiceLogoUrl(program_.addresses));
 }
 
-void AboutDialog::lblLicences_Click() {
+void AboutDialog::OnLicencesClicked() {
     LicencesDialog licences(program_, this);
     platform::PlaceOnPointerScreen(licences);
     licences.exec();
@@ -181,11 +187,11 @@ void AboutDialog::lblLicences_Click() {
 
 void AboutDialog::done(int result) {
     QDialog::done(result);
-    Form_Unload();
+    HideAtOnce();
 }
 
 // OK and the close box both end here; the caller releases the box once exec() returns.
-void AboutDialog::Form_Unload() {
+void AboutDialog::HideAtOnce() {
     hide();
     QCoreApplication::processEvents();
 }

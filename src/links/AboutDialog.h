@@ -18,28 +18,28 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(Program& program, QWidget* parent = nullptr);
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    ClickableLabel* Label3 = nullptr;  // the maker's web address
-    ClickableLabel* Label4 = nullptr;  // the maker's e-mail address
-    QFrame* Line1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    ClickableLabel* Image2 = nullptr;     // the data service's credit picture
-    ClickableLabel* lblCredit = nullptr;  // the data service's name beside it
-    QFrame* Shape1 = nullptr;
-    QLabel* Label7 = nullptr;               // the place data's credit, as its licence asks
-    QLabel* lblTerritoryData = nullptr;     // the same for the territories' place data
-    ClickableLabel* lblLicences = nullptr;  // opens LicencesDialog
-    QPushButton* Command1 = nullptr;
+    QLabel* programIcon = nullptr;
+    QLabel* versionLabel = nullptr;
+    QLabel* copyrightLabel = nullptr;
+    ClickableLabel* makerSiteLink = nullptr;   // the maker's web address
+    ClickableLabel* makerEmailLink = nullptr;  // the maker's e-mail address
+    QFrame* separatorLine = nullptr;
+    QLabel* serviceLabel = nullptr;
+    QLabel* serviceDetailLabel = nullptr;
+    ClickableLabel* creditPicture = nullptr;  // the data service's credit picture
+    ClickableLabel* creditLink = nullptr;     // the data service's name beside it
+    QFrame* creditFrame = nullptr;
+    QLabel* placeDataLabel = nullptr;        // the place data's credit, as its licence asks
+    QLabel* territoryDataLabel = nullptr;    // the same for the territories' place data
+    ClickableLabel* licencesLink = nullptr;  // opens LicencesDialog
+    QPushButton* okButton = nullptr;
 
-    void Command1_Click();
-    void Label3_Click();
-    void Label4_Click();
-    void Image2_Click();
-    void lblLicences_Click();
-    void Form_Unload();
+    void OnOkClicked();
+    void OnMakerSiteClicked();
+    void OnMakerEmailClicked();
+    void OnCreditClicked();
+    void OnLicencesClicked();
+    void HideAtOnce();
 
 protected:
     void done(int result) override;

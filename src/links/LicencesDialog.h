@@ -18,12 +18,12 @@ class LicencesDialog : public QDialog {
 public:
     explicit LicencesDialog(Program& program, QWidget* parent = nullptr);
 
-    QTabWidget* Tabs = nullptr;
-    QPlainTextEdit* txtLicence = nullptr;
-    QTextBrowser* txtNotices = nullptr;
-    QDialogButtonBox* Buttons = nullptr;
+    QTabWidget* tabs = nullptr;
+    QPlainTextEdit* licenceText = nullptr;
+    QTextBrowser* noticesText = nullptr;
+    QDialogButtonBox* buttons = nullptr;
 
-    void txtNotices_AnchorClicked(const QUrl& link);
+    void OnNoticeLinkClicked(const QUrl& link);
 
 private:
     Program& program_;

@@ -265,7 +265,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void frmOptions::SetCombo1City(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }
+void frmOptions::SelectStation(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }
 
 QComboBox* frmOptions::StationCombo() { return StationsFrame->Combo1; }
 

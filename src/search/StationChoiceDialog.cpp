@@ -17,62 +17,61 @@ StationChoiceDialog::StationChoiceDialog(const QStringList& rows, const QIcon& l
     : QDialog(owner), selectedLocation_(selectedLocation) {
     setObjectName(QStringLiteral("StationChoiceDialog"));
     setWindowTitle(tr("Choose Location - Stormbell Alerts"));
-    Label25 =
+    promptLabel =
         new QLabel(tr("More than one location matched your search.  Please "
                       "select the desired location below and click \"OK\"."));
-    Label25->setObjectName(QStringLiteral("Label25"));
-    Label25->setWordWrap(true);
-    LocationList = new QTreeWidget;
-    LocationList->setObjectName(QStringLiteral("LocationList"));
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setWordWrap(true);
+    locationList = new QTreeWidget;
+    locationList->setObjectName(QStringLiteral("locationList"));
     // A list takes no name from a label; the text above it asks the question.
-    LocationList->setAccessibleName(tr("Matching locations"));
-    LocationList->setAccessibleDescription(Label25->text());
-    LocationList->setRootIsDecorated(false);
-    LocationList->setHeaderLabels({tr("Location Name")});
+    locationList->setAccessibleName(tr("Matching locations"));
+    locationList->setAccessibleDescription(promptLabel->text());
+    locationList->setRootIsDecorated(false);
+    locationList->setHeaderLabels({tr("Location Name")});
     for (const QString& text : rows) {
-        auto* item = new QTreeWidgetItem(LocationList, {text});
+        auto* item = new QTreeWidgetItem(locationList, {text});
         item->setIcon(0, locationIcon);
     }
-    search::ResizeListViewColumns(LocationList);
-    if (LocationList->topLevelItemCount() > 0)
-        LocationList->setCurrentItem(LocationList->topLevelItem(0));
-    Command3 = new QPushButton(tr("OK"));
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command2 = new QPushButton(tr("Cancel"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* button : {Command3, Command2}) button->setAutoDefault(false);
+    search::ResizeListViewColumns(locationList);
+    if (locationList->topLevelItemCount() > 0)
+        locationList->setCurrentItem(locationList->topLevelItem(0));
+    okButton = new QPushButton(tr("OK"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton = new QPushButton(tr("Cancel"));
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    for (QPushButton* button : {okButton, cancelButton}) button->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label25);
-    layout->addWidget(LocationList, 1);
+    layout->addWidget(promptLabel);
+    layout->addWidget(locationList, 1);
     layout->addLayout(buttons);
     resize(420, 320);
 
-    connect(Command3, &QPushButton::clicked, this, &StationChoiceDialog::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &StationChoiceDialog::Command2_Click);
-    connect(LocationList, &QTreeWidget::itemDoubleClicked, this,
-            &StationChoiceDialog::Command3_Click);
-    LocationList->installEventFilter(this);
+    connect(okButton, &QPushButton::clicked, this, &StationChoiceDialog::OnOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &StationChoiceDialog::OnCancelClicked);
+    connect(locationList, &QTreeWidget::itemDoubleClicked, this, &StationChoiceDialog::OnOkClicked);
+    locationList->installEventFilter(this);
 }
 
-void StationChoiceDialog::Command3_Click() {
-    QTreeWidgetItem* item = LocationList->currentItem();
+void StationChoiceDialog::OnOkClicked() {
+    QTreeWidgetItem* item = locationList->currentItem();
     if (item == nullptr || !item->isSelected()) return;  // no row chosen: nothing to do
-    selectedLocation_ = QString::number(LocationList->indexOfTopLevelItem(item));
+    selectedLocation_ = QString::number(locationList->indexOfTopLevelItem(item));
     accept();
 }
 
-void StationChoiceDialog::Command2_Click() { reject(); }
+void StationChoiceDialog::OnCancelClicked() { reject(); }
 
 bool StationChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LocationList && event->type() == QEvent::KeyPress) {
+    if (watched == locationList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Command3_Click();
+            OnOkClicked();
             return true;
         }
     }
@@ -81,7 +80,7 @@ bool StationChoiceDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void StationChoiceDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    LocationList->setFocus();
+    locationList->setFocus();
 }
 
 }  // namespace sb

@@ -17,13 +17,13 @@ public:
     StationChoiceDialog(const QStringList& rows, const QIcon& locationIcon,
                         QString& selectedLocation, QWidget* owner);
 
-    QLabel* Label25 = nullptr;
-    QTreeWidget* LocationList = nullptr;
-    QPushButton* Command3 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    QLabel* promptLabel = nullptr;
+    QTreeWidget* locationList = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
-    void Command3_Click();
-    void Command2_Click();
+    void OnOkClicked();
+    void OnCancelClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -52,7 +52,7 @@ public:
     explicit ReportingHost(ReportChannel& reports) : reports_(reports) {}
     QWidget* HostWindow() override { return nullptr; }
     QComboBox* StationCombo() override { return nullptr; }
-    void SetCombo1City(const QString& entry) override {
+    void SelectStation(const QString& entry) override {
         reports_.Send(search::child::StationLine(entry));
     }
     void SetStationsChanged(bool) override {}
@@ -86,9 +86,9 @@ void RunTestSteps(StationSearchDialog& dialog) {
     if (qEnvironmentVariableIsSet("SB_TEST_MAP_ABORT")) std::abort();
     const QString search = qEnvironmentVariable("SB_TEST_MAP_CHOOSE");
     if (search.isEmpty()) return;
-    dialog.Text1->setText(search);
-    dialog.Command1_Click();
-    dialog.Command3_Click();
+    dialog.searchBox->setText(search);
+    dialog.OnSearchClicked();
+    dialog.OnOkClicked();
 }
 
 // Says "ready" once the dialog is shown and the map has its blank page (or when the map is
@@ -100,7 +100,7 @@ void ReportReadyWhenReady(StationSearchDialog& dialog, ReportChannel& reports) {
     waited.start();
     QObject::connect(poll, &QTimer::timeout, &dialog, [poll, waited, &dialog, &reports] {
         const bool ready =
-            dialog.isVisible() && (dialog.WebBrowser == nullptr || !dialog.WebBrowser->Busy());
+            dialog.isVisible() && (dialog.mapBrowser == nullptr || !dialog.mapBrowser->Busy());
         if (!ready && waited.elapsed() < kReadyWaitMillis) return;
         poll->stop();
         reports.Send(search::child::ReadyLine());

@@ -172,7 +172,7 @@ Shown About(WindowsFitTheScreen& f) {
 Shown Licences(WindowsFitTheScreen& f) {
     AboutDialog about(f.p);
     about.show();
-    return ShownModal([&] { about.lblLicences_Click(); });
+    return ShownModal([&] { about.OnLicencesClicked(); });
 }
 
 Shown RestartMessage(WindowsFitTheScreen& f) {

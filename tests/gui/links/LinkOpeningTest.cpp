@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                  build::kVersion),
         Tray("VisitMaker", "mnuVisitBrightfold", "http://maker.test"),
         Tray("SupportMaker", "mnuSupportBrightfold", "http://maker.test/Donate.asp"),
-        About("AboutWebAddress", &AboutDialog::Label3, "http://maker.test"),
-        About("AboutEMail", &AboutDialog::Label4, "mailto:support@maker.test"),
-        About("AboutCreditPicture", &AboutDialog::Image2, "http://weather.test?zcode=z1234"),
+        About("AboutWebAddress", &AboutDialog::makerSiteLink, "http://maker.test"),
+        About("AboutEMail", &AboutDialog::makerEmailLink, "mailto:support@maker.test"),
+        About("AboutCreditPicture", &AboutDialog::creditPicture, "http://weather.test?zcode=z1234"),
         LinkCase{"OptionsHelp", [](LinkOpening& f) { f.ClickOptionsHelp(); },
                  "http://maker.test/Forum"}),
     [](const auto& row) { return std::string(row.param.name); });

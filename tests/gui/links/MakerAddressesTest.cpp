@@ -87,9 +87,9 @@ TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
 
 TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
     AboutDialog box(p);
-    EXPECT_EQ(box.Label3->isVisibleTo(&box), HasSite());
-    EXPECT_EQ(box.Label4->isVisibleTo(&box), HasEmail());
-    EXPECT_TRUE(box.Image2->isVisibleTo(&box)) << "the data service's credit stays";
+    EXPECT_EQ(box.makerSiteLink->isVisibleTo(&box), HasSite());
+    EXPECT_EQ(box.makerEmailLink->isVisibleTo(&box), HasEmail());
+    EXPECT_TRUE(box.creditPicture->isVisibleTo(&box)) << "the data service's credit stays";
 }
 
 TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {
