@@ -5,8 +5,8 @@
 
 namespace sb {
 
-void ShowAboutBox(Program& program) {
-    AboutDialog box(program);  // afresh for every showing, without an owner
+void ShowAboutBox(const AddressSettings& addresses, const Seams& seams) {
+    AboutDialog box(addresses, seams);  // afresh for every showing, without an owner
     platform::PlaceOnPointerScreen(box);
     box.exec();
 }

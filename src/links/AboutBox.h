@@ -4,6 +4,6 @@
 namespace sb {
 
 // Shows AboutDialog modally, without an owner window.
-void ShowAboutBox(Program& program);
+void ShowAboutBox(const AddressSettings& addresses, const Seams& seams);
 
 }  // namespace sb

@@ -48,7 +48,8 @@ QFrame* MakeFrame(QWidget* parent, const QString& objectName, QFrame::Shape shap
 
 }  // namespace
 
-AboutDialog::AboutDialog(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
+AboutDialog::AboutDialog(const AddressSettings& addresses, const Seams& seams, QWidget* parent)
+    : QDialog(parent), addresses_(addresses), seams_(seams) {
     setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(tr("About Stormbell Alerts"));
     CreateControls();
@@ -58,7 +59,7 @@ AboutDialog::AboutDialog(Program& program, QWidget* parent) : QDialog(parent), p
 }
 
 void AboutDialog::CreateControls() {
-    const AddressSettings& a = program_.addresses;
+    const AddressSettings& a = addresses_;
     programIcon = MakeLabel(this, QStringLiteral("programIcon"));
     programIcon->setPixmap(artwork::ProgramIcon().pixmap(kIconSize, kIconSize));
     versionLabel = MakeLabel(this, QStringLiteral("versionLabel"),
@@ -171,16 +172,16 @@ void AboutDialog::Describe() {
 void AboutDialog::OnOkClicked() { accept(); }
 
 // The labels' own texts, so the address opened is always the one shown.
-void AboutDialog::OnMakerSiteClicked() { weblinks::OpenUrl(program_, makerSiteLink->text()); }
+void AboutDialog::OnMakerSiteClicked() { weblinks::OpenUrl(seams_, makerSiteLink->text()); }
 void AboutDialog::OnMakerEmailClicked() {
-    weblinks::OpenUrl(program_, "mailto:" + makerEmailLink->text());
+    weblinks::OpenUrl(seams_, "mailto:" + makerEmailLink->text());
 }
 void AboutDialog::OnCreditClicked() {
-    weblinks::OpenUrl(program_, weblinks::WeatherServiceLogoUrl(program_.addresses));
+    weblinks::OpenUrl(seams_, weblinks::WeatherServiceLogoUrl(addresses_));
 }
 
 void AboutDialog::OnLicencesClicked() {
-    LicencesDialog licences(program_, this);
+    LicencesDialog licences(seams_, this);
     platform::PlaceOnPointerScreen(licences);
     licences.exec();
 }

@@ -16,7 +16,7 @@ class ClickableLabel;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutDialog(Program& program, QWidget* parent = nullptr);
+    AboutDialog(const AddressSettings& addresses, const Seams& seams, QWidget* parent = nullptr);
 
     QLabel* programIcon = nullptr;
     QLabel* versionLabel = nullptr;
@@ -50,7 +50,8 @@ private:
     void Connect();
     void Describe();
 
-    Program& program_;
+    const AddressSettings& addresses_;
+    const Seams& seams_;
 };
 
 }  // namespace sb

@@ -75,8 +75,8 @@ QTextBrowser* MakeNoticesText(QWidget* parent, const QString& name, const QStrin
 
 }  // namespace
 
-LicencesDialog::LicencesDialog(Program& program, QWidget* parent)
-    : QDialog(parent), program_(program) {
+LicencesDialog::LicencesDialog(const Seams& seams, QWidget* parent)
+    : QDialog(parent), seams_(seams) {
     setObjectName(QStringLiteral("LicencesDialog"));
     setWindowTitle(tr("Licences - Stormbell Alerts"));
     tabs = new QTabWidget(this);
@@ -104,7 +104,7 @@ void LicencesDialog::OnNoticeLinkClicked(const QUrl& link) {
         if (link.path() == QStringLiteral("LICENSE")) tabs->setCurrentWidget(licenceText);
         return;
     }
-    weblinks::OpenUrl(program_, link.toString());
+    weblinks::OpenUrl(seams_, link.toString());
 }
 
 }  // namespace sb

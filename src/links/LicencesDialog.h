@@ -16,7 +16,7 @@ namespace sb {
 class LicencesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit LicencesDialog(Program& program, QWidget* parent = nullptr);
+    explicit LicencesDialog(const Seams& seams, QWidget* parent = nullptr);
 
     QTabWidget* tabs = nullptr;
     QPlainTextEdit* licenceText = nullptr;
@@ -26,7 +26,7 @@ public:
     void OnNoticeLinkClicked(const QUrl& link);
 
 private:
-    Program& program_;
+    const Seams& seams_;
 };
 
 }  // namespace sb

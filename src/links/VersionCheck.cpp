@@ -119,7 +119,7 @@ void OfferDownload(Program& program, const QString& version) {
     const PromptAnswer answer = program.seams.prompts->MessageBox(
         OfferMessage(version), PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer == PromptAnswer::Yes)
-        weblinks::OpenUrl(program, weblinks::NewVersionPageUrl(program.addresses));
+        weblinks::OpenUrl(program.seams, weblinks::NewVersionPageUrl(program.addresses));
 }
 
 }  // namespace

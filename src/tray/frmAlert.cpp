@@ -109,7 +109,8 @@ void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
     cmdForecastPage = MakeButton(this, "cmdForecastPage", tr("Forecast page"));
     cmdClose = MakeButton(this, "cmdClose", tr("Close"));
     cmdClose->setDefault(true);
-    forecastUrl_ = weblinks::StationPageUrlForCode(program_, alert.code);
+    forecastUrl_ =
+        weblinks::StationPageUrlForCode(program_.addresses, program_.stations, alert.code);
 }
 
 // The stored text was bounded when stored; one from elsewhere (an older history) is read
@@ -152,7 +153,7 @@ void frmAlert::LayOut() {
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void frmAlert::cmdForecastPage_Click() { weblinks::OpenUrl(program_, forecastUrl_); }
+void frmAlert::cmdForecastPage_Click() { weblinks::OpenUrl(program_.seams, forecastUrl_); }
 
 void frmAlert::cmdClose_Click() { close(); }
 

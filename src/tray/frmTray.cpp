@@ -162,7 +162,7 @@ void frmTray::OpenMenuEntry(int id) {
 }
 
 void frmTray::mnuViewNationalSevereAlerts_Click() {
-    OpenLink(weblinks::NationalAlertMapUrl(program_));
+    OpenLink(weblinks::NationalAlertMapUrl(program_.addresses, program_.stations));
 }
 
 void frmTray::mnuAbout_Click() { Call(program_.hooks.showAbout); }
@@ -177,7 +177,7 @@ void frmTray::mnuSupportBrightfold_Click() {
     OpenLink(weblinks::SupportMakerUrl(program_.addresses));
 }
 
-void frmTray::OpenLink(const QString& address) { weblinks::OpenUrl(program_, address); }
+void frmTray::OpenLink(const QString& address) { weblinks::OpenUrl(program_.seams, address); }
 
 void frmTray::closeEvent(QCloseEvent* event) {
     DetachTrayMenu();
@@ -220,7 +220,7 @@ void frmTray::PrepareMenu() {
 
 void frmTray::PerformAction(const QString& label) {
     if (label == clickactions::kViewNationalAlerts)
-        OpenLink(weblinks::NationalAlertMapUrl(program_));
+        OpenLink(weblinks::NationalAlertMapUrl(program_.addresses, program_.stations));
     else if (label == clickactions::kOpenOptions)
         mnuOptions_Click();
     else if (label == clickactions::kVisitMaker && !program_.addresses.makerSiteUrl.isEmpty())

@@ -68,7 +68,7 @@ TEST_F(TranslatedWindows, SearchDialogShowsTheLanguage) {
 }
 
 TEST_F(TranslatedWindows, AboutBoxShowsTheLanguage) {
-    AboutDialog about(p, nullptr);
+    AboutDialog about(p.addresses, p.seams);
     EXPECT_EQ(about.windowTitle(),
               Expected("About Stormbell Alerts", "Acerca de Stormbell Alerts"));
     EXPECT_EQ(about.placeDataLabel->text(),

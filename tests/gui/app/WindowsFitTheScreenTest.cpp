@@ -166,11 +166,11 @@ Shown AlertHistory(WindowsFitTheScreen& f) {
 }
 
 Shown About(WindowsFitTheScreen& f) {
-    return ShownModal([&] { ShowAboutBox(f.p); });
+    return ShownModal([&] { ShowAboutBox(f.p.addresses, f.p.seams); });
 }
 
 Shown Licences(WindowsFitTheScreen& f) {
-    AboutDialog about(f.p);
+    AboutDialog about(f.p.addresses, f.p.seams);
     about.show();
     return ShownModal([&] { about.OnLicencesClicked(); });
 }

@@ -35,7 +35,7 @@ protected:
         a.weatherSiteUrl = QStringLiteral("http://weather.example");
         a.siteReferralCode = QStringLiteral("z1234");
         a.feedBaseUrl = QStringLiteral("nws:");
-        box.emplace(t.program);
+        box.emplace(t.program.addresses, t.program.seams);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
     }
@@ -98,7 +98,7 @@ protected:
         t.program.addresses.feedBaseUrl = QString::fromLatin1(GetParam().feedBaseUrl);
         t.program.addresses.weatherSiteUrl = QStringLiteral("http://weather.example");
         t.program.addresses.siteReferralCode = QStringLiteral("z1234");
-        box.emplace(t.program);
+        box.emplace(t.program.addresses, t.program.seams);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
     }
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The credit's words are the box's own texts, so a translation reaches every one of them.
 TEST_P(AboutBoxCredit, EveryCreditTextIsTranslated) {
     const test::MarkingTranslator translator("sb::AboutDialog");
-    AboutDialog translated(t.program);
+    AboutDialog translated(t.program.addresses, t.program.seams);
     for (QLabel* label : {translated.serviceLabel, translated.serviceDetailLabel,
                           static_cast<QLabel*>(translated.creditLink), translated.placeDataLabel,
                           translated.territoryDataLabel})
@@ -157,7 +157,7 @@ TEST_F(AboutBoxTest, KeepsAScreenshot) {
 TEST(AboutBoxText, ShowsMarkupInSettingsAsPlainText) {
     test::TestProgram t;
     t.program.addresses.copyright = QStringLiteral("<b>Brightfold</b>");
-    AboutDialog box(t.program);
+    AboutDialog box(t.program.addresses, t.program.seams);
     EXPECT_EQ(box.copyrightLabel->textFormat(), Qt::PlainText);
     EXPECT_EQ(box.copyrightLabel->text(), "<b>Brightfold</b>");
 }
@@ -274,7 +274,7 @@ protected:
     QTextBrowser& Notices() { return *window.noticesText; }
 
     test::TestProgram t;
-    LicencesDialog window{t.program};
+    LicencesDialog window{t.program.seams};
 };
 
 // The notices are Markdown: shown, they are headings, a table and links, never the marks,

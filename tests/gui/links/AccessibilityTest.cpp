@@ -21,13 +21,13 @@ TEST(LinksAccessibility, AboutBoxControlsAreNamedAndReachable) {
     test::TestProgram t;
     t.program.addresses.makerSiteUrl = QStringLiteral("http://www.brightfold.example");
     t.program.addresses.makerEmail = QStringLiteral("support@brightfold.example");
-    AboutDialog box(t.program);
+    AboutDialog box(t.program.addresses, t.program.seams);
     ShowAndWalk(box);
 }
 
 TEST(LinksAccessibility, LicencesWindowControlsAreNamedAndReachable) {
     test::TestProgram t;
-    LicencesDialog licences(t.program);
+    LicencesDialog licences(t.program.seams);
     ShowAndWalk(licences);
 }
 

@@ -107,7 +107,7 @@ public:
         item->trigger();
     }
     void ClickInAboutBox(ClickableLabel* AboutDialog::*control) {
-        AboutDialog box(p);
+        AboutDialog box(p.addresses, p.seams);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         QTest::mouseClick(box.*control, Qt::LeftButton);
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LinkOpening, AnAddressWithoutASchemeIsRefusedAndShown) {
     EXPECT_FALSE(opener.Open("maker.test/Forum"));
-    weblinks::OpenUrl(p, "not an address");
+    weblinks::OpenUrl(p.seams, "not an address");
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text,
               "Stormbell Alerts could not open this address:\nnot an address");

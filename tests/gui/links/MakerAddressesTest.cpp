@@ -86,7 +86,7 @@ TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
 }
 
 TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
-    AboutDialog box(p);
+    AboutDialog box(p.addresses, p.seams);
     EXPECT_EQ(box.makerSiteLink->isVisibleTo(&box), HasSite());
     EXPECT_EQ(box.makerEmailLink->isVisibleTo(&box), HasEmail());
     EXPECT_TRUE(box.creditPicture->isVisibleTo(&box)) << "the data service's credit stays";
