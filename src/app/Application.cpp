@@ -61,7 +61,7 @@ void SetHooks(Program& program, TrayController& form) {
         proxysecret::WhenPasswordKnown(
             program, [&program, showErrors] { RetrieveAlerts(program, showErrors); });
     };
-    program.hooks.showAbout = [&program] { ShowAboutBox(program); };
+    program.hooks.showAbout = [&program] { ShowAboutBox(program.addresses, program.seams); };
     program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };
     program.hooks.endDownloads = [&program] { downloader::EndRunningDownloads(program.downloads); };
     program.hooks.loadProxyCredentials = [&program] {

@@ -236,7 +236,7 @@ void frmOptions::Command1_Click() {
 void frmOptions::Command2_Click() { reject(); }
 
 void frmOptions::Command8_Click() {
-    weblinks::OpenUrl(program_, weblinks::OptionsHelpUrl(program_.addresses));
+    weblinks::OpenUrl(program_.seams, weblinks::OptionsHelpUrl(program_.addresses));
 }
 
 void frmOptions::done(int result) {
@@ -265,7 +265,7 @@ void frmOptions::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void frmOptions::SetCombo1City(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }
+void frmOptions::SelectStation(const QString& CityName) { StationsFrame->SetCombo1City(CityName); }
 
 QComboBox* frmOptions::StationCombo() { return StationsFrame->Combo1; }
 

@@ -42,7 +42,7 @@ public:
     QPushButton* ApplyButton;  // Apply
     QPushButton* Command8;     // Help
 
-    void SetCombo1City(const QString& CityName) override;
+    void SelectStation(const QString& CityName) override;
     void LoadRemainingFrames(const QString& activeFrame);
     void ShowFrame(const QString& frameName);
 

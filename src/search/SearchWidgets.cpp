@@ -19,17 +19,17 @@ void AddUniqueComboEntry(QComboBox* combo, const QString& text) {
 
 void ApplyStationChoice(StationSearchHost& host, const QString& entry) {
     AddUniqueComboEntry(host.StationCombo(), entry);
-    host.SetCombo1City(entry);
+    host.SelectStation(entry);
     host.SetStationsChanged(true);
     host.EnableStationButtons();
 }
 
-void BringFormToFront(QWidget* form) {
-    if (form == nullptr) return;
+void BringWindowToFront(QWidget* window) {
+    if (window == nullptr) return;
     // raise + activate stand in for the topmost on/off toggle: toggling the stays-on-top
     // flag would recreate the native window.
-    form->raise();
-    form->activateWindow();
+    window->raise();
+    window->activateWindow();
     eventwait::WaitSeconds(0.000001);
 }
 

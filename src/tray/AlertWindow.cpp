@@ -109,7 +109,8 @@ void AlertWindow::CreateControls(const StoredAlert& alert, const QString& place)
     forecastPageButton = MakeButton(this, "forecastPageButton", tr("Forecast page"));
     closeButton = MakeButton(this, "closeButton", tr("Close"));
     closeButton->setDefault(true);
-    forecastUrl_ = weblinks::StationPageUrlForCode(program_, alert.code);
+    forecastUrl_ =
+        weblinks::StationPageUrlForCode(program_.addresses, program_.stations, alert.code);
 }
 
 // The stored text was bounded when stored; one from elsewhere (an older history) is read
@@ -153,7 +154,7 @@ void AlertWindow::LayOut() {
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void AlertWindow::OnForecastPageClicked() { weblinks::OpenUrl(program_, forecastUrl_); }
+void AlertWindow::OnForecastPageClicked() { weblinks::OpenUrl(program_.seams, forecastUrl_); }
 
 void AlertWindow::OnCloseClicked() { close(); }
 

@@ -166,7 +166,9 @@ void TrayController::OpenMenuEntry(int id) {
     OpenAlertEntry(id);
 }
 
-void TrayController::OpenNationalAlerts() { OpenLink(weblinks::NationalAlertMapUrl(program_)); }
+void TrayController::OpenNationalAlerts() {
+    OpenLink(weblinks::NationalAlertMapUrl(program_.addresses, program_.stations));
+}
 
 void TrayController::ShowAbout() { Call(program_.hooks.showAbout); }
 
@@ -180,7 +182,9 @@ void TrayController::OpenMakerHome() { OpenLink(weblinks::MakerHomeUrl(program_.
 
 void TrayController::OpenSupportMaker() { OpenLink(weblinks::SupportMakerUrl(program_.addresses)); }
 
-void TrayController::OpenLink(const QString& address) { weblinks::OpenUrl(program_, address); }
+void TrayController::OpenLink(const QString& address) {
+    weblinks::OpenUrl(program_.seams, address);
+}
 
 void TrayController::closeEvent(QCloseEvent* event) {
     DetachTrayMenu();
@@ -223,7 +227,7 @@ void TrayController::PrepareMenu() {
 
 void TrayController::PerformAction(const QString& label) {
     if (label == clickactions::kViewNationalAlerts)
-        OpenLink(weblinks::NationalAlertMapUrl(program_));
+        OpenLink(weblinks::NationalAlertMapUrl(program_.addresses, program_.stations));
     else if (label == clickactions::kOpenOptions)
         ShowOptions();
     else if (label == clickactions::kVisitMaker && !program_.addresses.makerSiteUrl.isEmpty())

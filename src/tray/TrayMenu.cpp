@@ -56,7 +56,7 @@ void OpenStationPage(Program& program, qintptr id) {
     if (index < 0 || index >= entries.size()) return;
     const StationEntryParts parts = stationlist::SplitStationEntry(entries.at(index));
     if (!parts.hasHiddenFields) return;
-    weblinks::OpenUrl(program, weblinks::StationPageUrl(program.addresses, parts));
+    weblinks::OpenUrl(program.seams, weblinks::StationPageUrl(program.addresses, parts));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "core/Startup.h"
 #include "gui/options/OptionsFixture.h"
 #include "links/AboutBox.h"
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 #include "options/ShowOptions.h"
 #include "platform/QtUserPrompts.h"
 #include "search/ShowSearch.h"
@@ -166,13 +166,13 @@ Shown AlertHistory(WindowsFitTheScreen& f) {
 }
 
 Shown About(WindowsFitTheScreen& f) {
-    return ShownModal([&] { ShowAboutBox(f.p); });
+    return ShownModal([&] { ShowAboutBox(f.p.addresses, f.p.seams); });
 }
 
 Shown Licences(WindowsFitTheScreen& f) {
-    frmAbout about(f.p);
+    AboutDialog about(f.p.addresses, f.p.seams);
     about.show();
-    return ShownModal([&] { about.lblLicences_Click(); });
+    return ShownModal([&] { about.OnLicencesClicked(); });
 }
 
 Shown RestartMessage(WindowsFitTheScreen& f) {

@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "config/BuildConfig.h"
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
 #include "links/WebLinks.h"
-#include "links/frmAbout.h"
 #include "options/frmOptions.h"
 #include "platform/DesktopUrlOpener.h"
 #include "settings/IniOpenSave.h"
@@ -106,8 +106,8 @@ public:
         ASSERT_NE(item, nullptr) << name;
         item->trigger();
     }
-    void ClickInAboutBox(ClickableLabel* frmAbout::*control) {
-        frmAbout box(p);
+    void ClickInAboutBox(ClickableLabel* AboutDialog::*control) {
+        AboutDialog box(p.addresses, p.seams);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         QTest::mouseClick(box.*control, Qt::LeftButton);
@@ -147,7 +147,7 @@ TEST_P(EveryLink, OpensExactlyItsAddress) {
 LinkCase Tray(const char* name, const char* item, const QString& address) {
     return {name, [item](LinkOpening& f) { f.ChooseInTrayMenu(item); }, address};
 }
-LinkCase About(const char* name, ClickableLabel* frmAbout::*control, const QString& address) {
+LinkCase About(const char* name, ClickableLabel* AboutDialog::*control, const QString& address) {
     return {name, [control](LinkOpening& f) { f.ClickInAboutBox(control); }, address};
 }
 
@@ -163,16 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                  build::kVersion),
         Tray("VisitMaker", "makerHomeItem", "http://maker.test"),
         Tray("SupportMaker", "supportMakerItem", "http://maker.test/Donate.asp"),
-        About("AboutWebAddress", &frmAbout::Label3, "http://maker.test"),
-        About("AboutEMail", &frmAbout::Label4, "mailto:support@maker.test"),
-        About("AboutCreditPicture", &frmAbout::Image2, "http://weather.test?zcode=z1234"),
+        About("AboutWebAddress", &AboutDialog::makerSiteLink, "http://maker.test"),
+        About("AboutEMail", &AboutDialog::makerEmailLink, "mailto:support@maker.test"),
+        About("AboutCreditPicture", &AboutDialog::creditPicture, "http://weather.test?zcode=z1234"),
         LinkCase{"OptionsHelp", [](LinkOpening& f) { f.ClickOptionsHelp(); },
                  "http://maker.test/Forum"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LinkOpening, AnAddressWithoutASchemeIsRefusedAndShown) {
     EXPECT_FALSE(opener.Open("maker.test/Forum"));
-    weblinks::OpenUrl(p, "not an address");
+    weblinks::OpenUrl(p.seams, "not an address");
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text,
               "Stormbell Alerts could not open this address:\nnot an address");

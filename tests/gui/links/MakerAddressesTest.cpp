@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
-#include "links/frmAbout.h"
 #include "options/frmOptions.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
@@ -86,10 +86,10 @@ TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
 }
 
 TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
-    frmAbout box(p);
-    EXPECT_EQ(box.Label3->isVisibleTo(&box), HasSite());
-    EXPECT_EQ(box.Label4->isVisibleTo(&box), HasEmail());
-    EXPECT_TRUE(box.Image2->isVisibleTo(&box)) << "the data service's credit stays";
+    AboutDialog box(p.addresses, p.seams);
+    EXPECT_EQ(box.makerSiteLink->isVisibleTo(&box), HasSite());
+    EXPECT_EQ(box.makerEmailLink->isVisibleTo(&box), HasEmail());
+    EXPECT_TRUE(box.creditPicture->isVisibleTo(&box)) << "the data service's credit stays";
 }
 
 TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {

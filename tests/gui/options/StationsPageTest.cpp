@@ -91,7 +91,7 @@ TEST_F(StationsPageTest, AStationAddedAfterARenameGoesToItsPlaceAndMovesNoOther)
     Click(Page().Command23);
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("Charlie"));
-    host.SetCombo1City(Entry("Charlie"));
+    host.SelectStation(Entry("Charlie"));
     QCoreApplication::processEvents();
     const QStringList expected = {Entry("Zulu"), Entry("Bravo"), Entry("Charlie"), Entry("Delta")};
     EXPECT_EQ(Items(), expected);
@@ -180,13 +180,13 @@ TEST_F(StationsPageTest, EntriesTheSearchAddsAreSortedAndSelectable) {
     Page();
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("alpha"));
-    host.SetCombo1City(Entry("alpha"));
+    host.SelectStation(Entry("alpha"));
     host.SetStationsChanged(true);
     host.EnableStationButtons();
     QCoreApplication::processEvents();
     EXPECT_EQ(Items(), QStringList({Entry("alpha"), Entry("Bravo")}));
     EXPECT_EQ(Page().Combo1->currentText(), Entry("alpha"));
-    host.SetCombo1City(Entry("ALPHA"));  // exact text only
+    host.SelectStation(Entry("ALPHA"));  // exact text only
     EXPECT_EQ(Page().Combo1->currentText(), Entry("alpha"));
     CloseNextModal();
     Click(Page().Command6);
@@ -206,7 +206,7 @@ TEST_F(StationsPageTest, SavingAnAddedOrRemovedStationStartsAQuietPass) {
 
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("Austin", "78701"));
-    host.SetCombo1City(Entry("Austin", "78701"));
+    host.SelectStation(Entry("Austin", "78701"));
     CloseNextModal();
     Click(Page().Command6);  // the search that added it
     Click(dialog->ApplyButton);

@@ -62,7 +62,7 @@ TEST_P(WindowsWithoutAVisibleOwner, OpenCentredOnThePointersScreen) {
 }
 
 void Options(Program& p, QWidget& tray) { ShowOptionsDialog(p, &tray); }
-void About(Program& p, QWidget&) { ShowAboutBox(p); }
+void About(Program& p, QWidget&) { ShowAboutBox(p.addresses, p.seams); }
 void Message(Program&, QWidget&) {
     platform::QtUserPrompts prompts;
     prompts.MessageBox("Stormbell Alerts could not open this address:\nhttp://maker.test",

@@ -87,7 +87,7 @@ TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
     EXPECT_TRUE(t.urls.opened.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     QTest::qWait(3 * kClickDelayMs);
-    EXPECT_EQ(t.urls.opened, QStringList{weblinks::NationalAlertMapUrl(p)});
+    EXPECT_EQ(t.urls.opened, QStringList{weblinks::NationalAlertMapUrl(p.addresses, p.stations)});
 }
 
 // StatusNotifierItem hosts send a double click as two activations.
@@ -193,7 +193,7 @@ TEST_F(TrayDispatch, DesignedItemsReachTheirHandlers) {
         const char* item;
         QString url;
     } links[] = {
-        {"nationalAlertsItem", weblinks::NationalAlertMapUrl(p)},
+        {"nationalAlertsItem", weblinks::NationalAlertMapUrl(p.addresses, p.stations)},
         {"supportForumsItem", weblinks::SupportForumsUrl(p.addresses)},
         {"bugReportItem", weblinks::BugReportUrl(p.addresses)},
         {"makerHomeItem", weblinks::MakerHomeUrl(p.addresses)},
@@ -206,7 +206,7 @@ TEST_F(TrayDispatch, DesignedItemsReachTheirHandlers) {
         action->trigger();
         EXPECT_EQ(t.urls.opened, QStringList{link.url}) << link.item;
     }
-    EXPECT_TRUE(weblinks::NationalAlertMapUrl(p).endsWith("&zip=75201"));
+    EXPECT_TRUE(weblinks::NationalAlertMapUrl(p.addresses, p.stations).endsWith("&zip=75201"));
     form->PopupMenu()->findChild<QAction*>("optionsItem")->trigger();
     EXPECT_EQ(optionsShown, 1);
 }
