@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>sb::AboutDialog</name>
+    <message>
+        <source>About Stormbell Alerts</source>
+        <translation>Acerca de Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts shows live severe-weather alerts for your stations.</source>
+        <translation>Stormbell Alerts muestra en directo las alertas de tiempo severo de sus estaciones.</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts is powered by real-time WeatherBug weather</source>
+        <translation>Stormbell Alerts funciona con las estaciones meteorológicas en tiempo real de</translation>
+    </message>
+    <message>
+        <source>Watches, warnings and advisories from weather.gov, as they are issued.</source>
+        <translation>Vigilancias, avisos y advertencias de weather.gov, en cuanto se emiten.</translation>
+    </message>
+    <message>
+        <source>stations -- delivering live neighborhood weather reports to you every second of the day.</source>
+        <translation>WeatherBug, que le entregan el tiempo de su vecindario en vivo a cada segundo del día.</translation>
+    </message>
+    <message>
+        <source>Alerts from the National Weather Service</source>
+        <translation>Alertas del Servicio Meteorológico Nacional de EE. UU.</translation>
+    </message>
+    <message>
+        <source>Weather data feed</source>
+        <translation>Fuente de datos meteorológicos</translation>
+    </message>
+    <message>
+        <source>Place data: GeoNames (geonames.org), CC BY 4.0</source>
+        <translation>Datos de lugares: GeoNames (geonames.org), CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>US territories&apos; place data: SimpleMaps (simplemaps.com), CC BY 4.0</source>
+        <translation>Datos de lugares de los territorios de EE. UU.: SimpleMaps (simplemaps.com), CC BY 4.0</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s web site</source>
+        <translation>Abre el sitio web del fabricante</translation>
+    </message>
+    <message>
+        <source>Writes an e-mail to the maker</source>
+        <translation>Escribe un correo electrónico al fabricante</translation>
+    </message>
+    <message>
+        <source>Opens the weather data service&apos;s web site</source>
+        <translation>Abre el sitio web del servicio de datos meteorológicos</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s licence and the third-party notices</source>
+        <translation>Muestra la licencia del programa y los avisos legales de terceros</translation>
+    </message>
+</context>
+<context>
     <name>sb::AlertAreaMap</name>
     <message>
         <source>Map of the warned area</source>
@@ -88,10 +151,92 @@
     </message>
 </context>
 <context>
+    <name>sb::AlertHistoryWindow</name>
+    <message>
+        <source>Alert History - Stormbell Alerts</source>
+        <translation>Historial de alertas - Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Search the alert history</source>
+        <translation>Buscar en el historial de alertas</translation>
+    </message>
+    <message>
+        <source>Alerts of the last seven days</source>
+        <translation>Alertas de los últimos siete días</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>In force</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The alert history could not be read. Its file was left as it is and new alerts are not added to it.</source>
+        <translation>No se pudo leer el historial de alertas. Su archivo se dejó como estaba y las alertas nuevas no se añaden a él.</translation>
+    </message>
+    <message>
+        <source>The alert history could not be read. The unreadable file was kept as %1; new alerts are listed from now on.</source>
+        <translation>No se pudo leer el historial de alertas. El archivo ilegible se guardó como %1; las alertas nuevas se anotan a partir de ahora.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>sb::AlertMenuModel</name>
     <message>
         <source>until %1</source>
         <translation>hasta %1</translation>
+    </message>
+</context>
+<context>
+    <name>sb::AlertWindow</name>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instrucciones</translation>
+    </message>
+    <message>
+        <source>Forecast page</source>
+        <translation>Página del pronóstico</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -225,6 +370,37 @@ La contraseña no se guardó en ningún lugar.</translation>
     </message>
 </context>
 <context>
+    <name>sb::LicencesDialog</name>
+    <message>
+        <source>Licences - Stormbell Alerts</source>
+        <translation>Licencias - Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>Licences</source>
+        <translation>Licencias</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>Third-party notices</source>
+        <translation>Avisos legales de terceros</translation>
+    </message>
+    <message>
+        <source>&amp;Licence</source>
+        <translation>&amp;Licencia</translation>
+    </message>
+    <message>
+        <source>&amp;Third-Party Notices</source>
+        <translation>Avisos legales de &amp;terceros</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>sb::Retrieval</name>
     <message>
         <source>Before attempting to retrieve the alert information, you must<byte value="xd"/>
@@ -265,6 +441,119 @@ Servicio Meteorológico Nacional.</translation>
 <byte value="xd"/>
 3) Su computadora o su red no le impiden<byte value="xd"/>
      ver %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sb::StationChoiceDialog</name>
+    <message>
+        <source>Choose Location - Stormbell Alerts</source>
+        <translation>Elegir ubicación - Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>More than one location matched your search.  Please select the desired location below and click &quot;OK&quot;.</source>
+        <translation>Más de una ubicación coincide con su búsqueda.  Seleccione abajo la ubicación que desea y haga clic en &quot;Aceptar&quot;.</translation>
+    </message>
+    <message>
+        <source>Matching locations</source>
+        <translation>Ubicaciones coincidentes</translation>
+    </message>
+    <message>
+        <source>Location Name</source>
+        <translation>Nombre de la ubicación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>sb::StationSearchDialog</name>
+    <message>
+        <source>Searching for available locations...</source>
+        <translation>Buscando ubicaciones disponibles...</translation>
+    </message>
+    <message>
+        <source>Server not found!</source>
+        <translation>¡No se encontró el servidor!</translation>
+    </message>
+    <message>
+        <source>0 weather stations found.</source>
+        <translation>Se encontraron 0 estaciones meteorológicas.</translation>
+    </message>
+    <message>
+        <source>Searching for available weather stations...</source>
+        <translation>Buscando estaciones meteorológicas disponibles...</translation>
+    </message>
+    <message>
+        <source>Station Search - Stormbell Alerts</source>
+        <translation>Búsqueda de estaciones - Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>&amp;Enter the name or zip code of your city below and click &quot;Search&quot;.</source>
+        <translation>&amp;Escriba abajo el nombre o el código postal de su ciudad y haga clic en &quot;Buscar&quot;.</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The map is not available.</source>
+        <translation>El mapa no está disponible.</translation>
+    </message>
+    <message>
+        <source>Station Name</source>
+        <translation>Nombre de la estación</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Data Source</source>
+        <translation>Fuente de datos</translation>
+    </message>
+    <message>
+        <source>Weather stations</source>
+        <translation>Estaciones meteorológicas</translation>
+    </message>
+    <message>
+        <source>The stations found, as on the map; Enter chooses the selected station</source>
+        <translation>Las estaciones encontradas, como en el mapa; Enter elige la estación seleccionada</translation>
+    </message>
+    <message>
+        <source>Station map</source>
+        <translation>Mapa de estaciones</translation>
+    </message>
+    <message>
+        <source>The stations found, on a map; the list below holds the same stations</source>
+        <translation>Las estaciones encontradas, en un mapa; la lista de abajo tiene las mismas estaciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weather station(s) found.</source>
+        <translation>
+            <numerusform>Se encontró %n estación meteorológica.</numerusform>
+            <numerusform>Se encontraron %n estaciones meteorológicas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The map could not be shown; the search works without it.</source>
+        <translation>No se pudo mostrar el mapa; la búsqueda funciona sin él.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +646,61 @@ Se perderán al cerrar el programa.</translation>
     <message>
         <source>No speech engine is installed (speech-dispatcher with a voice).</source>
         <translation>No hay ningún motor de voz instalado (speech-dispatcher con una voz).</translation>
+    </message>
+</context>
+<context>
+    <name>sb::TrayController</name>
+    <message>
+        <source>(No Alerts Available)</source>
+        <translation>(No hay alertas)</translation>
+    </message>
+    <message>
+        <source>Retrieve Severe Alerts</source>
+        <translation>Obtener alertas de tiempo severo</translation>
+    </message>
+    <message>
+        <source>View National Severe Alerts</source>
+        <translation>Ver las alertas nacionales de tiempo severo</translation>
+    </message>
+    <message>
+        <source>Alert History...</source>
+        <translation>Historial de alertas...</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Support Forums</source>
+        <translation>Foros de ayuda</translation>
+    </message>
+    <message>
+        <source>Send Bug Report</source>
+        <translation>Enviar un informe de error</translation>
+    </message>
+    <message>
+        <source>Check for New Version</source>
+        <translation>Buscar una versión nueva</translation>
+    </message>
+    <message>
+        <source>Visit Brightfold</source>
+        <translation>Visitar Brightfold</translation>
+    </message>
+    <message>
+        <source>Support Brightfold</source>
+        <translation>Apoyar a Brightfold</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 <context>
@@ -776,182 +1120,6 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     </message>
 </context>
 <context>
-    <name>sb::frmAbout</name>
-    <message>
-        <source>About Stormbell Alerts</source>
-        <translation>Acerca de Stormbell Alerts</translation>
-    </message>
-    <message>
-        <source>Stormbell Alerts is powered by real-time WeatherBug weather</source>
-        <translation>Stormbell Alerts funciona con las estaciones meteorológicas en tiempo real de</translation>
-    </message>
-    <message>
-        <source>stations -- delivering live neighborhood weather reports to you every second of the day.</source>
-        <translation>WeatherBug, que le entregan el tiempo de su vecindario en vivo a cada segundo del día.</translation>
-    </message>
-    <message>
-        <source>Place data: GeoNames (geonames.org), CC BY 4.0</source>
-        <translation>Datos de lugares: GeoNames (geonames.org), CC BY 4.0</translation>
-    </message>
-    <message>
-        <source>Licences</source>
-        <translation>Licencias</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Opens the maker&apos;s web site</source>
-        <translation>Abre el sitio web del fabricante</translation>
-    </message>
-    <message>
-        <source>Writes an e-mail to the maker</source>
-        <translation>Escribe un correo electrónico al fabricante</translation>
-    </message>
-    <message>
-        <source>Opens the weather data service&apos;s web site</source>
-        <translation>Abre el sitio web del servicio de datos meteorológicos</translation>
-    </message>
-    <message>
-        <source>Shows the program&apos;s licence and the third-party notices</source>
-        <translation>Muestra la licencia del programa y los avisos legales de terceros</translation>
-    </message>
-    <message>
-        <source>Stormbell Alerts shows live severe-weather alerts for your stations.</source>
-        <translation>Stormbell Alerts muestra en directo las alertas de tiempo severo de sus estaciones.</translation>
-    </message>
-    <message>
-        <source>Watches, warnings and advisories from weather.gov, as they are issued.</source>
-        <translation>Vigilancias, avisos y advertencias de weather.gov, en cuanto se emiten.</translation>
-    </message>
-    <message>
-        <source>Alerts from the National Weather Service</source>
-        <translation>Alertas del Servicio Meteorológico Nacional de EE. UU.</translation>
-    </message>
-    <message>
-        <source>Weather data feed</source>
-        <translation>Fuente de datos meteorológicos</translation>
-    </message>
-    <message>
-        <source>US territories&apos; place data: SimpleMaps (simplemaps.com), CC BY 4.0</source>
-        <translation>Datos de lugares de los territorios de EE. UU.: SimpleMaps (simplemaps.com), CC BY 4.0</translation>
-    </message>
-</context>
-<context>
-    <name>sb::frmAlert</name>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Instruction</source>
-        <translation>Instrucciones</translation>
-    </message>
-    <message>
-        <source>Forecast page</source>
-        <translation>Página del pronóstico</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>sb::frmAlertHistory</name>
-    <message>
-        <source>Alert History - Stormbell Alerts</source>
-        <translation>Historial de alertas - Stormbell Alerts</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Buscar</translation>
-    </message>
-    <message>
-        <source>Search the alert history</source>
-        <translation>Buscar en el historial de alertas</translation>
-    </message>
-    <message>
-        <source>Alerts of the last seven days</source>
-        <translation>Alertas de los últimos siete días</translation>
-    </message>
-    <message>
-        <source>Event</source>
-        <translation>Evento</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Estación</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>End</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>In force</source>
-        <translation>Vigente</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>The alert history could not be read. Its file was left as it is and new alerts are not added to it.</source>
-        <translation>No se pudo leer el historial de alertas. Su archivo se dejó como estaba y las alertas nuevas no se añaden a él.</translation>
-    </message>
-    <message>
-        <source>The alert history could not be read. The unreadable file was kept as %1; new alerts are listed from now on.</source>
-        <translation>No se pudo leer el historial de alertas. El archivo ilegible se guardó como %1; las alertas nuevas se anotan a partir de ahora.</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-</context>
-<context>
-    <name>sb::frmLicences</name>
-    <message>
-        <source>Licences - Stormbell Alerts</source>
-        <translation>Licencias - Stormbell Alerts</translation>
-    </message>
-    <message>
-        <source>Licences</source>
-        <translation>Licencias</translation>
-    </message>
-    <message>
-        <source>Licence</source>
-        <translation>Licencia</translation>
-    </message>
-    <message>
-        <source>Third-party notices</source>
-        <translation>Avisos legales de terceros</translation>
-    </message>
-    <message>
-        <source>&amp;Licence</source>
-        <translation>&amp;Licencia</translation>
-    </message>
-    <message>
-        <source>&amp;Third-Party Notices</source>
-        <translation>Avisos legales de &amp;terceros</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-</context>
-<context>
     <name>sb::frmOptions</name>
     <message>
         <source>Options - Stormbell Alerts</source>
@@ -1003,203 +1171,6 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     </message>
 </context>
 <context>
-    <name>sb::frmSearch</name>
-    <message>
-        <source>Station Search - Stormbell Alerts</source>
-        <translation>Búsqueda de estaciones - Stormbell Alerts</translation>
-    </message>
-    <message>
-        <source>&amp;Enter the name or zip code of your city below and click &quot;Search&quot;.</source>
-        <translation>&amp;Escriba abajo el nombre o el código postal de su ciudad y haga clic en &quot;Buscar&quot;.</translation>
-    </message>
-    <message>
-        <source>&amp;Search</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>Ready.</source>
-        <translation>Listo.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>The map is not available.</source>
-        <translation>El mapa no está disponible.</translation>
-    </message>
-    <message>
-        <source>Station Name</source>
-        <translation>Nombre de la estación</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Ubicación</translation>
-    </message>
-    <message>
-        <source>Data Source</source>
-        <translation>Fuente de datos</translation>
-    </message>
-    <message>
-        <source>Weather stations</source>
-        <translation>Estaciones meteorológicas</translation>
-    </message>
-    <message>
-        <source>The stations found, as on the map; Enter chooses the selected station</source>
-        <translation>Las estaciones encontradas, como en el mapa; Enter elige la estación seleccionada</translation>
-    </message>
-    <message>
-        <source>Station map</source>
-        <translation>Mapa de estaciones</translation>
-    </message>
-    <message>
-        <source>The stations found, on a map; the list below holds the same stations</source>
-        <translation>Las estaciones encontradas, en un mapa; la lista de abajo tiene las mismas estaciones</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n weather station(s) found.</source>
-        <translation>
-            <numerusform>Se encontró %n estación meteorológica.</numerusform>
-            <numerusform>Se encontraron %n estaciones meteorológicas.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Searching for available locations...</source>
-        <translation>Buscando ubicaciones disponibles...</translation>
-    </message>
-    <message>
-        <source>Server not found!</source>
-        <translation>¡No se encontró el servidor!</translation>
-    </message>
-    <message>
-        <source>0 weather stations found.</source>
-        <translation>Se encontraron 0 estaciones meteorológicas.</translation>
-    </message>
-    <message>
-        <source>Searching for available weather stations...</source>
-        <translation>Buscando estaciones meteorológicas disponibles...</translation>
-    </message>
-    <message>
-        <source>The map could not be shown; the search works without it.</source>
-        <translation>No se pudo mostrar el mapa; la búsqueda funciona sin él.</translation>
-    </message>
-</context>
-<context>
-    <name>sb::frmSearchChoose</name>
-    <message>
-        <source>Choose Location - Stormbell Alerts</source>
-        <translation>Elegir ubicación - Stormbell Alerts</translation>
-    </message>
-    <message>
-        <source>More than one location matched your search.  Please select the desired location below and click &quot;OK&quot;.</source>
-        <translation>Más de una ubicación coincide con su búsqueda.  Seleccione abajo la ubicación que desea y haga clic en &quot;Aceptar&quot;.</translation>
-    </message>
-    <message>
-        <source>Matching locations</source>
-        <translation>Ubicaciones coincidentes</translation>
-    </message>
-    <message>
-        <source>Location Name</source>
-        <translation>Nombre de la ubicación</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>sb::frmTray</name>
-    <message>
-        <source>(No Alerts Available)</source>
-        <translation>(No hay alertas)</translation>
-    </message>
-    <message>
-        <source>Retrieve Severe Alerts</source>
-        <translation>Obtener alertas de tiempo severo</translation>
-    </message>
-    <message>
-        <source>View National Severe Alerts</source>
-        <translation>Ver las alertas nacionales de tiempo severo</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Support Forums</source>
-        <translation>Foros de ayuda</translation>
-    </message>
-    <message>
-        <source>Send Bug Report</source>
-        <translation>Enviar un informe de error</translation>
-    </message>
-    <message>
-        <source>Check for New Version</source>
-        <translation>Buscar una versión nueva</translation>
-    </message>
-    <message>
-        <source>Visit Brightfold</source>
-        <translation>Visitar Brightfold</translation>
-    </message>
-    <message>
-        <source>Support Brightfold</source>
-        <translation>Apoyar a Brightfold</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Alert History...</source>
-        <translation>Historial de alertas...</translation>
-    </message>
-</context>
-<context>
-    <name>sb::modMain</name>
-    <message>
-        <source>It looks like this is your first time using Stormbell Alerts.<byte value="xd"/>
-<byte value="xd"/>
-Would you like to set up the Options now?</source>
-        <translation>Parece que es la primera vez que usa Stormbell Alerts.<byte value="xd"/>
-<byte value="xd"/>
-¿Desea configurar las opciones ahora?</translation>
-    </message>
-</context>
-<context>
-    <name>sb::modTrayIcon</name>
-    <message>
-        <source>%1 (Last Updated: %2)</source>
-        <translation>%1 (última actualización: %2)</translation>
-    </message>
-    <message>
-        <source>Not known to the National Weather Service: %1</source>
-        <translation>Desconocidas para el Servicio Meteorológico Nacional: %1</translation>
-    </message>
-</context>
-<context>
-    <name>sb::modTrayMenu</name>
-    <message>
-        <source>View Weather</source>
-        <translation>Ver el tiempo</translation>
-    </message>
-</context>
-<context>
     <name>sb::platform</name>
     <message>
         <source>Show alert</source>
@@ -1246,6 +1217,17 @@ Would you like to set up the Options now?</source>
     </message>
 </context>
 <context>
+    <name>sb::startup</name>
+    <message>
+        <source>It looks like this is your first time using Stormbell Alerts.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to set up the Options now?</source>
+        <translation>Parece que es la primera vez que usa Stormbell Alerts.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea configurar las opciones ahora?</translation>
+    </message>
+</context>
+<context>
     <name>sb::threatupdates</name>
     <message>
         <source>Now includes this area</source>
@@ -1258,6 +1240,24 @@ Would you like to set up the Options now?</source>
     <message>
         <source>Urgency raised to %1</source>
         <translation>Urgencia elevada a %1</translation>
+    </message>
+</context>
+<context>
+    <name>sb::trayicon</name>
+    <message>
+        <source>%1 (Last Updated: %2)</source>
+        <translation>%1 (última actualización: %2)</translation>
+    </message>
+    <message>
+        <source>Not known to the National Weather Service: %1</source>
+        <translation>Desconocidas para el Servicio Meteorológico Nacional: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sb::traymenu</name>
+    <message>
+        <source>View Weather</source>
+        <translation>Ver el tiempo</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ void ParseAndStore(benchmark::State& state) {
         Program program;
         program.settings = MakeStore(dir->path(), ini);
         state.ResumeTiming();
-        const qint16 newAlerts = ParseAlertFile(program, path, "75201");
+        const qint16 newAlerts = ParseAlertFile(program.settings, program.alerts, path, "75201");
         state.PauseTiming();
         if (newAlerts != alerts) state.SkipWithError("not every alert was stored");
         dir.reset();
@@ -180,7 +180,7 @@ void HostilePeakMemory(benchmark::State& state) {
         malloc_trim(0);  // memory freed earlier must not hide this run's growth
         ResetPeakResidentSize();
         const long before = StatusKilobytes("VmRSS:");
-        const qint16 newAlerts = ParseAlertFile(program, path, "75201");
+        const qint16 newAlerts = ParseAlertFile(program.settings, program.alerts, path, "75201");
         peakGrowth = std::max(peakGrowth, StatusKilobytes("VmHWM:") - before);
         if (newAlerts != 0 || QFile::exists(dir.filePath("Default.ini")))
             state.SkipWithError("a hostile document was stored");

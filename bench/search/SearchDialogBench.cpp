@@ -21,7 +21,7 @@
 #include "search/MapBrowserLoader.h"
 #include "search/SearchChildProtocol.h"
 #include "search/SearchProcess.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ class BenchHost final : public sb::StationSearchHost {
 public:
     QWidget* HostWindow() override { return &window; }
     QComboBox* StationCombo() override { return &combo; }
-    void SetCombo1City(const QString&) override {}
+    void SelectStation(const QString&) override {}
     void SetStationsChanged(bool) override {}
     void EnableStationButtons() override {}
     QWidget window;
@@ -79,13 +79,13 @@ Opening OpenInProcess(const sb::Program& program, BenchHost& host) {
     QElapsedTimer clock;
     clock.start();
     sb::MapBrowserFactory* browsers = sb::search::LoadMapBrowserFactory(program.programFolder);
-    auto dialog = std::make_unique<sb::frmSearch>(program, host, browsers, &host.window);
+    auto dialog = std::make_unique<sb::StationSearchDialog>(program, host, browsers, &host.window);
     dialog->show();
     dialog->activateWindow();
-    dialog->Text1->setFocus();
+    dialog->searchBox->setFocus();
     if (WaitUntil([&dialog] {
-            return dialog->isVisible() && dialog->Text1->hasFocus() &&
-                   (dialog->WebBrowser == nullptr || !dialog->WebBrowser->Busy());
+            return dialog->isVisible() && dialog->searchBox->hasFocus() &&
+                   (dialog->mapBrowser == nullptr || !dialog->mapBrowser->Busy());
         }))
         opening.millis = clock.nsecsElapsed() / 1e6;
     Settle(500);

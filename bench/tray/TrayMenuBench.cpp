@@ -3,18 +3,22 @@
 // opening one alert's window until it is drawn, with a short and a 100,000-character
 // description. And opening the alert history until it is drawn, empty and with 2,000
 // entries read from its file. And opening an alert's window with its warned area, without
-// one and with 2,000 points, until the map is drawn. Runs offscreen: QT_QPA_PLATFORM is set before
+// one and with 2,000 points, until the map is drawn, and with a local tile server until its
+// first paint and until its tiles are drawn. Runs offscreen: QT_QPA_PLATFORM is set before
 // Qt starts.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cmath>
 #include <numbers>
 
+#include "FeedSim.h"
 #include "FirstPaint.h"
 #include "alerts/AlertHistory.h"
 #include "alerts/AlertPolygon.h"
@@ -24,9 +28,9 @@
 #include "settings/ProfileFile.h"
 #include "settings/StationList.h"
 #include "tray/AlertAreaMap.h"
-#include "tray/frmAlert.h"
-#include "tray/frmAlertHistory.h"
-#include "tray/modTrayMenu.h"
+#include "tray/AlertHistoryWindow.h"
+#include "tray/AlertWindow.h"
+#include "tray/TrayMenu.h"
 
 namespace {
 
@@ -38,6 +42,7 @@ struct MenuProgram {
     QTemporaryDir folder;
     sb::Program program;
     QMenu popup;
+    sb::TrayMenu menu;
 
     explicit MenuProgram(int alerts) {
         program.settings.userStore = std::make_shared<sb::ProfileFile>(
@@ -59,9 +64,9 @@ struct MenuProgram {
             stored << alert;
         }
         sb::ReplaceStoredAlerts(program.settings, stored);
-        // The designed popup's shape: the placeholder, then the commands.
-        program.trayMenu.TrayPopup = &popup;
-        program.trayMenu.mnuAlertsAvailable = popup.addAction("(No Alerts Available)");
+        // The popup's shape: the placeholder, then the commands.
+        menu.popup = &popup;
+        menu.noAlertsItem = popup.addAction("(No Alerts Available)");
         popup.addSeparator();
         for (const char* command : {"Retrieve Severe Alerts", "Options", "About", "Exit"})
             popup.addAction(command);
@@ -71,7 +76,7 @@ struct MenuProgram {
 void BM_RebuildAlertMenu(benchmark::State& state) {
     MenuProgram bench(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        sb::modTrayMenu::RebuildAlertMenu(bench.program);
+        sb::traymenu::RebuildAlertMenu(bench.program, bench.menu);
         // The replaced entries are deleted later; that cost belongs to the rebuild too.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // Then the rest, as the event loop does between two rebuilds: only a delivery of
@@ -119,7 +124,7 @@ void BM_OpenAlertWindow(benchmark::State& state) {
     MenuProgram bench(1);
     const sb::StoredAlert alert = FullAlert(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        auto* window = new sb::frmAlert(bench.program, alert);
+        auto* window = new sb::AlertWindow(bench.program, alert);
         window->show();
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(window->grab());  // drawn once, as the user first sees it
@@ -161,13 +166,13 @@ void BM_OpenAlertHistory(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
-        auto* window = new sb::frmAlertHistory(bench.program, {});
+        auto* window = new sb::AlertHistoryWindow(bench.program, {});
         FirstPaint paint;
         window->installEventFilter(&paint);
         window->show();
         while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
-        rows = window->lstHistory->topLevelItemCount();
+        rows = window->historyList->topLevelItemCount();
         delete window;
     }
     state.counters["rows"] = rows;
@@ -188,31 +193,84 @@ QString AreaAroundStation(int points) {
     return sb::alertpolygon::PolygonText(ring);
 }
 
-// Until the map (or, without an area, the window) is first drawn.
-void BM_OpenAlertWindowWithArea(benchmark::State& state) {
-    MenuProgram bench(1);
+struct Opened {
+    double seconds = 0;
+    bool map = false;
+    bool tiles = false;
+};
+
+// Opens the alert's window until the map (or, without an area, the window) is first drawn
+// or, with `untilTiles`, until its tiles have come and been drawn.
+Opened OpenAlertWindow(sb::Program& program, const sb::StoredAlert& alert, bool untilTiles) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    auto* window = new sb::AlertWindow(program, alert);
+    FirstPaint paint;
+    QWidget* watched = window->areaMap ? static_cast<QWidget*>(window->areaMap) : window;
+    watched->installEventFilter(&paint);
+    window->show();
+    while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (untilTiles && window->areaMap) {
+        // Each tile's end is an event: the end of its dl.
+        while (window->areaMap->TilesPending())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();  // the last tile's repaint
+    }
+    const Opened opened{elapsed.nsecsElapsed() / 1e9, window->areaMap != nullptr,
+                        window->areaMap && window->areaMap->ShowsTiles()};
+    delete window;
+    return opened;
+}
+
+sb::StoredAlert AlertWithArea(int points) {
     sb::StoredAlert alert = FullAlert(1500, true);
     alert.code = "75000";
-    alert.extras[size_t(sb::AlertExtra::Polygon)] = AreaAroundStation(int(state.range(0)));
-    bool drewMap = false;
+    alert.extras[size_t(sb::AlertExtra::Polygon)] = AreaAroundStation(points);
+    return alert;
+}
+
+void BM_OpenAlertWindowWithArea(benchmark::State& state) {
+    MenuProgram bench(1);
+    const sb::StoredAlert alert = AlertWithArea(int(state.range(0)));
+    Opened opened;
     for (auto _ : state) {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        auto* window = new sb::frmAlert(bench.program, alert);
-        FirstPaint paint;
-        QWidget* watched = window->mapArea ? static_cast<QWidget*>(window->mapArea) : window;
-        watched->installEventFilter(&paint);
-        window->show();
-        while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        state.SetIterationTime(elapsed.nsecsElapsed() / 1e9);
-        drewMap = window->mapArea != nullptr;
-        delete window;
+        opened = OpenAlertWindow(bench.program, alert, false);
+        state.SetIterationTime(opened.seconds);
     }
-    state.counters["map"] = drewMap ? 1 : 0;
+    state.counters["map"] = opened.map ? 1 : 0;
 }
 BENCHMARK(BM_OpenAlertWindowWithArea)
     ->Arg(0)
     ->Arg(2000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same with tiles served by feedsim on 127.0.0.1 into an emptied cache of its own: until
+// the first paint (0), and until the tiles are drawn (1).
+void BM_OpenAlertWindowWithTiles(benchmark::State& state) {
+    MenuProgram bench(1);
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());  // never the user's own
+    const QString tilePath = bench.folder.filePath("tile.png");
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(QColor(0x2e, 0xb8, 0x5c));
+    tile.save(tilePath, "PNG");
+    sb::test::FeedSim server(bench.folder.path(), {"--tile", tilePath});
+    if (!server.started()) return state.SkipWithError("feedsim did not start");
+    bench.program.programFolder = qEnvironmentVariable("SB_PROGRAM_DIR");
+    bench.program.addresses.mapTileUrl = server.baseUrl() + "/tiles/{z}/{x}/{y}.png";
+    const sb::StoredAlert alert = AlertWithArea(2000);
+    Opened opened;
+    for (auto _ : state) {
+        QDir(cache.path()).removeRecursively();
+        opened = OpenAlertWindow(bench.program, alert, state.range(0) == 1);
+        state.SetIterationTime(opened.seconds);
+    }
+    state.counters["tiles"] = opened.tiles ? 1 : 0;
+}
+BENCHMARK(BM_OpenAlertWindowWithTiles)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

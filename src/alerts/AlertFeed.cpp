@@ -124,10 +124,10 @@ void DropHiddenKinds(QList<FeedAlert>& alerts, const AlertKindFilter& filter) {
 
 // The alerts of one downloaded document that both filters keep; nullopt when it is
 // unreadable.
-std::optional<QList<StoredAlert>> ReadAlertFile(Program& program, const QString& path,
+std::optional<QList<StoredAlert>> ReadAlertFile(SettingsState& settings, const QString& path,
                                                 const QString& code) {
-    const AlertFilter filter = LoadAlertFilter(program.settings);
-    const AlertKindFilter kinds = LoadAlertKindFilter(program.settings);
+    const AlertFilter filter = LoadAlertFilter(settings);
+    const AlertKindFilter kinds = LoadAlertKindFilter(settings);
     const auto fields = alertdocument::ReadAlertFields(path, KeepInterfaceLive);
     if (!fields) return std::nullopt;
     QList<FeedAlert> alerts = KeptAlerts(*fields, filter);
@@ -139,33 +139,36 @@ std::optional<QList<StoredAlert>> ReadAlertFile(Program& program, const QString&
 
 // One batch: the writes reach the store in one save, and no event is processed while they
 // are pending.
-qint16 StoreFetchedAlerts(Program& program, const QList<StoredAlert>& alerts,
-                          QList<StoredAlert>* fresh) {
-    IniOpenSave::SettingsBatch batch(program.settings);
-    int n = StoredAlertCount(program.settings);
+qint16 StoreFetchedAlerts(SettingsState& settings, AlertState& state,
+                          const QList<StoredAlert>& alerts, QList<StoredAlert>* fresh) {
+    IniOpenSave::SettingsBatch batch(settings);
+    int n = StoredAlertCount(settings);
     qint16 newCount = 0;
-    QSet<QString> known = knownalerts::Items(program.alerts.OldAlerts);
+    QSet<QString> known = knownalerts::Items(state.OldAlerts);
     for (const StoredAlert& alert : alerts) {
         if (n >= kMaxStoredAlerts) break;
-        WriteStoredAlert(program.settings, ++n, alert);
-        if (!NoteAlertId(program.alerts, known, alert.id)) continue;
+        WriteStoredAlert(settings, ++n, alert);
+        if (!NoteAlertId(state, known, alert.id)) continue;
         ++newCount;
         if (fresh) fresh->append(alert);
     }
-    WriteStoredAlertCount(program.settings, n);
+    WriteStoredAlertCount(settings, n);
     return newCount;
 }
 
-qint16 ParseAlertFile(Program& program, const QString& path, const QString& code) {
-    const std::optional<QList<StoredAlert>> alerts = ReadAlertFile(program, path, code);
-    return alerts ? StoreFetchedAlerts(program, *alerts) : qint16(0);
+qint16 ParseAlertFile(SettingsState& settings, AlertState& state, const QString& path,
+                      const QString& code) {
+    const std::optional<QList<StoredAlert>> alerts = ReadAlertFile(settings, path, code);
+    return alerts ? StoreFetchedAlerts(settings, state, *alerts) : qint16(0);
 }
 
 StationFetch FetchStationAlerts(Program& program, const QString& code) {
     StationFetch result;
     const downloader::DownloadOutcome download = downloader::FetchAlertFile(
         downloader::RecordedSetupFor(program), feedurl::AlertsUrl(program.addresses, code),
-        [&](const QString& dataFile) { result.alerts = ReadAlertFile(program, dataFile, code); });
+        [&](const QString& dataFile) {
+            result.alerts = ReadAlertFile(program.settings, dataFile, code);
+        });
     result.downloaded = download.succeeded;
     result.status = download.status;
     return result;

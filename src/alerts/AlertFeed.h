@@ -17,9 +17,10 @@ struct StationFetch {
 StationFetch FetchStationAlerts(Program& program, const QString& code);
 // Stores `alerts` after the "Count" already stored and adds their ids to the known list:
 // the number not announced before, those alerts appended to `fresh` when it is given.
-qint16 StoreFetchedAlerts(Program& program, const QList<StoredAlert>& alerts,
-                          QList<StoredAlert>* fresh = nullptr);
+qint16 StoreFetchedAlerts(SettingsState& settings, AlertState& state,
+                          const QList<StoredAlert>& alerts, QList<StoredAlert>* fresh = nullptr);
 // Stores the alerts of one downloaded document after the "Count" already stored.
-qint16 ParseAlertFile(Program& program, const QString& path, const QString& code);
+qint16 ParseAlertFile(SettingsState& settings, AlertState& state, const QString& path,
+                      const QString& code);
 
 }  // namespace sb

@@ -24,25 +24,6 @@ constexpr int kMaxAlertEntries = kAddNewStationId - kFirstAlertId;
 constexpr qsizetype kCaptionLimit = 40;
 constexpr qsizetype kDetailLimit = 24;
 
-// A code is recorded in the menu map so that "(", ")" and "," inside it cannot change the
-// map's structure; ordinary codes are unchanged.
-QString MapFormOfCode(const QString& code) {
-    QString form = code;
-    form.replace(u'%', QStringLiteral("%25"));
-    form.replace(u'(', QStringLiteral("%28"));
-    form.replace(u')', QStringLiteral("%29"));
-    form.replace(u',', QStringLiteral("%2C"));
-    return form;
-}
-
-QString CodeFromMapForm(QString form) {
-    form.replace(QStringLiteral("%2C"), QStringLiteral(","));
-    form.replace(QStringLiteral("%29"), QStringLiteral(")"));
-    form.replace(QStringLiteral("%28"), QStringLiteral("("));
-    form.replace(QStringLiteral("%25"), QStringLiteral("%"));
-    return form;
-}
-
 // Feed titles may hold runs of blanks or tabs, and a code no station matches has no place:
 // neither may show as a gap. A detail that tells two alike alerts apart stays whole: the
 // title gives way to it.
@@ -175,8 +156,7 @@ QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
     IniOpenSave::SettingsSnapshot snapshot(program.settings);  // one look at the file
     const int count = StoredAlertCount(program.settings);
     if (count <= 0) return entries;  // the old map stays; it is not consulted without entries
-    QString map;
-    QHash<int, QString> alertIds;
+    QHash<int, AlertMenuTarget> targets;
     QSet<QString> listed;
     QList<int> storedIndexes;
     PlaceNames places(program);
@@ -189,14 +169,11 @@ QList<AlertMenuEntry> BuildAlertEntries(Program& program) {
         const int id = kFirstAlertId + int(entries.size());
         entries.append({AlertCaption(places.For(code), stored.title), id, code, stored.title,
                         stored.Extra(AlertExtra::Severity)});
-        if (!map.isEmpty()) map += u',';
-        map += QString::number(id) + u'(' + MapFormOfCode(code) + u')';
-        alertIds.insert(id, stored.id);
+        targets.insert(id, {stored.id, code});
         storedIndexes << n;
     }
     TellAlikeEntriesApart(program, entries, storedIndexes, places);
-    program.alerts.AlertMenuMap = map;
-    program.alerts.alertIdsOfEntries = alertIds;
+    program.alerts.alertMenuEntries = targets;
     return entries;
 }
 
@@ -242,19 +219,12 @@ QList<StationMenuEntry> BuildStationEntries(Program& program) {
     return entries;
 }
 
-QString AlertCodeForId(const Program& program, const QString& idText) {
-    const QString& map = program.alerts.AlertMenuMap;
-    // The leading "," of the search text lines its index up with the map's own.
-    const qsizetype at = (u',' + map + u',').indexOf(u',' + idText + u'(');
-    if (at < 0) return {};
-    const qsizetype open = map.indexOf(u'(', at);
-    const qsizetype close = open < 0 ? -1 : map.indexOf(u')', open + 1);
-    if (close < 0) return {};
-    return CodeFromMapForm(map.mid(open + 1, close - open - 1));
+QString AlertCodeForEntry(const Program& program, int menuId) {
+    return program.alerts.alertMenuEntries.value(menuId).code;
 }
 
 QString AlertIdForEntry(const Program& program, int menuId) {
-    return program.alerts.alertIdsOfEntries.value(menuId);
+    return program.alerts.alertMenuEntries.value(menuId).alertId;
 }
 
 QString StationPageUrl(const AddressSettings& addresses, const QString& code) {

@@ -39,7 +39,8 @@ QString StationPlaceForCode(const Program& program, const QString& code);
 // Where the saved station with `code` is, x the longitude and y the latitude; nullopt when
 // it has no such station or no readable coordinates.
 std::optional<QPointF> StationPointForCode(const Program& program, const QString& code);
-// The alert entries in menu order, one per station and alert id; also renews AlertMenuMap.
+// The alert entries in menu order, one per station and alert id; also renews
+// alertMenuEntries.
 QList<AlertMenuEntry> BuildAlertEntries(Program& program);
 // True when that many alert entries are listed in station submenus instead of as rows.
 bool ListsAlertsByStation(qsizetype entryCount);
@@ -49,8 +50,9 @@ QList<AlertMenuGroup> GroupAlertsByStation(const Program& program,
                                            const QList<AlertMenuEntry>& entries);
 // "Add New Station...", the separator, then one entry per station; also sets StationCount.
 QList<StationMenuEntry> BuildStationEntries(Program& program);
-QString AlertCodeForId(const Program& program, const QString& idText);
-// The id of the stored alert an alert entry stands for; empty for any other menu id.
+// The location code and the stored alert's id an alert entry stands for; empty for any
+// other menu id.
+QString AlertCodeForEntry(const Program& program, int menuId);
 QString AlertIdForEntry(const Program& program, int menuId);
 
 QString StationPageUrl(const AddressSettings& addresses, const QString& code);

@@ -10,11 +10,10 @@
 namespace sb::alertsound {
 namespace {
 
-QString BuiltInFolder(const Program& program) { return program.programFolder + "/Sounds"; }
+QString BuiltInFolder(const QString& programFolder) { return programFolder + "/Sounds"; }
 
-QString UserFolder(const Program& program) {
-    return program.userFiles.UserFolder.isEmpty() ? QString()
-                                                  : program.userFiles.UserFolder + "/Sounds";
+QString UserFolder(const UserFilesState& files) {
+    return files.UserFolder.isEmpty() ? QString() : files.UserFolder + "/Sounds";
 }
 
 bool PlainFileName(const QString& name) {
@@ -28,10 +27,10 @@ QString Stored(SettingsState& settings, const SettingKey& key) {
 
 }  // namespace
 
-QList<SoundChoice> AvailableSounds(const Program& program) {
+QList<SoundChoice> AvailableSounds(const UserFilesState& files, const QString& programFolder) {
     QList<SoundChoice> choices;
     QSet<QString> seen;
-    for (const QString& folder : {UserFolder(program), BuiltInFolder(program)}) {
+    for (const QString& folder : {UserFolder(files), BuiltInFolder(programFolder)}) {
         if (folder.isEmpty()) continue;
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.wav"}, QDir::Files)) {
             if (seen.contains(file.fileName())) continue;
@@ -45,9 +44,10 @@ QList<SoundChoice> AvailableSounds(const Program& program) {
     return choices;
 }
 
-QString SoundPath(const Program& program, const QString& fileName) {
+QString SoundPath(const UserFilesState& files, const QString& programFolder,
+                  const QString& fileName) {
     if (!PlainFileName(fileName)) return {};
-    for (const QString& folder : {UserFolder(program), BuiltInFolder(program)}) {
+    for (const QString& folder : {UserFolder(files), BuiltInFolder(programFolder)}) {
         if (folder.isEmpty()) continue;
         const QString path = folder + u'/' + fileName;
         if (QFileInfo(path).isFile()) return path;

@@ -3,7 +3,8 @@
 #include <QString>
 
 #include "alerts/AlertNotice.h"
-#include "program/Program.h"
+#include "program/UserFilesState.h"
+#include "settings/SettingsState.h"
 
 // The sound that announces new alerts: which files can be chosen, which one is chosen and
 // for which alerts it plays.
@@ -18,10 +19,11 @@ struct SoundChoice {
 };
 
 // The built-in sounds and the user's own (the user files' Sounds/), once each, by name.
-QList<SoundChoice> AvailableSounds(const Program& program);
+QList<SoundChoice> AvailableSounds(const UserFilesState& files, const QString& programFolder);
 // The file behind a stored choice: the user's own first, then the built-in one. Empty for
 // silence, a name with a path in it, or a file that is not there.
-QString SoundPath(const Program& program, const QString& fileName);
+QString SoundPath(const UserFilesState& files, const QString& programFolder,
+                  const QString& fileName);
 // The stored choice, the built-in siren when none is stored.
 QString ChosenSound(SettingsState& settings);
 // The stored level; when none is stored, severe and extreme alerts for the default sound

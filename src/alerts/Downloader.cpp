@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <limits>
 
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 #include "platform/ReadAtMost.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "program/Program.h"
 
 namespace sb::downloader {
@@ -133,7 +133,7 @@ DownloadSetup RecordedSetupFor(Program& program) {
 void RunDownloader(const DownloadSetup& setup, const QString& argument) {
     StartDownloader(setup, argument);
     QCoreApplication::processEvents();
-    modTimeout::PumpingSleep(1);
+    eventwait::PumpingSleep(1);
 }
 
 bool FileHasContent(const QString& path) {
@@ -159,10 +159,30 @@ DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const Q
     return OutcomeFromStatusFile(statusFile);
 }
 
+QPointer<QProcess> StartDownload(const DownloadSetup& setup, const QString& url,
+                                 const QString& dataFile, const QString& statusFile,
+                                 QObject* context,
+                                 std::function<void(const DownloadOutcome&)> done) {
+    if (!FitsInArgument(url, dataFile, statusFile) || !EmptyFile(statusFile)) return nullptr;
+    QPointer<QProcess> process = StartDownloader(setup, url + u'|' + dataFile + u'|' + statusFile);
+    if (!process) return nullptr;
+    if (setup.running) Remember(*setup.running, process);
+    QObject::connect(process, &QProcess::finished, context,
+                     [done, statusFile] { done(OutcomeFromStatusFile(statusFile)); });
+    QObject::connect(process, &QProcess::errorOccurred, context, [done](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) done({});
+    });
+    // A start that failed at once has reported it already, before anyone listened.
+    if (process->error() == QProcess::FailedToStart)
+        QMetaObject::invokeMethod(
+            context, [done] { done({}); }, Qt::QueuedConnection);
+    return process;
+}
+
 DownloadOutcome FetchAlertFile(const DownloadSetup& setup, const QString& url,
                                const std::function<void(const QString& dataFile)>& parse) {
-    const QString dataFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
-    const QString statusFile = modRandomFile::MakeTempFileName(QString::fromLatin1(kAlertPrefix));
+    const QString dataFile = tempfiles::NewFile(QString::fromLatin1(kAlertPrefix));
+    const QString statusFile = tempfiles::NewFile(QString::fromLatin1(kAlertPrefix));
     DownloadOutcome outcome;
     if (setup.running) setup.running->files << dataFile << statusFile;
     if (!dataFile.isEmpty() && !statusFile.isEmpty()) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <functional>
+
+class QProcess;
 
 namespace sb {
 struct Program;
@@ -47,6 +50,15 @@ struct DownloadOutcome {
 // so an old status is never read.
 DownloadOutcome Download(const DownloadSetup& setup, const QString& url, const QString& dataFile,
                          const QString& statusFile);
+
+// Download without the wait: starts dl as Download does and returns its process (null when
+// the arguments do not fit or the status file cannot be emptied); `done` runs once dl has
+// ended or failed to start, with the outcome its status file gives, unless `context` is gone
+// by then. Ending the process early is the caller's choice.
+QPointer<QProcess> StartDownload(const DownloadSetup& setup, const QString& url,
+                                 const QString& dataFile, const QString& statusFile,
+                                 QObject* context,
+                                 std::function<void(const DownloadOutcome&)> done);
 
 // The alert fetch: two "SBL" temporary files, the download, then parse(dataFile) when the
 // status reads 0; both files are deleted afterwards. Not succeeded when the download failed

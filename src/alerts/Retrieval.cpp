@@ -115,16 +115,16 @@ bool AnyWith(const QList<StationPass>& passes, StationResult result) {
 
 // The stored alerts of the stations that did not answer, by code, read before the list is
 // replaced.
-QHash<QString, QList<StoredAlert>> StoredAlertsOf(Program& program,
+QHash<QString, QList<StoredAlert>> StoredAlertsOf(SettingsState& settings,
                                                   const QList<StationPass>& passes) {
     QSet<QString> codes;
     for (const StationPass& pass : passes)
         if (pass.result != StationResult::Answered) codes.insert(pass.code);
     QHash<QString, QList<StoredAlert>> kept;
     if (codes.isEmpty()) return kept;
-    const int count = StoredAlertCount(program.settings);
+    const int count = StoredAlertCount(settings);
     for (int n = 1; n <= count; ++n) {
-        StoredAlert alert = ReadStoredAlert(program.settings, n);
+        StoredAlert alert = ReadStoredAlert(settings, n);
         if (codes.contains(alert.code)) kept[alert.code].append(std::move(alert));
     }
     return kept;
@@ -133,16 +133,17 @@ QHash<QString, QList<StoredAlert>> StoredAlertsOf(Program& program,
 // The stored list becomes the pass's alerts, station by station in the order fetched: an
 // answered station's new answer, the others' alerts as they were (neither dropped nor
 // announced again). Returns the ones not announced before.
-QList<StoredAlert> KeepPassAlerts(Program& program, const QList<StationPass>& passes) {
-    const QHash<QString, QList<StoredAlert>> kept = StoredAlertsOf(program, passes);
-    ClearStoredAlerts(program.settings);
-    program.alerts.passReportedIds.clear();
+QList<StoredAlert> KeepPassAlerts(SettingsState& settings, AlertState& state,
+                                  const QList<StationPass>& passes) {
+    const QHash<QString, QList<StoredAlert>> kept = StoredAlertsOf(settings, passes);
+    ClearStoredAlerts(settings);
+    state.passReportedIds.clear();
     QList<StoredAlert> fresh;
     for (const StationPass& pass : passes) {
         if (pass.result == StationResult::Answered)
-            StoreFetchedAlerts(program, pass.alerts, &fresh);
+            StoreFetchedAlerts(settings, state, pass.alerts, &fresh);
         else
-            StoreFetchedAlerts(program, kept.value(pass.code));
+            StoreFetchedAlerts(settings, state, kept.value(pass.code));
     }
     return fresh;
 }
@@ -182,7 +183,8 @@ void DecideAnnouncement(Program& program, const QList<StoredAlert>& fresh,
             fresh, level,
             [&program](const QString& code) { return StationPlaceForCode(program, code); },
             Now(program));
-    outcome.soundPath = alertsound::SoundPath(program, alertsound::ChosenSound(program.settings));
+    outcome.soundPath = alertsound::SoundPath(program.userFiles, program.programFolder,
+                                              alertsound::ChosenSound(program.settings));
     outcome.repeatSound = !outcome.soundPath.isEmpty() && alertnotice::AnyCritical(fresh) &&
                           settingdefaults::IsOn(program.settings, keys::kRepeatAlertSound);
 }
@@ -212,10 +214,9 @@ void ReportFailure(Program& program, bool showErrors) {
                                           PromptIcon::Information);
 }
 
-void SaveKnownAlerts(Program& program) {
-    AlertState& state = program.alerts;
+void SaveKnownAlerts(AlertState& state, SettingsState& settings) {
     knownalerts::Shorten(state.OldAlerts, state.passReportedIds);
-    IniOpenSave::WriteSetting(program.settings, keys::kOldAlerts, state.OldAlerts);
+    IniOpenSave::WriteSetting(settings, keys::kOldAlerts, state.OldAlerts);
 }
 
 // "Only attempt to download data when an Internet connection is found".
@@ -249,9 +250,9 @@ RetrievalOutcome DecidePass(Program& program, bool showErrors) {
         IniOpenSave::SettingsBatch batch(program.settings);
         if (program.stations.StationCount > 0) {
             const auto earlier = threatupdates::ReadEarlierAlerts(program.settings);
-            fresh = KeepPassAlerts(program, passes);
+            fresh = KeepPassAlerts(program.settings, program.alerts, passes);
             raised = threatupdates::RaisedThreats(earlier, AnsweredAlerts(passes), fresh);
-            SaveKnownAlerts(program);
+            SaveKnownAlerts(program.alerts, program.settings);
         }
         // The stamp says every station is current; a failed one is not.
         if (!someFailed) outcome.lastUpdated = StampLastUpdated(program);

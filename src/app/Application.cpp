@@ -8,7 +8,7 @@
 #include "app/LazySpeechPlayer.h"
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "links/AboutBox.h"
 #include "links/VersionCheck.h"
 #include "options/ProxySecret.h"
@@ -23,17 +23,17 @@
 #include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/IniOpenSave.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb::app {
 namespace {
 
 void SetBuiltInIcons(Program& program) {
     TrayIconState& icons = program.trayIcon;
-    icons.WindowIcon = LazyIcon(&artwork::TrayNormalIcon);
-    icons.ImageIcon = icons.WindowIcon;
-    icons.ImageOriginal2 = LazyIcon(&artwork::TrayAlertIcon);
-    icons.ImageIcon2 = icons.ImageOriginal2;
+    icons.builtInNormalPicture = LazyIcon(&artwork::TrayNormalIcon);
+    icons.normalPicture = icons.builtInNormalPicture;
+    icons.builtInAlertPicture = LazyIcon(&artwork::TrayAlertIcon);
+    icons.alertPicture = icons.builtInAlertPicture;
 }
 
 // SB_TEST_MINUTE_MS shortens the tray's minute, so that tests see the automatic passes
@@ -46,7 +46,7 @@ TimerIntervals TimerIntervalsForRun() {
     return intervals;
 }
 
-void SetHooks(Program& program, frmTray& form) {
+void SetHooks(Program& program, TrayController& form) {
     program.hooks.rebuildAlertMenu = [&form] { form.RebuildAlertMenu(); };
     program.hooks.showRetrievalOutcome = [&form](const RetrievalOutcome& outcome) {
         form.ShowRetrievalOutcome(outcome);
@@ -61,7 +61,7 @@ void SetHooks(Program& program, frmTray& form) {
         proxysecret::WhenPasswordKnown(
             program.proxy, [&program, showErrors] { RetrieveAlerts(program, showErrors); });
     };
-    program.hooks.showAbout = [&program] { ShowAboutBox(program); };
+    program.hooks.showAbout = [&program] { ShowAboutBox(program.addresses, program.seams); };
     program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };
     program.hooks.endDownloads = [&program] { downloader::EndRunningDownloads(program.downloads); };
     program.hooks.loadProxyCredentials = [&program] {
@@ -95,18 +95,18 @@ int Run(QApplication& app) {
     if (!SeamsComplete(program.seams)) qFatal("a platform seam is not set");
     SetBuiltInIcons(program);
 
-    frmTray form(program, TimerIntervalsForRun());
-    form.setWindowIcon(program.trayIcon.WindowIcon);
+    TrayController form(program, TimerIntervalsForRun());
+    form.setWindowIcon(program.trayIcon.builtInNormalPicture);
     SingleInstance instance;
     form.SetExitSupport(&instance, &exitsequence::EndProcess);
     SetHooks(program, form);
     tray.SetListener(&form);
     // A request to end (kill, Ctrl+C, a closed terminal) is the Exit item too.
-    platform::TerminationSignals endRequests([&form] { form.mnuExit_Click(); });
+    platform::TerminationSignals endRequests([&form] { form.RequestExit(); });
     // Logging off closes the window: that asks for the exit like the Exit item.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
 
-    modMain::Main(program, form, instance);
+    startup::Main(program, form, instance);
     return app.exec();
 }
 

@@ -5,20 +5,20 @@
 
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 
 namespace sb::exitsequence {
 
-void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
-         const std::function<void(int)>& endProcess) {
-    Call(program.hooks.endDownloads);
-    if (program.trayIcon.added) tray.RemoveTrayIcon();
+void Run(const ProgramHooks& hooks, const TrayIconState& icon, SpeechPlayer& speech,
+         SingleInstance* instance, TrayWindow& tray, const std::function<void(int)>& endProcess) {
+    Call(hooks.endDownloads);
+    if (icon.added) tray.RemoveTrayIcon();
     tray.DetachTrayMenu();
-    if (!instance || instance->ownsInstance()) modRandomFile::DeleteTempFiles("SBA");
+    if (!instance || instance->ownsInstance()) tempfiles::DeleteAll("SBA");
     if (instance && instance->holdsMutex()) instance->CloseMutex();
     if (instance) instance->ReleaseInstance();
     tray.StopWatchingTrayHost();
-    program.seams.speech->Close();
+    speech.Close();
     Call(endProcess, 0);
 }
 

@@ -14,8 +14,8 @@ namespace exitsequence {
 // SBA*.tmp files, closes the marker, stops watching for a tray host and hands code 0 to endProcess
 // (which never returns in the program; tests record it). Every step ignores its own failure. A
 // second start leaves the temporary files alone: they belong to the running instance.
-void Run(Program& program, SingleInstance* instance, TrayWindow& tray,
-         const std::function<void(int)>& endProcess);
+void Run(const ProgramHooks& hooks, const TrayIconState& icon, SpeechPlayer& speech,
+         SingleInstance* instance, TrayWindow& tray, const std::function<void(int)>& endProcess);
 
 // Ends the process at once with the given code, without unwinding windows or timers.
 [[noreturn]] void EndProcess(int code);

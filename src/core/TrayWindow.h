@@ -8,12 +8,12 @@ namespace sb {
 class TrayWindow {
 public:
     virtual ~TrayWindow() = default;
-    virtual void mnuExit_Click() = 0;  // requests the deferred exit
+    virtual void RequestExit() = 0;  // requests the deferred exit
     virtual void AddTrayIcon() = 0;
     // Takes the label as the interval; starts the minute timers unless it is "Never".
     virtual void ApplyAutoUpdateInterval(const QString& label) = 0;
-    virtual void StartRetrieverDelay() = 0;  // the delayed start-up retrieval
-    virtual void InitTrayMenus() = 0;
+    virtual void ScheduleStartupRetrieval() = 0;  // the delayed start-up retrieval
+    virtual void SetUpTrayMenu() = 0;
     virtual void RebuildStationMenu() = 0;
     virtual void RebuildAlertMenu() = 0;
     // Opens the window of the stored alert with this id, as choosing it in the menu does.

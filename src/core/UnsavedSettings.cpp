@@ -7,11 +7,11 @@
 
 namespace sb::unsavedsettings {
 
-void TellIfUnsaved(Program& program) {
-    if (!program.settings.unsavedWrite) return;
-    program.settings.unsavedWrite = false;
-    const QString path = QDir::toNativeSeparators(IniOpenSave::ActiveStorePath(program.settings));
-    program.seams.prompts->MessageBox(
+void TellIfUnsaved(SettingsState& settings, UserPrompts& prompts) {
+    if (!settings.unsavedWrite) return;
+    settings.unsavedWrite = false;
+    const QString path = QDir::toNativeSeparators(IniOpenSave::ActiveStorePath(settings));
+    prompts.MessageBox(
         QCoreApplication::translate("sb::unsavedsettings",
                                     "Stormbell Alerts could not save its settings in:\n%1\n\n"
                                     "Changes made now are lost when the program ends.")

@@ -1,12 +1,12 @@
 #include "links/AboutBox.h"
 
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 #include "platform/WindowPlacement.h"
 
 namespace sb {
 
-void ShowAboutBox(Program& program) {
-    frmAbout box(program);  // afresh for every showing, without an owner
+void ShowAboutBox(const AddressSettings& addresses, const Seams& seams) {
+    AboutDialog box(addresses, seams);  // afresh for every showing, without an owner
     platform::PlaceOnPointerScreen(box);
     box.exec();
 }

@@ -3,7 +3,7 @@
 
 namespace sb {
 
-// Shows frmAbout modally, without an owner window.
-void ShowAboutBox(Program& program);
+// Shows AboutDialog modally, without an owner window.
+void ShowAboutBox(const AddressSettings& addresses, const Seams& seams);
 
 }  // namespace sb

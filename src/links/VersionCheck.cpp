@@ -11,7 +11,7 @@
 #include "config/BuildConfig.h"
 #include "links/WebLinks.h"
 #include "platform/ReadAtMost.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "settings/IniOpenSave.h"
 
 namespace sb {
@@ -67,7 +67,7 @@ TransferFiles ChooseTransferFiles(const QString& programFolder) {
     if (!programFolder.isEmpty() && CanWrite(fixed.data) && CanWrite(fixed.status)) return fixed;
     if (!programFolder.isEmpty()) DeleteTransferFiles(fixed);  // whichever of the two was made
     const QString prefix = QString::fromLatin1(kTempPrefix);
-    return {modRandomFile::MakeTempFileName(prefix), modRandomFile::MakeTempFileName(prefix)};
+    return {tempfiles::NewFile(prefix), tempfiles::NewFile(prefix)};
 }
 
 std::optional<QString> ReadVersionText(const QString& dataFile) {
@@ -90,8 +90,8 @@ std::optional<QString> FetchOfferedVersion(const Program& program, const Transfe
     return ReadVersionText(files.data);
 }
 
-QString OwnVersion(Program& program) {
-    const QString stored = IniOpenSave::ReadSetting(program.settings, keys::kVersion).trimmed();
+QString OwnVersion(SettingsState& settings) {
+    const QString stored = IniOpenSave::ReadSetting(settings, keys::kVersion).trimmed();
     return stored.isEmpty() ? QString::fromLatin1(build::kVersion) : stored;
 }
 
@@ -110,16 +110,16 @@ int CompareNumbers(QString a, QString b) {
     return a.compare(b);
 }
 
-void Tell(Program& program, const char* text, PromptIcon icon) {
-    program.seams.prompts->MessageBox(QCoreApplication::translate(kContext, text),
-                                      PromptButtons::Ok, icon, true);
+void Tell(const Seams& seams, const char* text, PromptIcon icon) {
+    seams.prompts->MessageBox(QCoreApplication::translate(kContext, text), PromptButtons::Ok, icon,
+                              true);
 }
 
-void OfferDownload(Program& program, const QString& version) {
-    const PromptAnswer answer = program.seams.prompts->MessageBox(
+void OfferDownload(const Seams& seams, const AddressSettings& addresses, const QString& version) {
+    const PromptAnswer answer = seams.prompts->MessageBox(
         OfferMessage(version), PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer == PromptAnswer::Yes)
-        weblinks::OpenUrl(program, weblinks::NewVersionPageUrl(program.addresses));
+        weblinks::OpenUrl(seams, weblinks::NewVersionPageUrl(addresses));
 }
 
 }  // namespace
@@ -145,11 +145,11 @@ void CheckForNewVersion(Program& program) {
     // Gone before any message box opens, so a program ended meanwhile leaves nothing behind.
     DeleteTransferFiles(files);
     if (!offered)
-        Tell(program, kFailureMessage, PromptIcon::Warning);
-    else if (IsNewerVersion(*offered, OwnVersion(program)))
-        OfferDownload(program, *offered);
+        Tell(program.seams, kFailureMessage, PromptIcon::Warning);
+    else if (IsNewerVersion(*offered, OwnVersion(program.settings)))
+        OfferDownload(program.seams, program.addresses, *offered);
     else
-        Tell(program, kUpToDateMessage, PromptIcon::Information);
+        Tell(program.seams, kUpToDateMessage, PromptIcon::Information);
 }
 
 }  // namespace sb

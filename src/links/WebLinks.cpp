@@ -58,20 +58,18 @@ QString NwsStationPageUrl(const StationEntryParts& station) {
 
 }  // namespace
 
-void OpenUrl(Program& program, const QString& address) {
-    if (program.seams.urls->Open(address)) return;
-    program.seams.prompts->MessageBox(
+void OpenUrl(const Seams& seams, const QString& address) {
+    if (seams.urls->Open(address)) return;
+    seams.prompts->MessageBox(
         QCoreApplication::translate("sb::weblinks",
                                     "Stormbell Alerts could not open this address:\n%1")
             .arg(address),
         PromptButtons::Ok, PromptIcon::Warning);
 }
 
-QString NationalAlertMapUrl(const Program& program) {
-    const AddressSettings& a = program.addresses;
+QString NationalAlertMapUrl(const AddressSettings& a, const StationListState& stations) {
     if (UsesNwsSource(a)) return kNwsHomeUrl;
     QueryItems query{{"zcode", a.siteReferralCode}, {"country", "US"}, {"country_name", "USA"}};
-    const StationListState& stations = program.stations;
     if (stations.StationCount != 0 && !stations.Stations.isEmpty()) {
         const QString code = CodeBetweenFirstSeparators(stations.Stations.first());
         if (!code.isEmpty()) query.append({"zip", code});
@@ -84,15 +82,15 @@ QString StationPageUrl(const AddressSettings& addresses, const StationEntryParts
     return sb::StationPageUrl(addresses, station.LocationCode());
 }
 
-QString StationPageUrlForCode(const Program& program, const QString& code) {
-    const StationListState& stations = program.stations;
+QString StationPageUrlForCode(const AddressSettings& addresses, const StationListState& stations,
+                              const QString& code) {
     for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
         const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
         if (parts.hasHiddenFields && parts.LocationCode() == code)
-            return StationPageUrl(program.addresses, parts);
+            return StationPageUrl(addresses, parts);
     }
-    if (UsesNwsSource(program.addresses)) return kNwsHomeUrl;
-    return sb::StationPageUrl(program.addresses, code);
+    if (UsesNwsSource(addresses)) return kNwsHomeUrl;
+    return sb::StationPageUrl(addresses, code);
 }
 
 QString BugReportUrl(const AddressSettings& a) {

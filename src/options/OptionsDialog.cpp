@@ -180,7 +180,7 @@ void OptionsDialog::ApplyChanges() {
     stationSetChanged_ = false;
     SaveChangedPages();
     ShowNotices();
-    unsavedsettings::TellIfUnsaved(program_);
+    unsavedsettings::TellIfUnsaved(program_.settings, *program_.seams.prompts);
     if (stationSetChanged_) RetrieveForNewStations();
     if (state.storeLocationChanged)
         program_.seams.prompts->MessageBox(
@@ -235,7 +235,7 @@ void OptionsDialog::OnOkClicked() {
 void OptionsDialog::OnCancelClicked() { reject(); }
 
 void OptionsDialog::OnHelpClicked() {
-    weblinks::OpenUrl(program_, weblinks::OptionsHelpUrl(program_.addresses));
+    weblinks::OpenUrl(program_.seams, weblinks::OptionsHelpUrl(program_.addresses));
 }
 
 void OptionsDialog::done(int result) {
@@ -264,9 +264,7 @@ void OptionsDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void OptionsDialog::SetCombo1City(const QString& CityName) {
-    stationsPage->SelectStation(CityName);
-}
+void OptionsDialog::SelectStation(const QString& entry) { stationsPage->SelectStation(entry); }
 
 QComboBox* OptionsDialog::StationCombo() { return stationsPage->stationCombo; }
 

@@ -42,7 +42,7 @@ public:
     QPushButton* applyButton;
     QPushButton* helpButton;
 
-    void SetCombo1City(const QString& CityName) override;
+    void SelectStation(const QString& entry) override;
     void LoadRemainingPages(const QString& activePage);
     void ShowPage(const QString& caption);  // or its page name
 

@@ -10,7 +10,7 @@
 
 #include "alerts/AlertNotice.h"
 #include "alerts/AlertSound.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
 #include "program/Program.h"
@@ -96,7 +96,8 @@ void TrayAlertsPage::OnSpeakToggled(bool on) {
 
 void TrayAlertsPage::FillSounds() {
     soundCombo->addItem(tr("(None)"), alertsound::kNoSound);
-    for (const alertsound::SoundChoice& sound : alertsound::AvailableSounds(program_))
+    for (const alertsound::SoundChoice& sound :
+         alertsound::AvailableSounds(program_.userFiles, program_.programFolder))
         soundCombo->addItem(sound.name, sound.fileName);
 }
 
@@ -105,7 +106,7 @@ void TrayAlertsPage::Load() {
         settingdefaults::IsOn(program_.settings, keys::kDisplayTrayAlert));
     FillSounds();
     const QString chosen = alertsound::ChosenSound(program_.settings);
-    if (!alertsound::SoundPath(program_, chosen).isEmpty())
+    if (!alertsound::SoundPath(program_.userFiles, program_.programFolder, chosen).isEmpty())
         soundCombo->setCurrentIndex(
             soundCombo->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     else
@@ -127,8 +128,9 @@ void TrayAlertsPage::OnSoundChosen() {
 }
 
 void TrayAlertsPage::OnPreviewSoundClicked() {
-    const QString path = alertsound::SoundPath(program_, pagelayout::CurrentLabel(soundCombo));
-    if (!path.isEmpty()) modPlaySound::PlayWaveFile(program_, path);
+    const QString path = alertsound::SoundPath(program_.userFiles, program_.programFolder,
+                                               pagelayout::CurrentLabel(soundCombo));
+    if (!path.isEmpty()) wavesound::Play(*program_.seams.sound, path);
 }
 
 void TrayAlertsPage::Save() {

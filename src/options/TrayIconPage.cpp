@@ -15,7 +15,7 @@
 #include "program/Program.h"
 #include "settings/ClickActions.h"
 #include "settings/IniOpenSave.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 namespace sb {
 
@@ -114,8 +114,8 @@ void TrayIconPage::DescribeIconControls() {
 }
 
 void TrayIconPage::Load() {
-    ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.ImageIcon);
-    ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.ImageIcon2);
+    ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.normalPicture);
+    ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.alertPicture);
     const QStringList labels = clickactions::ClickActionLabels();
     pagelayout::AddLabels(singleClickCombo, labels, clickactions::Caption);
     pagelayout::AddLabels(doubleClickCombo, labels, clickactions::Caption);
@@ -160,14 +160,14 @@ void TrayIconPage::OnSelectAlertIconClicked() {
 }
 
 void TrayIconPage::OnResetTrayIconClicked() {
-    ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.WindowIcon);
+    ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.builtInNormalPicture);
     state_.newIcon = "default";
     state_.iconChanged = true;
     emit Changed();
 }
 
 void TrayIconPage::OnResetAlertIconClicked() {
-    ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.ImageOriginal2);
+    ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.builtInAlertPicture);
     state_.newAlertIcon = "default";
     state_.alertIconChanged = true;
     emit Changed();
@@ -179,12 +179,12 @@ void TrayIconPage::Save() {
     };
     if (state_.iconChanged) {
         write(keys::kIcon, state_.newIcon);
-        program_.trayIcon.ImageIcon = trayIconPicture_;
-        modTrayIcon::RefreshTrayIcon(program_);
+        program_.trayIcon.normalPicture = trayIconPicture_;
+        trayicon::RefreshTrayIcon(program_);
     }
     if (state_.alertIconChanged) {
         write(keys::kAlertIcon, state_.newAlertIcon);
-        program_.trayIcon.ImageIcon2 = alertIconPicture_;
+        program_.trayIcon.alertPicture = alertIconPicture_;
     }
     program_.trayActions.SingleClickAction = pagelayout::CurrentLabel(singleClickCombo);
     write(keys::kSingleClickAction, program_.trayActions.SingleClickAction);

@@ -6,11 +6,17 @@
 
 namespace sb {
 
+// What an alert entry of the tray menu stands for.
+struct AlertMenuTarget {
+    QString alertId;  // the stored alert's id
+    QString code;     // the location code it came for
+    bool operator==(const AlertMenuTarget&) const = default;
+};
+
 // Alert bookkeeping that lives for the whole run.
 struct AlertState {
-    QString OldAlerts;     // ids announced so far, joined by U+00A6, oldest first
-    QString AlertMenuMap;  // id(code),id(code),... of the alert entries in the menu
-    QHash<int, QString> alertIdsOfEntries;  // menu id -> the stored alert's id, beside the map
+    QString OldAlerts;  // ids announced so far, joined by U+00A6, oldest first
+    QHash<int, AlertMenuTarget> alertMenuEntries;  // menu id -> what that alert entry opens
     qint16 AlertEntryCount = 0;
     bool passRunning = false;  // a retrieval pass is in progress
     // Requests that arrive while a pass runs become one pass right after it.

@@ -93,7 +93,6 @@ struct Program {
     DownloadState downloads;
     TrayIconState trayIcon;
     TrayActionState trayActions;
-    TrayMenuState trayMenu;
     OpenDialogRequest openDialog;
 };
 

@@ -6,20 +6,17 @@
 
 #include "platform/TrayBackend.h"
 
-class QAction;
-class QMenu;
-
 namespace sb {
 
 // The tray icon's view and its pictures.
 struct TrayIconState {
     TrayIconView shown;  // as last handed to the tray
-    bool AlertIconShown = false;
+    bool alertPictureShown = false;
     bool added = false;
-    QIcon ImageIcon;       // normal picture in use
-    QIcon ImageIcon2;      // alert picture in use
-    QIcon ImageOriginal2;  // built-in alert picture, never changed
-    QIcon WindowIcon;      // built-in normal picture, never changed
+    QIcon normalPicture;         // normal picture in use
+    QIcon alertPicture;          // alert picture in use
+    QIcon builtInAlertPicture;   // built-in alert picture, never changed
+    QIcon builtInNormalPicture;  // built-in normal picture, never changed
     // The pictures in use with the stale badge, drawn once for each picture they come from.
     QIcon staleNormal, staleAlert;
     qint64 staleNormalOf = 0, staleAlertOf = 0;  // cache keys of those pictures
@@ -34,17 +31,6 @@ struct TrayActionState {
     bool AutoUpdateOn = false;
     qint16 UpdateMinuteCount = 0;
     int singleClickDelayMs = 200;
-};
-
-// The popup menu's handles.
-struct TrayMenuState {
-    QMenu* TrayPopup = nullptr;
-    QMenu* WeatherSubmenu = nullptr;
-    QAction* mnuAlertsAvailable = nullptr;  // "(No Alerts Available)"
-    QAction* mnuRetrieveSevereAlerts = nullptr;
-    QAction* mnuCheckForNewVersion = nullptr;
-    QList<QAction*> alertEntries;  // in menu order, below the placeholder
-    bool commandsRouted = false;   // station entries answer from set-up until the exit
 };
 
 }  // namespace sb

@@ -17,12 +17,12 @@ struct LocationMatch {
 
 inline constexpr int kMaxLocationMatches = 51;
 
-inline const QString kSearchingLocations =
-    QStringLiteral(QT_TRANSLATE_NOOP("sb::frmSearch", "Searching for available locations..."));
+inline const QString kSearchingLocations = QStringLiteral(
+    QT_TRANSLATE_NOOP("sb::StationSearchDialog", "Searching for available locations..."));
 inline const QString kServerNotFound =
-    QStringLiteral(QT_TRANSLATE_NOOP("sb::frmSearch", "Server not found!"));
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::StationSearchDialog", "Server not found!"));
 inline const QString kNoStationsFound =
-    QStringLiteral(QT_TRANSLATE_NOOP("sb::frmSearch", "0 weather stations found."));
+    QStringLiteral(QT_TRANSLATE_NOOP("sb::StationSearchDialog", "0 weather stations found."));
 
 // The match list of a location search answer: at most 51 matches in document order,
 // type "1" matches left out. nullopt when the file is not a feed document with locations.

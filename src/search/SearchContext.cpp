@@ -1,13 +1,13 @@
 #include "search/SearchContext.h"
 
 #include "alerts/Downloader.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 
 namespace sb::search {
 
 SearchFiles::SearchFiles()
-    : dataFile(modRandomFile::MakeTempFileName(QStringLiteral("SBA"))),
-      statusFile(modRandomFile::MakeTempFileName(QStringLiteral("SBA"))) {}
+    : dataFile(tempfiles::NewFile(QStringLiteral("SBA"))),
+      statusFile(tempfiles::NewFile(QStringLiteral("SBA"))) {}
 
 SearchFiles::~SearchFiles() {
     downloader::DeleteFileQuietly(dataFile);

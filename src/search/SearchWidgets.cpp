@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 #include <cmath>
 
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 #include "search/StationSearchHost.h"
 
 namespace sb::search {
@@ -19,18 +19,18 @@ void AddUniqueComboEntry(QComboBox* combo, const QString& text) {
 
 void ApplyStationChoice(StationSearchHost& host, const QString& entry) {
     AddUniqueComboEntry(host.StationCombo(), entry);
-    host.SetCombo1City(entry);
+    host.SelectStation(entry);
     host.SetStationsChanged(true);
     host.EnableStationButtons();
 }
 
-void BringFormToFront(QWidget* form) {
-    if (form == nullptr) return;
+void BringWindowToFront(QWidget* window) {
+    if (window == nullptr) return;
     // raise + activate stand in for the topmost on/off toggle: toggling the stays-on-top
     // flag would recreate the native window.
-    form->raise();
-    form->activateWindow();
-    modTimeout::WaitSeconds(0.000001);
+    window->raise();
+    window->activateWindow();
+    eventwait::WaitSeconds(0.000001);
 }
 
 void ResizeListViewColumns(QTreeWidget* list) {

@@ -19,7 +19,7 @@ void ApplyStationChoice(StationSearchHost& host, const QString& entry);
 void AddUniqueComboEntry(QComboBox* combo, const QString& text);
 
 // Brings a window to the front with the keyboard focus and lets pending events run.
-void BringFormToFront(QWidget* form);
+void BringWindowToFront(QWidget* window);
 
 // Fits every column to its header and content; the last one takes the remaining width.
 void ResizeListViewColumns(QTreeWidget* list);

@@ -9,7 +9,7 @@
 #include "platform/WindowPlacement.h"
 #include "search/SearchProcess.h"
 #include "search/SearchWidgets.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 
 namespace sb {
 namespace {
@@ -60,7 +60,7 @@ quint64 OwnerWindowId(StationSearchHost& host) {
 }
 
 void ShowSearchWithoutMap(const Program& program, StationSearchHost& host) {
-    frmSearch dialog(program, host, nullptr, host.HostWindow());
+    StationSearchDialog dialog(program, host, nullptr, host.HostWindow());
     dialog.ShowMapFailure();
     platform::PlaceOnPointerScreen(dialog);
     dialog.exec();
@@ -90,7 +90,7 @@ void ShowStationSearch(const Program& program, StationSearchHost& host) {
 
 void ShowSearchDialog(const Program& program, StationSearchHost& host,
                       MapBrowserFactory* browsers) {
-    frmSearch dialog(program, host, browsers, host.HostWindow());
+    StationSearchDialog dialog(program, host, browsers, host.HostWindow());
     platform::PlaceOnPointerScreen(dialog);
     dialog.exec();
 }

@@ -11,7 +11,7 @@ namespace sb {
 // search opens in this process without the map and says so.
 void ShowStationSearch(const Program& program, StationSearchHost& host);
 
-// A fresh frmSearch shown modally over the host's window, with a map when `browsers` is
+// A fresh StationSearchDialog shown modally over the host's window, with a map when `browsers` is
 // given; returns when it has closed.
 void ShowSearchDialog(const Program& program, StationSearchHost& host,
                       MapBrowserFactory* browsers = nullptr);

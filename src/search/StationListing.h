@@ -29,7 +29,7 @@ struct StationListing {
 };
 
 inline const QString kSearchingStations = QStringLiteral(
-    QT_TRANSLATE_NOOP("sb::frmSearch", "Searching for available weather stations..."));
+    QT_TRANSLATE_NOOP("sb::StationSearchDialog", "Searching for available weather stations..."));
 inline const QString kWeatherBugSource = QStringLiteral("WeatherBug");
 inline const QString kCustomWeatherSource = QStringLiteral("CustomWeather");
 

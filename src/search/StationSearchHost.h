@@ -11,10 +11,11 @@ class StationSearchHost {
 public:
     virtual ~StationSearchHost() = default;
     virtual QWidget* HostWindow() = 0;
-    virtual QComboBox* StationCombo() = 0;  // the Stations page's Combo1
-    virtual void SetCombo1City(const QString& entry) = 0;
+    virtual QComboBox* StationCombo() = 0;  // the Stations page's station box
+    // Makes the entry the station box's current one (exact text only).
+    virtual void SelectStation(const QString& entry) = 0;
     virtual void SetStationsChanged(bool changed) = 0;
-    // Enables "&Edit Station...", "&Remove Station" and "R&emove All" (Command23, 7, 5).
+    // Enables "&Edit Station...", "&Remove Station" and "R&emove All".
     virtual void EnableStationButtons() = 0;
 };
 

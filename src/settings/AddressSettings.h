@@ -13,7 +13,7 @@ struct AddressSettings {
     QString makerSiteUrl;
     QString makerEmail;
     QString copyright;
-    QString mapTileUrl;  // tile address template of the search map: {z}, {x} and {y}
+    QString mapTileUrl;  // tile address template of both maps: {z}, {x} and {y}
     int downloadTimeoutSeconds = 90;
 
     static AddressSettings FromBuildAndEnvironment();

@@ -1,85 +1,108 @@
 #include "tray/AlertAreaMap.h"
 
 #include <QPainter>
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace sb {
 namespace {
 
 constexpr int kMinimumHeight = 180;
-constexpr double kMarginShare = 0.15;  // of the area's extent, on each side
-constexpr double kLeastExtent = 0.05;  // degrees: a tiny area still gets some ground
-constexpr double kMarkerRadius = 6;    // pixels
-constexpr double kLeastXScale = 0.05;  // near a pole the degrees of longitude vanish
+constexpr double kMarkerRadius = 6;  // pixels
+constexpr double kCreditScale = 0.8;
 const QColor kGround{238, 242, 236};
+const QColor kCreditGround{255, 255, 255, 190};
+const QColor kCreditText{50, 50, 50};
+// Word for word the station search map's credit, in every language as there: the tile
+// server asks for this line.
+constexpr const char16_t* kTileCredit = u"© OpenStreetMap contributors";
 
 }  // namespace
 
 AlertAreaMap::AlertAreaMap(const QList<QPointF>& ring, std::optional<QPointF> station,
-                           QWidget* parent)
-    : QWidget(parent), area_(ring), station_(station) {
+                           QWidget* parent, TileSource tiles)
+    : QWidget(parent), area_(ring), station_(station), shown_(ring) {
     setObjectName(QStringLiteral("mapArea"));
     setMinimumHeight(kMinimumHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAccessibleName(tr("Map of the warned area"));
-    if (station_)
+    if (station_) {
+        shown_.append(*station_);
         setAccessibleDescription(StationInArea() ? tr("The station is inside the warned area.")
                                                  : tr("The station is outside the warned area."));
+    }
     setToolTip(accessibleDescription());
+    if (!maptiles::TileUrl(tiles.urlTemplate, {}).isEmpty()) {
+        fetcher_ = new TileFetcher(std::move(tiles), this);
+        connect(fetcher_, &TileFetcher::TileArrived, this, qOverload<>(&QWidget::update));
+    }
 }
 
 bool AlertAreaMap::StationInArea() const {
     return station_ && area_.containsPoint(*station_, Qt::OddEvenFill);
 }
 
-// The area and the station with a margin around both.
-QRectF AlertAreaMap::Extent() const {
-    QRectF extent = area_.boundingRect();
-    // united() skips an empty rectangle, and a point is one.
-    if (station_)
-        extent.setCoords(
-            std::min(extent.left(), station_->x()), std::min(extent.top(), station_->y()),
-            std::max(extent.right(), station_->x()), std::max(extent.bottom(), station_->y()));
-    const double width = std::max(extent.width(), kLeastExtent);
-    const double height = std::max(extent.height(), kLeastExtent);
-    const QPointF centre = extent.center();
-    extent = QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height);
-    return extent.adjusted(-width * kMarginShare, -height * kMarginShare, width * kMarginShare,
-                           height * kMarginShare);
-}
-
-// Equirectangular about the extent's middle latitude, north up, the extent fitted in the
-// widget at one scale for both axes so shapes are not stretched.
-QPointF AlertAreaMap::ToWidget(const QPointF& lonLat, const QRectF& extent, double xScale) const {
-    const double groundWidth = extent.width() * xScale;
-    const double scale = std::min(width() / groundWidth, height() / extent.height());
-    const double left = (width() - groundWidth * scale) / 2;
-    const double top = (height() - extent.height() * scale) / 2;
-    return {left + (lonLat.x() - extent.left()) * xScale * scale,
-            top + (extent.bottom() - lonLat.y()) * scale};
-}
+bool AlertAreaMap::TilesPending() const { return fetcher_ && (!painted_ || fetcher_->Busy()); }
 
 void AlertAreaMap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), kGround);
-    const QRectF extent = Extent();
-    const double xScale =
-        std::max(std::cos(extent.center().y() * std::numbers::pi / 180), kLeastXScale);
+    const maptiles::MapView view = maptiles::FitView(shown_, size());
+    showsTiles_ = DrawTiles(painter, view);
+    DrawArea(painter, view);
+    DrawStation(painter, view);
+    if (showsTiles_) DrawCredit(painter);
+    painted_ = true;
+}
+
+// Asks for the view's tiles, so the first paint is the plain ground and they follow.
+bool AlertAreaMap::DrawTiles(QPainter& painter, const maptiles::MapView& view) {
+    if (!fetcher_) return false;
+    const QList<maptiles::TilePlace> places = maptiles::TilesInView(view);
+    QList<maptiles::TileKey> keys;
+    for (const maptiles::TilePlace& place : places)
+        if (!keys.contains(place.key)) keys.append(place.key);
+    fetcher_->Want(keys);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    bool drew = false;
+    for (const maptiles::TilePlace& place : places) {
+        const QImage image = fetcher_->Tile(place.key);
+        if (image.isNull()) continue;
+        // Outward to whole pixels, so neighbours overlap rather than leave a seam.
+        painter.drawImage(place.rect.toAlignedRect(), image);
+        drew = true;
+    }
+    return drew;
+}
+
+void AlertAreaMap::DrawArea(QPainter& painter, const maptiles::MapView& view) const {
     QPolygonF shape;
     shape.reserve(area_.size());
-    for (const QPointF& point : area_) shape.append(ToWidget(point, extent, xScale));
+    for (const QPointF& point : area_) shape.append(maptiles::ToWidget(view, point));
     QColor fill = kAreaColour;
-    fill.setAlpha(70);
+    fill.setAlpha(kAreaFillAlpha);
     painter.setPen(QPen(kAreaColour, 2));
     painter.setBrush(fill);
     painter.drawPolygon(shape, Qt::OddEvenFill);
+}
+
+void AlertAreaMap::DrawStation(QPainter& painter, const maptiles::MapView& view) const {
     if (!station_) return;
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(kStationColour);
-    painter.drawEllipse(ToWidget(*station_, extent, xScale), kMarkerRadius, kMarkerRadius);
+    painter.drawEllipse(maptiles::ToWidget(view, *station_), kMarkerRadius, kMarkerRadius);
+}
+
+// The credit the tile server asks for, small in the bottom right corner.
+void AlertAreaMap::DrawCredit(QPainter& painter) const {
+    const QString credit = QString::fromUtf16(kTileCredit);
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * kCreditScale);
+    painter.setFont(font);
+    QRect box = painter.fontMetrics().boundingRect(credit).adjusted(-3, -1, 3, 1);
+    box.moveBottomRight(rect().bottomRight());
+    painter.fillRect(box, kCreditGround);
+    painter.setPen(kCreditText);
+    painter.drawText(box, Qt::AlignCenter, credit);
 }
 
 }  // namespace sb

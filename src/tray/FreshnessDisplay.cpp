@@ -4,7 +4,7 @@
 
 #include "alerts/Freshness.h"
 #include "settings/ClickActions.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 namespace sb::freshnessdisplay {
 namespace {
@@ -23,7 +23,7 @@ void TellStale(Program& program) {
     extras.low = true;
     const QString text = freshness::NotUpdatedLine(program.freshness.lastGoodPass, Now(program),
                                                    StaleReason(program));
-    modTrayIcon::ShowTrayBalloon(
+    trayicon::ShowTrayBalloon(
         program, text,
         QCoreApplication::translate("sb::freshnessdisplay", "Alerts are not current"), extras);
 }
@@ -41,7 +41,7 @@ void NotePass(Program& program, const RetrievalOutcome& outcome) {
     freshness.lastGoodPass = Now(program);
     if (!freshness.staleMarked) return;
     freshness.staleMarked = false;
-    modTrayIcon::RedrawStaleMark(program);
+    trayicon::RedrawStaleMark(program);
 }
 
 void CheckStale(Program& program, qint64 minuteMs) {
@@ -54,7 +54,7 @@ void CheckStale(Program& program, qint64 minuteMs) {
                              : 0;
     if (!freshness::IsStale(since, Now(program), interval, minuteMs)) return;
     freshness.staleMarked = true;
-    modTrayIcon::RedrawStaleMark(program);
+    trayicon::RedrawStaleMark(program);
     TellStale(program);
 }
 

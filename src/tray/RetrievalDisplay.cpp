@@ -1,24 +1,24 @@
 #include "tray/RetrievalDisplay.h"
 
 #include "alerts/AlertSpeech.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "tray/FreshnessDisplay.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 namespace sb::retrievaldisplay {
 
 void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
     freshnessdisplay::NotePass(program, outcome);
     if (outcome.finished || !outcome.failure.isEmpty())
-        modTrayIcon::ShowLastUpdatedTip(program, outcome.lastUpdated);
+        trayicon::ShowLastUpdatedTip(program, outcome.lastUpdated);
     if (outcome.finished) Call(program.hooks.rebuildAlertMenu);
     if (outcome.stationMarksChanged) Call(program.hooks.rebuildStationMenu);
     if (outcome.announce) {
-        modTrayIcon::ShowAlertIcon(program);
+        trayicon::ShowAlertIcon(program);
         if (!outcome.balloonText.isEmpty())
-            modTrayIcon::ShowTrayBalloon(program, outcome.balloonText, outcome.balloonTitle,
-                                         outcome.balloonExtras);
-        if (!outcome.soundPath.isEmpty()) modPlaySound::PlayWaveFile(program, outcome.soundPath);
+            trayicon::ShowTrayBalloon(program, outcome.balloonText, outcome.balloonTitle,
+                                      outcome.balloonExtras);
+        if (!outcome.soundPath.isEmpty()) wavesound::Play(*program.seams.sound, outcome.soundPath);
         if (!outcome.speechText.isEmpty())
             program.seams.speech->Say(outcome.speechText, alertspeech::SpokenLanguage());
     }

@@ -4,19 +4,20 @@
 
 namespace sb {
 
-WakeRetrieval::WakeRetrieval(Program& program, std::function<void()> runPass)
-    : program_(program), runPass_(std::move(runPass)) {}
+WakeRetrieval::WakeRetrieval(const TrayActionState& actions, const AlertState& alerts,
+                             const Seams& seams, std::function<void()> runPass)
+    : actions_(actions), alerts_(alerts), seams_(seams), runPass_(std::move(runPass)) {}
 
 void WakeRetrieval::OnWokeFromSleep() {
     CloseWhenOver();
-    if (window_ != Window::Closed || !program_.trayActions.AutoUpdateOn) return;
+    if (window_ != Window::Closed || !actions_.AutoUpdateOn) return;
     Open();
-    if (program_.seams.network->Reachable()) Serve();
+    if (seams_.network->Reachable()) Serve();
 }
 
 void WakeRetrieval::OnNetworkUp() {
     CloseWhenOver();
-    if (window_ == Window::Served || !program_.trayActions.AutoUpdateOn) return;
+    if (window_ == Window::Served || !actions_.AutoUpdateOn) return;
     if (window_ == Window::Closed) Open();
     Serve();
 }
@@ -25,20 +26,20 @@ void WakeRetrieval::OnNetworkUp() {
 // sleep inside a window ends it. A clock set back ends it too rather than stretching it.
 void WakeRetrieval::CloseWhenOver() {
     if (window_ == Window::Closed) return;
-    const qint64 elapsed = openedAt_.msecsTo(program_.seams.clock->Now());
+    const qint64 elapsed = openedAt_.msecsTo(seams_.clock->Now());
     if (elapsed < 0 || elapsed >= kWindowMs) window_ = Window::Closed;
 }
 
 void WakeRetrieval::Open() {
     window_ = Window::AwaitingNetwork;
-    openedAt_ = program_.seams.clock->Now();
+    openedAt_ = seams_.clock->Now();
 }
 
 // A pass that is running already is this window's pass; asking for another would queue
 // a second one behind it.
 void WakeRetrieval::Serve() {
     window_ = Window::Served;
-    if (!program_.alerts.passRunning) runPass_();
+    if (!alerts_.passRunning) runPass_();
 }
 
 }  // namespace sb

@@ -15,8 +15,10 @@ class WakeRetrieval final : public SystemEventsListener {
 public:
     static constexpr qint64 kWindowMs = 2 * 60 * 1000;
 
-    // runPass: the interval timer's pass, its count restarted.
-    WakeRetrieval(Program& program, std::function<void()> runPass);
+    // runPass: the interval timer's pass, its count restarted. Reads whether automatic
+    // retrieval is on, whether a pass runs, the network and the clock; keeps no copy.
+    WakeRetrieval(const TrayActionState& actions, const AlertState& alerts, const Seams& seams,
+                  std::function<void()> runPass);
 
     void OnWokeFromSleep() override;
     void OnNetworkUp() override;
@@ -28,7 +30,9 @@ private:
     void Open();
     void Serve();
 
-    Program& program_;
+    const TrayActionState& actions_;
+    const AlertState& alerts_;
+    const Seams& seams_;
     std::function<void()> runPass_;
     Window window_ = Window::Closed;
     QDateTime openedAt_;

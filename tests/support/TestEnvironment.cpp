@@ -37,6 +37,8 @@ void IsolateProcess() {
     qputenv("LANG", "en_US.UTF-8");
     qputenv("TZ", "UTC");
     qputenv("USER", "tester");
+    // Alert windows with an area fetch map tiles: no test may reach a public tile server.
+    qputenv("SB_MAP_TILE_URL", "http://127.0.0.1:9/{z}/{x}/{y}.png");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

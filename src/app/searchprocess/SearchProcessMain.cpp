@@ -17,8 +17,8 @@
 #include "platform/WindowPlacement.h"
 #include "search/MapBrowserLoader.h"
 #include "search/SearchChildProtocol.h"
+#include "search/StationSearchDialog.h"
 #include "search/StationSearchHost.h"
-#include "search/frmSearch.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ public:
     explicit ReportingHost(ReportChannel& reports) : reports_(reports) {}
     QWidget* HostWindow() override { return nullptr; }
     QComboBox* StationCombo() override { return nullptr; }
-    void SetCombo1City(const QString& entry) override {
+    void SelectStation(const QString& entry) override {
         reports_.Send(search::child::StationLine(entry));
     }
     void SetStationsChanged(bool) override {}
@@ -82,25 +82,25 @@ void SetOwner(QWidget& dialog, quint64 ownerWindow) {
 // Tests drive the process, which they cannot reach offscreen, through two variables:
 // SB_TEST_MAP_ABORT makes it crash with its dialog open, SB_TEST_MAP_CHOOSE=<text> searches
 // for the text and takes the first station found.
-void RunTestSteps(frmSearch& dialog) {
+void RunTestSteps(StationSearchDialog& dialog) {
     if (qEnvironmentVariableIsSet("SB_TEST_MAP_ABORT")) std::abort();
     const QString search = qEnvironmentVariable("SB_TEST_MAP_CHOOSE");
     if (search.isEmpty()) return;
-    dialog.Text1->setText(search);
-    dialog.Command1_Click();
-    dialog.Command3_Click();
+    dialog.searchBox->setText(search);
+    dialog.OnSearchClicked();
+    dialog.OnOkClicked();
 }
 
 // Says "ready" once the dialog is shown and the map has its blank page (or when the map is
 // slow: the search works without it meanwhile). Whether the window also has the keyboard is
 // the compositor's choice, so it is not waited for.
-void ReportReadyWhenReady(frmSearch& dialog, ReportChannel& reports) {
+void ReportReadyWhenReady(StationSearchDialog& dialog, ReportChannel& reports) {
     auto* poll = new QTimer(&dialog);
     QElapsedTimer waited;
     waited.start();
     QObject::connect(poll, &QTimer::timeout, &dialog, [poll, waited, &dialog, &reports] {
         const bool ready =
-            dialog.isVisible() && (dialog.WebBrowser == nullptr || !dialog.WebBrowser->Busy());
+            dialog.isVisible() && (dialog.mapBrowser == nullptr || !dialog.mapBrowser->Busy());
         if (!ready && waited.elapsed() < kReadyWaitMillis) return;
         poll->stop();
         reports.Send(search::child::ReadyLine());
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
     program.programFolder = QCoreApplication::applicationDirPath();
     search::child::ApplyRequest(*request, program);
     ReportingHost host(reports);
-    frmSearch dialog(program, host, search::LoadMapBrowserFactory(program.programFolder));
+    StationSearchDialog dialog(program, host, search::LoadMapBrowserFactory(program.programFolder));
     SetOwner(dialog, request->ownerWindow);
     platform::PlaceOnPointerScreen(dialog);
     ReportReadyWhenReady(dialog, reports);

@@ -23,6 +23,8 @@ chmod +x "$SESSION_DIR/bin/xdg-open"
 export PATH=$SESSION_DIR/bin:$PATH
 # The default build names no maker; the scenarios click the maker's items, so they get one.
 export SB_MAKER_SITE_URL=https://www.brightfold.example SB_MAKER_EMAIL=support@brightfold.example
+# Alert windows with an area fetch map tiles: a scenario never reaches a public tile server.
+export SB_MAP_TILE_URL='http://127.0.0.1:9/{z}/{x}/{y}.png'
 SETTINGS="$XDG_CONFIG_HOME/Stormbell Alerts/settings.conf"
 USER_FILES=$XDG_DATA_HOME/StormbellAlerts
 # The program's own temporary folder, where its SBA*.tmp and SBL*.tmp files live.

@@ -12,7 +12,7 @@ HISTORY_FILE=$USER_FILES/AlertHistory.dat
 close_window() { point "$1" 20 20 && xdotool key Escape && wait_for 5 gone "$1"; }
 # The window as a screen reader reads it, the list's cells among it, one a line, row by row.
 # (The list itself is named in the log too late to be found by its name.)
-history_cells() { accessible_tree frmAlertHistory 2 | sed 's/^ *//'; }
+history_cells() { accessible_tree AlertHistoryWindow 2 | sed 's/^ *//'; }
 CELLS=""
 read_history() { CELLS=$(history_cells) && grep -qxF "Heat & Wind Advisory" <<<"$CELLS"; }
 
@@ -57,6 +57,6 @@ sleep 0.3
 xdotool key Tab Down Return  # into the list, its first shown row, chosen
 check "the search leaves the warning, which opens its window" wait_for 5 shown "$TORNADO_TITLE"
 shot_of "$TORNADO_TITLE" history-tornado-window
-check "which shows the forecaster's headline" accessible_named lblHeadline "TORNADO WARNING FOR SOUTHWESTERN DALLAS COUNTY"
+check "which shows the forecaster's headline" accessible_named headlineHeading "TORNADO WARNING FOR SOUTHWESTERN DALLAS COUNTY"
 close_window "$TORNADO_TITLE"
 finish

@@ -8,9 +8,9 @@
 . "$(dirname "$0")/../harness/e2e-lib.sh"
 
 ZIP=75201 ZIP_POINT=32.7904,-96.8044  # their points in the place table
-ZIP2=75270 ZIP2_POINT=32.7813,-96.8019
+MAIN_STREET_ZIP=75270 MAIN_STREET_POINT=32.7813,-96.8019
 STATION="Dallas, TX (Dallas Downtown Airpark)"
-STATION2="Dallas, TX (Main Street)"
+MAIN_STREET_STATION="Dallas, TX (Main Street)"
 TORNADO_TITLE="Tornado Warning - Stormbell Alerts"
 FLOOD_TITLE="Flood Advisory - Stormbell Alerts"
 HEAT_TITLE="Heat & Wind Advisory - Stormbell Alerts"
@@ -19,7 +19,7 @@ close_window() { point "$1" 20 20 && xdotool key Escape && wait_for 5 gone "$1";
 menu_height() { local w; w=$(popups | head -1); [ -n "$w" ] && geom "$w" && echo "$HEIGHT"; }
 # The menu as a screen reader reads it, hidden items too: those of a submenu are indented
 # by four under the submenu's item.
-menu_items() { accessible_tree TrayMenu 3; }
+menu_items() { accessible_tree popupMenu 3; }
 MENU_ITEMS=""
 read_menu() { MENU_ITEMS=$(menu_items) && [ -n "$MENU_ITEMS" ]; }  # the menu as it is now
 menu_has() { grep -qxF -- "$1" <<<"$MENU_ITEMS"; }
@@ -61,7 +61,7 @@ shot_of_menu menu-with-alerts
 choose 1
 check "the Flood Advisory's entry opens its window" wait_for 5 shown "$FLOOD_TITLE"
 check "which shows the forecaster's headline as text" \
-    accessible_named lblHeadline "FLOOD ADVISORY FOR URBAN & SMALL STREAMS <1-2 INCHES OF RAIN>"
+    accessible_named headlineHeading "FLOOD ADVISORY FOR URBAN & SMALL STREAMS <1-2 INCHES OF RAIN>"
 shot_of "$FLOOD_TITLE" flood-window
 close_window "$FLOOD_TITLE"
 
@@ -83,9 +83,9 @@ close_window "$HEAT_TITLE"
 
 # ---- twenty alerts for two stations
 stop_app
-add_station "$STATION2" $ZIP2
+add_station "$MAIN_STREET_STATION" $MAIN_STREET_ZIP
 nws_serve_many 12 "$ZIP_POINT" 1
-nws_serve_many 8 "$ZIP2_POINT" 13
+nws_serve_many 8 "$MAIN_STREET_POINT" 13
 start_app
 must "the icon docks again" wait_for 10 icon_docked
 sleep 0.5
@@ -110,7 +110,7 @@ check "the second station's submenu opens" wait_for 3 sh -c \
 screenshot menu-station-submenu
 xdotool key Return  # a submenu opens on its first item
 check "its first entry opens that station's first alert" wait_for 5 shown "$FLOOD_TITLE"
-check "the thirteenth of the pass" accessible_named lblHeadline "FLOOD ADVISORY NUMBER 13 "
+check "the thirteenth of the pass" accessible_named headlineHeading "FLOOD ADVISORY NUMBER 13 "
 close_window "$FLOOD_TITLE"
 must "the tray menu opens" open_menu
 xdotool key Up Return  # from no item, Up goes to the last one

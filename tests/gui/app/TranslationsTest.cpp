@@ -13,11 +13,11 @@
 #include "alerts/AlertNotice.h"
 #include "app/Translations.h"
 #include "gui/options/OptionsFixture.h"
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 #include "options/GeneralPage.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 #include "settings/IniOpenSave.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb::test {
 namespace {
@@ -60,35 +60,35 @@ TEST_F(TranslatedWindows, OptionsDialogShowsTheLanguageAndStoresTheEnglishValue)
 
 TEST_F(TranslatedWindows, SearchDialogShowsTheLanguage) {
     Open();
-    frmSearch search(p, *dialog, nullptr, dialog.get());
+    StationSearchDialog search(p, *dialog, nullptr, dialog.get());
     EXPECT_EQ(search.windowTitle(), Expected("Station Search - Stormbell Alerts",
                                              "Búsqueda de estaciones - Stormbell Alerts"));
-    EXPECT_EQ(search.Label1->text(), Expected("Ready.", "Listo."));
-    EXPECT_EQ(search.Command1->text(), Expected("&Search", "&Buscar"));
+    EXPECT_EQ(search.statusLabel->text(), Expected("Ready.", "Listo."));
+    EXPECT_EQ(search.searchButton->text(), Expected("&Search", "&Buscar"));
 }
 
 TEST_F(TranslatedWindows, AboutBoxShowsTheLanguage) {
-    frmAbout about(p, nullptr);
+    AboutDialog about(p.addresses, p.seams);
     EXPECT_EQ(about.windowTitle(),
               Expected("About Stormbell Alerts", "Acerca de Stormbell Alerts"));
-    EXPECT_EQ(about.Label7->text(),
+    EXPECT_EQ(about.placeDataLabel->text(),
               Expected("Place data: GeoNames (geonames.org), CC BY 4.0",
                        "Datos de lugares: GeoNames (geonames.org), CC BY 4.0"));
-    EXPECT_EQ(about.Command1->text(), Expected("OK", "Aceptar"));
+    EXPECT_EQ(about.okButton->text(), Expected("OK", "Aceptar"));
 }
 
 TEST_F(TranslatedWindows, TrayMenuShowsTheLanguage) {
     p.arguments = {"-id"};
     IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-    frmTray form(p);
-    form.InitTrayMenus();
+    TrayController form(p);
+    form.SetUpTrayMenu();
     auto caption = [&](const char* name) {
-        auto* action = form.TrayMenu()->findChild<QAction*>(QString::fromLatin1(name));
+        auto* action = form.PopupMenu()->findChild<QAction*>(QString::fromLatin1(name));
         return action ? action->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
     };
-    EXPECT_EQ(caption("mnuOptions"), Expected("Options", "Opciones"));
-    EXPECT_EQ(caption("mnuExit"), Expected("Exit", "Salir"));
-    EXPECT_EQ(caption("mnuCheckForNewVersion"),
+    EXPECT_EQ(caption("optionsItem"), Expected("Options", "Opciones"));
+    EXPECT_EQ(caption("exitItem"), Expected("Exit", "Salir"));
+    EXPECT_EQ(caption("checkForNewVersionItem"),
               Expected("Check for New Version", "Buscar una versión nueva"));
 }
 

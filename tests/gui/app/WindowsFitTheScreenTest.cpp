@@ -11,16 +11,16 @@
 #include <functional>
 
 #include "app/Translations.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "gui/options/OptionsFixture.h"
 #include "links/AboutBox.h"
-#include "links/frmAbout.h"
+#include "links/AboutDialog.h"
 #include "options/ShowOptions.h"
 #include "platform/QtUserPrompts.h"
 #include "search/ShowSearch.h"
 #include "support/TestFiles.h"
-#include "tray/frmAlert.h"
-#include "tray/frmAlertHistory.h"
+#include "tray/AlertHistoryWindow.h"
+#include "tray/AlertWindow.h"
 
 namespace sb::test {
 namespace {
@@ -110,7 +110,7 @@ class WindowsFitTheScreen : public OptionsFixture,
 public:
     using OptionsFixture::Open;
     using OptionsFixture::p;
-    QWidget hiddenTray;  // like frmTray, never shown
+    QWidget hiddenTray;  // like TrayController, never shown
     platform::QtUserPrompts prompts;
 
 protected:
@@ -148,7 +148,7 @@ Shown StationSearch(WindowsFitTheScreen& f) {
 }
 
 Shown AlertWindow(WindowsFitTheScreen& f) {
-    auto* window = new frmAlert(f.p, LongAlert(), &f.hiddenTray);  // deletes itself on close
+    auto* window = new sb::AlertWindow(f.p, LongAlert(), &f.hiddenTray);  // deletes itself on close
     window->show();
     const Shown shown = Inspect(window);
     window->close();
@@ -158,7 +158,7 @@ Shown AlertWindow(WindowsFitTheScreen& f) {
 // With a file it cannot read, so that its note above the list has to fit too.
 Shown AlertHistory(WindowsFitTheScreen& f) {
     WriteAll(alerthistory::HistoryPath(f.p.userFiles), "damaged");
-    auto* window = new frmAlertHistory(f.p, {}, &f.hiddenTray);  // deletes itself on close
+    auto* window = new AlertHistoryWindow(f.p, {}, &f.hiddenTray);  // deletes itself on close
     window->show();
     const Shown shown = Inspect(window);
     window->close();
@@ -166,13 +166,13 @@ Shown AlertHistory(WindowsFitTheScreen& f) {
 }
 
 Shown About(WindowsFitTheScreen& f) {
-    return ShownModal([&] { ShowAboutBox(f.p); });
+    return ShownModal([&] { ShowAboutBox(f.p.addresses, f.p.seams); });
 }
 
 Shown Licences(WindowsFitTheScreen& f) {
-    frmAbout about(f.p);
+    AboutDialog about(f.p.addresses, f.p.seams);
     about.show();
-    return ShownModal([&] { about.lblLicences_Click(); });
+    return ShownModal([&] { about.OnLicencesClicked(); });
 }
 
 Shown RestartMessage(WindowsFitTheScreen& f) {
@@ -184,7 +184,8 @@ Shown RestartMessage(WindowsFitTheScreen& f) {
 }
 
 Shown FirstRunQuestion(WindowsFitTheScreen& f) {
-    return ShownModal([&] { modMain::AskFirstRunQuestion(f.p); });
+    return ShownModal(
+        [&] { startup::AskFirstRunQuestion(f.p.settings, *f.p.seams.prompts, f.p.hooks); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowsFitTheScreen,

@@ -15,9 +15,9 @@
 #include <QTextTable>
 #include <QTimer>
 
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
-#include "links/frmAbout.h"
-#include "links/frmLicences.h"
+#include "links/LicencesDialog.h"
 #include "support/FakeSeams.h"
 #include "support/ShownTexts.h"
 #include "support/TestLanguages.h"
@@ -35,39 +35,40 @@ protected:
         a.weatherSiteUrl = QStringLiteral("http://weather.example");
         a.siteReferralCode = QStringLiteral("z1234");
         a.feedBaseUrl = QStringLiteral("nws:");
-        box.emplace(t.program);
+        box.emplace(t.program.addresses, t.program.seams);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
     }
 
     test::TestProgram t;
-    std::optional<frmAbout> box;
+    std::optional<AboutDialog> box;
 };
 
 TEST_F(AboutBoxTest, ShowsTheProgramTheMakerAndTheCredit) {
     EXPECT_EQ(box->windowTitle(), "About Stormbell Alerts");
-    EXPECT_EQ(box->Label1->text(), "Stormbell Alerts 1.0.2");
-    EXPECT_EQ(box->Label2->text(), "Copyright (c) 2026 Brightfold");
-    EXPECT_EQ(box->Label3->text(), "http://www.brightfold.example");
-    EXPECT_EQ(box->Label4->text(), "support@brightfold.example");
-    EXPECT_EQ(box->Label5->text(),
+    EXPECT_EQ(box->versionLabel->text(), "Stormbell Alerts 1.0.2");
+    EXPECT_EQ(box->copyrightLabel->text(), "Copyright (c) 2026 Brightfold");
+    EXPECT_EQ(box->makerSiteLink->text(), "http://www.brightfold.example");
+    EXPECT_EQ(box->makerEmailLink->text(), "support@brightfold.example");
+    EXPECT_EQ(box->serviceLabel->text(),
               "Stormbell Alerts shows live severe-weather alerts for your stations.");
-    EXPECT_EQ(box->Label6->text(),
+    EXPECT_EQ(box->serviceDetailLabel->text(),
               "Watches, warnings and advisories from weather.gov, as they are issued.");
-    EXPECT_EQ(box->lblCredit->text(), "Alerts from the National Weather Service");
-    EXPECT_EQ(box->Label7->text(), "Place data: GeoNames (geonames.org), CC BY 4.0");
-    EXPECT_EQ(box->lblTerritoryData->text(),
+    EXPECT_EQ(box->creditLink->text(), "Alerts from the National Weather Service");
+    EXPECT_EQ(box->placeDataLabel->text(), "Place data: GeoNames (geonames.org), CC BY 4.0");
+    EXPECT_EQ(box->territoryDataLabel->text(),
               "US territories' place data: SimpleMaps (simplemaps.com), CC BY 4.0");
-    EXPECT_EQ(box->Image1->pixmap().size(), QSize(32, 32));
-    EXPECT_EQ(box->Image2->pixmap().size(), QSize(25, 25));
-    EXPECT_EQ(box->Command1->text(), "OK");
-    for (QLabel* link : {static_cast<QLabel*>(box->Label3), static_cast<QLabel*>(box->Label4),
-                         static_cast<QLabel*>(box->lblCredit)}) {
+    EXPECT_EQ(box->programIcon->pixmap().size(), QSize(32, 32));
+    EXPECT_EQ(box->creditPicture->pixmap().size(), QSize(25, 25));
+    EXPECT_EQ(box->okButton->text(), "OK");
+    for (QLabel* link :
+         {static_cast<QLabel*>(box->makerSiteLink), static_cast<QLabel*>(box->makerEmailLink),
+          static_cast<QLabel*>(box->creditLink)}) {
         EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 204));
         EXPECT_EQ(link->cursor().shape(), Qt::BitmapCursor);
         EXPECT_FALSE(link->cursor().pixmap().isNull());
     }
-    EXPECT_NE(box->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 204));
+    EXPECT_NE(box->copyrightLabel->palette().color(QPalette::WindowText), QColor(0, 0, 204));
 }
 
 // The desktop's font, as in every other window: none is forced on the box or its labels.
@@ -97,27 +98,27 @@ protected:
         t.program.addresses.feedBaseUrl = QString::fromLatin1(GetParam().feedBaseUrl);
         t.program.addresses.weatherSiteUrl = QStringLiteral("http://weather.example");
         t.program.addresses.siteReferralCode = QStringLiteral("z1234");
-        box.emplace(t.program);
+        box.emplace(t.program.addresses, t.program.seams);
         box->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*box));
     }
     test::TestProgram t;
-    std::optional<frmAbout> box;
+    std::optional<AboutDialog> box;
 };
 
 // The credit names the service the alerts come from and the place data's source, and a
 // click on the picture or on the name opens the service's site.
 TEST_P(AboutBoxCredit, NamesTheAlertsSourceAndOpensItsSite) {
     const CreditCase& c = GetParam();
-    EXPECT_EQ(box->lblCredit->text(), c.credit);
-    EXPECT_EQ(box->Image2->accessibleName(), c.credit);
+    EXPECT_EQ(box->creditLink->text(), c.credit);
+    EXPECT_EQ(box->creditPicture->accessibleName(), c.credit);
     const QString texts = test::ShownTexts(*box).join(u'\n');
     EXPECT_TRUE(texts.contains(c.namedOnly)) << texts.toStdString();
     EXPECT_TRUE(texts.contains("GeoNames")) << texts.toStdString();
     EXPECT_FALSE(texts.contains(c.namedNever)) << texts.toStdString();
     EXPECT_FALSE(texts.contains("Windows")) << texts.toStdString();
-    QTest::mouseClick(box->Image2, Qt::LeftButton);
-    QTest::mouseClick(box->lblCredit, Qt::LeftButton);
+    QTest::mouseClick(box->creditPicture, Qt::LeftButton);
+    QTest::mouseClick(box->creditLink, Qt::LeftButton);
     EXPECT_EQ(t.urls.opened, (QStringList{c.opened, c.opened}));
 }
 
@@ -134,14 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The credit's words are the box's own texts, so a translation reaches every one of them.
 TEST_P(AboutBoxCredit, EveryCreditTextIsTranslated) {
-    const test::MarkingTranslator translator("sb::frmAbout");
-    frmAbout translated(t.program);
-    for (QLabel* label :
-         {translated.Label5, translated.Label6, static_cast<QLabel*>(translated.lblCredit),
-          translated.Label7, translated.lblTerritoryData})
+    const test::MarkingTranslator translator("sb::AboutDialog");
+    AboutDialog translated(t.program.addresses, t.program.seams);
+    for (QLabel* label : {translated.serviceLabel, translated.serviceDetailLabel,
+                          static_cast<QLabel*>(translated.creditLink), translated.placeDataLabel,
+                          translated.territoryDataLabel})
         EXPECT_TRUE(label->text().startsWith(test::MarkingTranslator::Marked("")))
             << label->objectName().toStdString() << ": " << label->text().toStdString();
-    EXPECT_EQ(translated.Image2->accessibleName(), translated.lblCredit->text());
+    EXPECT_EQ(translated.creditPicture->accessibleName(), translated.creditLink->text());
 }
 
 TEST_F(AboutBoxTest, KeepsAScreenshot) {
@@ -156,14 +157,14 @@ TEST_F(AboutBoxTest, KeepsAScreenshot) {
 TEST(AboutBoxText, ShowsMarkupInSettingsAsPlainText) {
     test::TestProgram t;
     t.program.addresses.copyright = QStringLiteral("<b>Brightfold</b>");
-    frmAbout box(t.program);
-    EXPECT_EQ(box.Label2->textFormat(), Qt::PlainText);
-    EXPECT_EQ(box.Label2->text(), "<b>Brightfold</b>");
+    AboutDialog box(t.program.addresses, t.program.seams);
+    EXPECT_EQ(box.copyrightLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box.copyrightLabel->text(), "<b>Brightfold</b>");
 }
 
 struct LinkCase {
     const char* name;
-    ClickableLabel* frmAbout::*control;
+    ClickableLabel* AboutDialog::*control;
     const char* opened;
 };
 
@@ -175,24 +176,26 @@ TEST_P(AboutBoxLinks, AClickOpensItsAddressOnce) {
     EXPECT_TRUE(box->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, AboutBoxLinks,
-    ::testing::Values(LinkCase{"WebAddress", &frmAbout::Label3, "http://www.brightfold.example"},
-                      LinkCase{"EMail", &frmAbout::Label4, "mailto:support@brightfold.example"},
-                      LinkCase{"CreditPicture", &frmAbout::Image2, "https://www.weather.gov/"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Links, AboutBoxLinks,
+                         ::testing::Values(LinkCase{"WebAddress", &AboutDialog::makerSiteLink,
+                                                    "http://www.brightfold.example"},
+                                           LinkCase{"EMail", &AboutDialog::makerEmailLink,
+                                                    "mailto:support@brightfold.example"},
+                                           LinkCase{"CreditPicture", &AboutDialog::creditPicture,
+                                                    "https://www.weather.gov/"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, LinksOpenTheTextShownAtTheClick) {
-    box->Label3->setText(QStringLiteral("http://other.example"));
-    box->Label4->setText(QStringLiteral("other@other.example"));
-    QTest::mouseClick(box->Label3, Qt::LeftButton);
-    QTest::mouseClick(box->Label4, Qt::LeftButton);
+    box->makerSiteLink->setText(QStringLiteral("http://other.example"));
+    box->makerEmailLink->setText(QStringLiteral("other@other.example"));
+    QTest::mouseClick(box->makerSiteLink, Qt::LeftButton);
+    QTest::mouseClick(box->makerEmailLink, Qt::LeftButton);
     EXPECT_EQ(t.urls.opened, (QStringList{"http://other.example", "mailto:other@other.example"}));
 }
 
 TEST_F(AboutBoxTest, APressReleasedOutsideTheLinkOpensNothing) {
-    QTest::mousePress(box->Label3, Qt::LeftButton);
-    QTest::mouseRelease(box->Label3, Qt::LeftButton, {}, QPoint(-5, -5));
+    QTest::mousePress(box->makerSiteLink, Qt::LeftButton);
+    QTest::mouseRelease(box->makerSiteLink, Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_TRUE(t.urls.opened.isEmpty());
 }
 
@@ -206,10 +209,10 @@ class AboutBoxLinkKeys : public AboutBoxTest, public ::testing::WithParamInterfa
 // The box opens with OK focused, so Enter still closes it; Tab from OK wraps to the first link.
 TEST_P(AboutBoxLinkKeys, TabReachesTheFirstLinkAndTheKeyOpensIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*box));
-    ASSERT_EQ(QApplication::focusWidget(), box->Command1);
-    QTest::keyClick(box->Command1, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), box->Label3);
-    QTest::keyClick(box->Label3, GetParam().key);
+    ASSERT_EQ(QApplication::focusWidget(), box->okButton);
+    QTest::keyClick(box->okButton, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), box->makerSiteLink);
+    QTest::keyClick(box->makerSiteLink, GetParam().key);
     EXPECT_EQ(t.urls.opened, QStringList{"http://www.brightfold.example"});
     EXPECT_TRUE(box->isVisible());
 }
@@ -221,18 +224,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxLinkKeys,
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, OtherKeysOnALinkOpenNothing) {
-    box->Label4->setFocus();
-    QTest::keyClick(box->Label4, Qt::Key_A);
-    QTest::keyClick(box->Label4, Qt::Key_Return, Qt::ControlModifier);
+    box->makerEmailLink->setFocus();
+    QTest::keyClick(box->makerEmailLink, Qt::Key_A);
+    QTest::keyClick(box->makerEmailLink, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(t.urls.opened.isEmpty());
 }
 
 TEST_F(AboutBoxTest, ALinkReachedByTabShowsAFocusFrame) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&*box));
-    const QImage unfocused = box->Label3->grab().toImage();
-    QTest::keyClick(box->Command1, Qt::Key_Tab);
-    ASSERT_TRUE(box->Label3->hasFocus());
-    EXPECT_NE(box->Label3->grab().toImage(), unfocused);
+    const QImage unfocused = box->makerSiteLink->grab().toImage();
+    QTest::keyClick(box->okButton, Qt::Key_Tab);
+    ASSERT_TRUE(box->makerSiteLink->hasFocus());
+    EXPECT_NE(box->makerSiteLink->grab().toImage(), unfocused);
 }
 
 TEST_F(AboutBoxTest, TheLicencesLinkShowsTheLicenceAndTheNotices) {
@@ -241,17 +244,17 @@ TEST_F(AboutBoxTest, TheLicencesLinkShowsTheLicenceAndTheNotices) {
     QString licence;
     QString notices;
     bool readOnly = false;
-    QTimer::singleShot(0, box->lblLicences, [&] {
-        auto* shown = qobject_cast<frmLicences*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, box->licencesLink, [&] {
+        auto* shown = qobject_cast<LicencesDialog*>(QApplication::activeModalWidget());
         if (!shown) return;
-        for (int i = 0; i < shown->Tabs->count(); ++i) tabs << shown->Tabs->tabText(i);
-        licence = shown->txtLicence->toPlainText();
-        notices = shown->txtNotices->toPlainText();
-        readOnly = shown->txtLicence->isReadOnly() && shown->txtNotices->isReadOnly();
-        shown->Buttons->button(QDialogButtonBox::Close)->click();
+        for (int i = 0; i < shown->tabs->count(); ++i) tabs << shown->tabs->tabText(i);
+        licence = shown->licenceText->toPlainText();
+        notices = shown->noticesText->toPlainText();
+        readOnly = shown->licenceText->isReadOnly() && shown->noticesText->isReadOnly();
+        shown->buttons->button(QDialogButtonBox::Close)->click();
     });
-    box->lblLicences->setFocus();
-    QTest::keyClick(box->lblLicences, Qt::Key_Return);
+    box->licencesLink->setFocus();
+    QTest::keyClick(box->licencesLink, Qt::Key_Return);
     EXPECT_EQ(tabs, (QStringList{"&Licence", "&Third-Party Notices"}));
     EXPECT_TRUE(licence.contains("GNU GENERAL PUBLIC LICENSE"));
     EXPECT_TRUE(notices.contains("GeoNames"));
@@ -266,12 +269,12 @@ protected:
     void SetUp() override {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.Tabs->setCurrentWidget(window.txtNotices);
+        window.tabs->setCurrentWidget(window.noticesText);
     }
-    QTextBrowser& Notices() { return *window.txtNotices; }
+    QTextBrowser& Notices() { return *window.noticesText; }
 
     test::TestProgram t;
-    frmLicences window{t.program};
+    LicencesDialog window{t.program.seams};
 };
 
 // The notices are Markdown: shown, they are headings, a table and links, never the marks,
@@ -309,8 +312,8 @@ TEST_P(NoticeLinks, TheFirstLinkOpensThroughTheProgramsOpener) {
     QTest::keyClick(&Notices(), Qt::Key_Tab);
     QTest::keyClick(&Notices(), Qt::Key_Return);
     EXPECT_EQ(t.urls.opened, c.opened);
-    EXPECT_EQ(window.Tabs->currentWidget(),
-              c.showsLicence ? static_cast<QWidget*>(window.txtLicence) : window.txtNotices);
+    EXPECT_EQ(window.tabs->currentWidget(),
+              c.showsLicence ? static_cast<QWidget*>(window.licenceText) : window.noticesText);
     EXPECT_TRUE(t.prompts.shown.isEmpty());
 }
 
@@ -326,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AboutBoxTest, OkAndTheCloseBoxBothEndTheModalBox) {
     box->hide();
-    QTimer::singleShot(0, box->Command1,
-                       [this] { QTest::mouseClick(box->Command1, Qt::LeftButton); });
+    QTimer::singleShot(0, box->okButton,
+                       [this] { QTest::mouseClick(box->okButton, Qt::LeftButton); });
     EXPECT_EQ(box->exec(), QDialog::Accepted);
     EXPECT_FALSE(box->isVisible());
     QTimer::singleShot(0, &*box, [this] { box->close(); });

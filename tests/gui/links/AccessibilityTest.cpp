@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-#include "links/frmAbout.h"
-#include "links/frmLicences.h"
+#include "links/AboutDialog.h"
+#include "links/LicencesDialog.h"
 #include "support/AccessibilityWalk.h"
 #include "support/FakeSeams.h"
 
@@ -21,13 +21,13 @@ TEST(LinksAccessibility, AboutBoxControlsAreNamedAndReachable) {
     test::TestProgram t;
     t.program.addresses.makerSiteUrl = QStringLiteral("http://www.brightfold.example");
     t.program.addresses.makerEmail = QStringLiteral("support@brightfold.example");
-    frmAbout box(t.program);
+    AboutDialog box(t.program.addresses, t.program.seams);
     ShowAndWalk(box);
 }
 
 TEST(LinksAccessibility, LicencesWindowControlsAreNamedAndReachable) {
     test::TestProgram t;
-    frmLicences licences(t.program);
+    LicencesDialog licences(t.program.seams);
     ShowAndWalk(licences);
 }
 

@@ -16,16 +16,16 @@
 #include <memory>
 
 #include "config/BuildConfig.h"
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
 #include "links/WebLinks.h"
-#include "links/frmAbout.h"
 #include "options/OptionsDialog.h"
 #include "platform/DesktopUrlOpener.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb {
 namespace {
@@ -100,14 +100,14 @@ public:
 
     // What a user does to follow each kind of link.
     void ChooseInTrayMenu(const char* name) {
-        frmTray tray(p);
-        tray.InitTrayMenus();
-        auto* item = tray.TrayMenu()->findChild<QAction*>(name);
+        TrayController tray(p);
+        tray.SetUpTrayMenu();
+        auto* item = tray.PopupMenu()->findChild<QAction*>(name);
         ASSERT_NE(item, nullptr) << name;
         item->trigger();
     }
-    void ClickInAboutBox(ClickableLabel* frmAbout::*control) {
-        frmAbout box(p);
+    void ClickInAboutBox(ClickableLabel* AboutDialog::*control) {
+        AboutDialog box(p.addresses, p.seams);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         QTest::mouseClick(box.*control, Qt::LeftButton);
@@ -147,32 +147,32 @@ TEST_P(EveryLink, OpensExactlyItsAddress) {
 LinkCase Tray(const char* name, const char* item, const QString& address) {
     return {name, [item](LinkOpening& f) { f.ChooseInTrayMenu(item); }, address};
 }
-LinkCase About(const char* name, ClickableLabel* frmAbout::*control, const QString& address) {
+LinkCase About(const char* name, ClickableLabel* AboutDialog::*control, const QString& address) {
     return {name, [control](LinkOpening& f) { f.ClickInAboutBox(control); }, address};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Links, EveryLink,
     ::testing::Values(
-        Tray("NationalMap", "mnuViewNationalSevereAlerts",
+        Tray("NationalMap", "nationalAlertsItem",
              "http://weather.test/severe-weather/national-alert-map.html?zcode=z1234"
              "&country=US&country_name=USA&zip=75201"),
-        Tray("SupportForums", "mnuSupportForums", "http://maker.test/Forum/index.php?c=24"),
-        Tray("SendBugReport", "mnuSendBugReport",
+        Tray("SupportForums", "supportForumsItem", "http://maker.test/Forum/index.php?c=24"),
+        Tray("SendBugReport", "bugReportItem",
              QString("http://maker.test/Bug-Report.asp?Application=Stormbell Alerts&Version=") +
                  build::kVersion),
-        Tray("VisitMaker", "mnuVisitBrightfold", "http://maker.test"),
-        Tray("SupportMaker", "mnuSupportBrightfold", "http://maker.test/Donate.asp"),
-        About("AboutWebAddress", &frmAbout::Label3, "http://maker.test"),
-        About("AboutEMail", &frmAbout::Label4, "mailto:support@maker.test"),
-        About("AboutCreditPicture", &frmAbout::Image2, "http://weather.test?zcode=z1234"),
+        Tray("VisitMaker", "makerHomeItem", "http://maker.test"),
+        Tray("SupportMaker", "supportMakerItem", "http://maker.test/Donate.asp"),
+        About("AboutWebAddress", &AboutDialog::makerSiteLink, "http://maker.test"),
+        About("AboutEMail", &AboutDialog::makerEmailLink, "mailto:support@maker.test"),
+        About("AboutCreditPicture", &AboutDialog::creditPicture, "http://weather.test?zcode=z1234"),
         LinkCase{"OptionsHelp", [](LinkOpening& f) { f.ClickOptionsHelp(); },
                  "http://maker.test/Forum"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LinkOpening, AnAddressWithoutASchemeIsRefusedAndShown) {
     EXPECT_FALSE(opener.Open("maker.test/Forum"));
-    weblinks::OpenUrl(p, "not an address");
+    weblinks::OpenUrl(p.seams, "not an address");
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text,
               "Stormbell Alerts could not open this address:\nnot an address");

@@ -6,12 +6,12 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
-#include "links/frmAbout.h"
 #include "options/OptionsDialog.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 namespace sb {
 namespace {
@@ -49,8 +49,8 @@ protected:
 };
 
 TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
-    frmTray tray(p);
-    tray.InitTrayMenus();
+    TrayController tray(p);
+    tray.SetUpTrayMenu();
     const QStringList head = {"(No Alerts Available)",
                               "-",
                               "Retrieve Severe Alerts",
@@ -65,8 +65,8 @@ TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
                                 "Support Brightfold"};
     const QStringList expected =
         head + (HasSite() ? makers : QStringList{}) + QStringList{"-", "Exit"};
-    EXPECT_EQ(Shown(tray.TrayMenu()), expected);
-    auto* help = tray.TrayMenu()->findChild<QMenu*>("mnuHelp");
+    EXPECT_EQ(Shown(tray.PopupMenu()), expected);
+    auto* help = tray.PopupMenu()->findChild<QMenu*>("helpMenu");
     ASSERT_NE(help, nullptr);
     const QStringList helpItems =
         HasSite() ? QStringList{"Support Forums", "Send Bug Report"} : QStringList{};
@@ -77,7 +77,7 @@ TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
 TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
     p.trayActions.SingleClickAction = "No Action";
     p.trayActions.DoubleClickAction = "Visit Brightfold";
-    frmTray tray(p);
+    TrayController tray(p);
     tray.OnTrayClicked();
     tray.OnTrayClicked();
     const QStringList opened = HasSite() ? QStringList{GetParam().site} : QStringList{};
@@ -86,10 +86,10 @@ TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
 }
 
 TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
-    frmAbout box(p);
-    EXPECT_EQ(box.Label3->isVisibleTo(&box), HasSite());
-    EXPECT_EQ(box.Label4->isVisibleTo(&box), HasEmail());
-    EXPECT_TRUE(box.Image2->isVisibleTo(&box)) << "the data service's credit stays";
+    AboutDialog box(p.addresses, p.seams);
+    EXPECT_EQ(box.makerSiteLink->isVisibleTo(&box), HasSite());
+    EXPECT_EQ(box.makerEmailLink->isVisibleTo(&box), HasEmail());
+    EXPECT_TRUE(box.creditPicture->isVisibleTo(&box)) << "the data service's credit stays";
 }
 
 TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {

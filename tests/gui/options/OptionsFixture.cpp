@@ -37,8 +37,8 @@ OptionsFixture::OptionsFixture() {
                                    IniOpenSave::DefaultUserStorePath());
     p.userFiles.UserFolder = root + "/data/StormbellAlerts";
     QDir().mkpath(p.userFiles.UserFolder);
-    p.trayIcon.ImageIcon = p.trayIcon.WindowIcon = artwork::TrayNormalIcon();
-    p.trayIcon.ImageIcon2 = p.trayIcon.ImageOriginal2 = artwork::TrayAlertIcon();
+    p.trayIcon.normalPicture = p.trayIcon.builtInNormalPicture = artwork::TrayNormalIcon();
+    p.trayIcon.alertPicture = p.trayIcon.builtInAlertPicture = artwork::TrayAlertIcon();
     p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
     p.trayActions.DoubleClickAction = "No Action";
     p.trayActions.AutoUpdateInterval = "Every 15 minutes";

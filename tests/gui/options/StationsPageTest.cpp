@@ -92,7 +92,7 @@ TEST_F(StationsPageTest, AStationAddedAfterARenameGoesToItsPlaceAndMovesNoOther)
     Click(Page().editStationButton);
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("Charlie"));
-    host.SetCombo1City(Entry("Charlie"));
+    host.SelectStation(Entry("Charlie"));
     QCoreApplication::processEvents();
     const QStringList expected = {Entry("Zulu"), Entry("Bravo"), Entry("Charlie"), Entry("Delta")};
     EXPECT_EQ(Items(), expected);
@@ -181,13 +181,13 @@ TEST_F(StationsPageTest, EntriesTheSearchAddsAreSortedAndSelectable) {
     Page();
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("alpha"));
-    host.SetCombo1City(Entry("alpha"));
+    host.SelectStation(Entry("alpha"));
     host.SetStationsChanged(true);
     host.EnableStationButtons();
     QCoreApplication::processEvents();
     EXPECT_EQ(Items(), QStringList({Entry("alpha"), Entry("Bravo")}));
     EXPECT_EQ(Page().stationCombo->currentText(), Entry("alpha"));
-    host.SetCombo1City(Entry("ALPHA"));  // exact text only
+    host.SelectStation(Entry("ALPHA"));  // exact text only
     EXPECT_EQ(Page().stationCombo->currentText(), Entry("alpha"));
     CloseNextModal();
     Click(Page().addStationButton);
@@ -207,7 +207,7 @@ TEST_F(StationsPageTest, SavingAnAddedOrRemovedStationStartsAQuietPass) {
 
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("Austin", "78701"));
-    host.SetCombo1City(Entry("Austin", "78701"));
+    host.SelectStation(Entry("Austin", "78701"));
     CloseNextModal();
     Click(Page().addStationButton);  // the search that added it
     Click(dialog->applyButton);

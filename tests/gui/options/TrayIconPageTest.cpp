@@ -84,9 +84,9 @@ private:
 };
 
 TEST_F(TrayIconPageTest, PreviewsShowThePicturesInUseAndTheListsTheActions) {
-    p.trayIcon.ImageIcon2 = QIcon(MakeIcon("inuse.ico", Qt::red));
-    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.ImageIcon));
-    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.ImageIcon2));
+    p.trayIcon.alertPicture = QIcon(MakeIcon("inuse.ico", Qt::red));
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.normalPicture));
+    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.alertPicture));
     EXPECT_EQ(Page().singleClickCombo->currentText(), "View National Severe Weather Alerts");
     EXPECT_EQ(Page().doubleClickCombo->currentText(), "No Action");
 }
@@ -145,7 +145,7 @@ TEST_F(TrayIconPageTest, TheRealFileDialogIsCentredAndTakesATypedPath) {
     Click(Page().selectAlertIconButton);
     ASSERT_EQ(recorded, 2);
     EXPECT_EQ(seen.directory + "/" + seen.fileName, path);
-    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.ImageIcon2))
+    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.alertPicture))
         << "cancelled: no change";
 }
 
@@ -153,36 +153,36 @@ TEST_F(TrayIconPageTest, CancelledFileDialogRecordsNoChange) {
     Click(Page().selectTrayIconButton);  // the fake cancels when no file is queued
     ASSERT_EQ(Asked().size(), 1);
     EXPECT_FALSE(dialog->applyButton->isEnabled());
-    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.ImageIcon));
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.normalPicture));
 }
 
 TEST_F(TrayIconPageTest, AFileThatIsNoPictureKeepsThePreviewButIsStored) {
     const QString path = root + "/missing.ico";
     t.prompts.SetNextFile(path);
     Click(Page().selectAlertIconButton);
-    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.ImageIcon2));
+    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.alertPicture));
     Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon2"), path);
 }
 
 TEST_F(TrayIconPageTest, ResetNormalIconShowsTheBuiltInPictureAtOnceOnApply) {
-    p.trayIcon.ImageIcon = QIcon(MakeIcon("custom.ico", Qt::green));
+    p.trayIcon.normalPicture = QIcon(MakeIcon("custom.ico", Qt::green));
     Click(Page().resetTrayIconButton);
-    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.WindowIcon));
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.builtInNormalPicture));
     Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon"), "default");
     ASSERT_FALSE(t.tray.calls.isEmpty());
-    EXPECT_EQ(Picture(t.tray.calls.last().view.picture), Picture(p.trayIcon.WindowIcon));
+    EXPECT_EQ(Picture(t.tray.calls.last().view.picture), Picture(p.trayIcon.builtInNormalPicture));
 }
 
 TEST_F(TrayIconPageTest, ResetAlertIconWaitsForTheNextAlert) {
-    p.trayIcon.ImageIcon2 = QIcon(MakeIcon("custom.ico", Qt::green));
+    p.trayIcon.alertPicture = QIcon(MakeIcon("custom.ico", Qt::green));
     Click(Page().resetAlertIconButton);
     Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon2"), "default");
     EXPECT_EQ(IniValue("Icon"), "");
     EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray picture must not change now";
-    EXPECT_EQ(Picture(p.trayIcon.ImageIcon2), Picture(p.trayIcon.ImageOriginal2));
+    EXPECT_EQ(Picture(p.trayIcon.alertPicture), Picture(p.trayIcon.builtInAlertPicture));
 }
 
 TEST_F(TrayIconPageTest, ChangingOnlyTheDoubleClickWritesBothActionsAndNoIcon) {
@@ -197,13 +197,13 @@ TEST_F(TrayIconPageTest, ChangingOnlyTheDoubleClickWritesBothActionsAndNoIcon) {
 
 TEST_F(TrayIconPageTest, CancelAfterChoosingLeavesTrayAndStoreAlone) {
     const QString path = MakeIcon("storm.ico", Qt::blue);
-    const QIcon before = p.trayIcon.ImageIcon;
+    const QIcon before = p.trayIcon.normalPicture;
     t.prompts.SetNextFile(path);
     Click(Page().selectTrayIconButton);
     Click(dialog->cancelButton);
     EXPECT_FALSE(IniOptions().contains("ICON"));
     EXPECT_TRUE(t.tray.calls.isEmpty());
-    EXPECT_EQ(Picture(p.trayIcon.ImageIcon), Picture(before));
+    EXPECT_EQ(Picture(p.trayIcon.normalPicture), Picture(before));
 }
 
 }  // namespace

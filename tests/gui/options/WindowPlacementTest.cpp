@@ -52,7 +52,7 @@ class WindowsWithoutAVisibleOwner : public OptionsFixture,
 
 TEST_P(WindowsWithoutAVisibleOwner, OpenCentredOnThePointersScreen) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "the two-screen configuration is missing";
-    QWidget hiddenTray;  // like the tray's own window, never shown
+    QWidget hiddenTray;  // like TrayController, never shown
     QCursor::setPos(GetParam().pointer);
     const QRect frame = ShownModalFrame([&] { GetParam().show(p, hiddenTray); });
     ASSERT_FALSE(frame.isEmpty()) << "no modal window showed";
@@ -62,7 +62,7 @@ TEST_P(WindowsWithoutAVisibleOwner, OpenCentredOnThePointersScreen) {
 }
 
 void Options(Program& p, QWidget& tray) { ShowOptionsDialog(p, &tray); }
-void About(Program& p, QWidget&) { ShowAboutBox(p); }
+void About(Program& p, QWidget&) { ShowAboutBox(p.addresses, p.seams); }
 void Message(Program&, QWidget&) {
     platform::QtUserPrompts prompts;
     prompts.MessageBox("Stormbell Alerts could not open this address:\nhttp://maker.test",

@@ -11,8 +11,8 @@
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
-#include "search/frmSearch.h"
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
+#include "search/StationSearchDialog.h"
 #include "support/AccessibilityWalk.h"
 #include "support/FakeSeams.h"
 
@@ -58,7 +58,7 @@ protected:
     test::TestProgram t;
     test::FakeStationHost host;
     StandInMaps maps;
-    frmSearch dialog{t.program, host, &maps};
+    StationSearchDialog dialog{t.program, host, &maps};
 };
 
 TEST_F(SearchAccessibility, EveryControlIsNamedAndReachedByTab) {
@@ -70,26 +70,27 @@ TEST_F(SearchAccessibility, EveryControlIsNamedAndReachedByTab) {
 // box over the map into the list.
 TEST_F(SearchAccessibility, TabGoesFromTheSearchBoxOverTheMapToTheList) {
     ShowActive(dialog);
-    dialog.Text1->setFocus(Qt::TabFocusReason);
+    dialog.searchBox->setFocus(Qt::TabFocusReason);
     QList<QWidget*> order{QApplication::focusWidget()};
     for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
-    EXPECT_EQ(order, (QList<QWidget*>{dialog.Text1, dialog.Command1, dialog.WebBrowser->Widget(),
-                                      dialog.StationList, dialog.Command2}));
+    EXPECT_EQ(order,
+              (QList<QWidget*>{dialog.searchBox, dialog.searchButton, dialog.mapBrowser->Widget(),
+                               dialog.stationList, dialog.cancelButton}));
 }
 
 TEST_F(SearchAccessibility, AltEFocusesTheSearchBox) {
     ShowActive(dialog);
-    dialog.StationList->setFocus();
+    dialog.stationList->setFocus();
     QTest::keyClick(&dialog, Qt::Key_E, Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), dialog.Text1);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.searchBox);
 }
 
 TEST(ChooseAccessibility, EveryControlIsNamedAndReachedByTab) {
     QString selected;
-    frmSearchChoose choice({"Springfield, IL", "Springfield, MO"}, QIcon(), selected, nullptr);
+    StationChoiceDialog choice({"Springfield, IL", "Springfield, MO"}, QIcon(), selected, nullptr);
     ShowActive(choice);
     test::ExpectNamedAndReachable(choice);
 }

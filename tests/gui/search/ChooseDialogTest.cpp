@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
 
 namespace sb {
 namespace {
@@ -15,34 +15,34 @@ namespace {
 class ChooseDialogTest : public ::testing::Test {
 protected:
     QString selected;
-    frmSearchChoose dialog{
+    StationChoiceDialog dialog{
         {"New York, NY", "New York Mills, MN", "Newark, NJ"}, QIcon(), selected, nullptr};
-    QTreeWidgetItem* Row(int i) { return dialog.LocationList->topLevelItem(i); }
+    QTreeWidgetItem* Row(int i) { return dialog.locationList->topLevelItem(i); }
     void PressEnter() {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(dialog.LocationList, &press);
+        QCoreApplication::sendEvent(dialog.locationList, &press);
     }
 };
 
 TEST_F(ChooseDialogTest, OffersTheRowsWithTheFirstSelected) {
     EXPECT_EQ(dialog.windowTitle(), "Choose Location - Stormbell Alerts");
-    EXPECT_EQ(dialog.Label25->text(),
+    EXPECT_EQ(dialog.promptLabel->text(),
               "More than one location matched your search.  Please select the desired location "
               "below and click \"OK\".");
-    ASSERT_EQ(dialog.LocationList->topLevelItemCount(), 3);
-    EXPECT_EQ(dialog.LocationList->headerItem()->text(0), "Location Name");
+    ASSERT_EQ(dialog.locationList->topLevelItemCount(), 3);
+    EXPECT_EQ(dialog.locationList->headerItem()->text(0), "Location Name");
     EXPECT_EQ(Row(1)->text(0), "New York Mills, MN");
     EXPECT_TRUE(Row(0)->isSelected());
     dialog.show();
     dialog.activateWindow();
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), dialog.LocationList);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.locationList);
 }
 
 TEST_F(ChooseDialogTest, OkGivesTheRowNumberFromZero) {
     dialog.show();
-    dialog.LocationList->setCurrentItem(Row(2));
-    dialog.Command3->click();
+    dialog.locationList->setCurrentItem(Row(2));
+    dialog.okButton->click();
     EXPECT_EQ(selected, "2");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
@@ -50,19 +50,19 @@ TEST_F(ChooseDialogTest, OkGivesTheRowNumberFromZero) {
 
 TEST_F(ChooseDialogTest, EnterAndDoubleClickAreOk) {
     dialog.show();
-    dialog.LocationList->setCurrentItem(Row(1));
+    dialog.locationList->setCurrentItem(Row(1));
     PressEnter();
     EXPECT_EQ(selected, "1");
     selected.clear();
     dialog.show();
-    dialog.LocationList->setCurrentItem(Row(0));
-    emit dialog.LocationList->itemDoubleClicked(Row(0), 0);
+    dialog.locationList->setCurrentItem(Row(0));
+    emit dialog.locationList->itemDoubleClicked(Row(0), 0);
     EXPECT_EQ(selected, "0");
 }
 
 TEST_F(ChooseDialogTest, CancelAndCloseLeaveNoChoice) {
     dialog.show();
-    dialog.Command2->click();
+    dialog.cancelButton->click();
     EXPECT_EQ(selected, "");
     dialog.show();
     dialog.close();
@@ -72,8 +72,8 @@ TEST_F(ChooseDialogTest, CancelAndCloseLeaveNoChoice) {
 
 TEST_F(ChooseDialogTest, OkWithoutASelectedRowDoesNothing) {
     dialog.show();
-    dialog.LocationList->clearSelection();
-    dialog.Command3->click();
+    dialog.locationList->clearSelection();
+    dialog.okButton->click();
     EXPECT_EQ(selected, "");
     EXPECT_TRUE(dialog.isVisible());
 }

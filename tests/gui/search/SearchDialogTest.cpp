@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 
 #include "SearchGuiSupport.h"
-#include "search/frmSearch.h"
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
+#include "search/StationSearchDialog.h"
 #include "support/TestLanguages.h"
 
 namespace sb {
@@ -33,34 +33,35 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(fixture.ready());
         host.window.show();
-        dialog = std::make_unique<frmSearch>(fixture.program, host, nullptr, &host.window);
+        dialog =
+            std::make_unique<StationSearchDialog>(fixture.program, host, nullptr, &host.window);
         dialog->show();
     }
     void Search(const QString& text) {
-        dialog->Text1->setText(text);
-        dialog->Command1->click();
+        dialog->searchBox->setText(text);
+        dialog->searchButton->click();
     }
     static void PressEnter(QWidget* widget) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(widget, &press);
     }
-    int Rows() const { return dialog->StationList->topLevelItemCount(); }
-    QTreeWidgetItem* Row(int i) const { return dialog->StationList->topLevelItem(i); }
+    int Rows() const { return dialog->stationList->topLevelItemCount(); }
+    QTreeWidgetItem* Row(int i) const { return dialog->stationList->topLevelItem(i); }
 
     SearchFixture fixture;
     FakeStationHost host;
-    std::unique_ptr<frmSearch> dialog;
+    std::unique_ptr<StationSearchDialog> dialog;
 };
 
 TEST_F(SearchDialogTest, OpensEmptyAndReady) {
     EXPECT_EQ(dialog->windowTitle(), "Station Search - Stormbell Alerts");
-    EXPECT_EQ(dialog->Label1->text(), "Ready.");
-    EXPECT_EQ(dialog->Text1->text(), "");
-    EXPECT_FALSE(dialog->Command3->isEnabled());
-    const QTreeWidgetItem* header = dialog->StationList->headerItem();
+    EXPECT_EQ(dialog->statusLabel->text(), "Ready.");
+    EXPECT_EQ(dialog->searchBox->text(), "");
+    EXPECT_FALSE(dialog->okButton->isEnabled());
+    const QTreeWidgetItem* header = dialog->stationList->headerItem();
     EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
               (QStringList{"Station Name", "Location", "Data Source"}));
-    EXPECT_GT(dialog->StationList->columnWidth(1), dialog->StationList->columnWidth(0));
+    EXPECT_GT(dialog->stationList->columnWidth(1), dialog->stationList->columnWidth(0));
 }
 
 struct HeaderLanguage {
@@ -76,19 +77,19 @@ TEST_P(SearchHeaders, ShowWholeBeforeTheFirstSearch) {
     if (*GetParam().language) ASSERT_TRUE(language.loaded());
     SearchFixture fixture;
     FakeStationHost host;
-    frmSearch dialog(fixture.program, host, nullptr, &host.window);
+    StationSearchDialog dialog(fixture.program, host, nullptr, &host.window);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QHeaderView* header = dialog.StationList->header();
+    QHeaderView* header = dialog.stationList->header();
     const QFontMetrics metrics(header->font());
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     for (int column = 0; column < 3; ++column) {
-        const QString caption = dialog.StationList->headerItem()->text(column);
+        const QString caption = dialog.stationList->headerItem()->text(column);
         EXPECT_GE(header->sectionSize(column), metrics.horizontalAdvance(caption) + margins)
             << caption.toStdString();
     }
     if (*GetParam().language)
-        EXPECT_NE(dialog.StationList->headerItem()->text(0), "Station Name") << "not translated";
+        EXPECT_NE(dialog.stationList->headerItem()->text(0), "Station Name") << "not translated";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SearchHeaders,
@@ -98,27 +99,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, SearchHeaders,
 
 TEST_F(SearchDialogTest, BlankTextSearchesNothing) {
     Search("   ");
-    PressEnter(dialog->Text1);
-    EXPECT_EQ(dialog->Label1->text(), "Ready.");
-    EXPECT_EQ(dialog->Text1->text(), "   ");
+    PressEnter(dialog->searchBox);
+    EXPECT_EQ(dialog->statusLabel->text(), "Ready.");
+    EXPECT_EQ(dialog->searchBox->text(), "   ");
     EXPECT_TRUE(fixture.Requests().isEmpty());
 }
 
 TEST_F(SearchDialogTest, ZipSearchListsTheStationsAndSelectsTheFirst) {
-    dialog->Text1->setText("75201");
-    PressEnter(dialog->Text1);
+    dialog->searchBox->setText("75201");
+    PressEnter(dialog->searchBox);
     ASSERT_EQ(Rows(), 5);
-    EXPECT_EQ(dialog->Label1->text(), "5 weather station(s) found.");
+    EXPECT_EQ(dialog->statusLabel->text(), "5 weather station(s) found.");
     EXPECT_EQ(Row(3)->text(0), "Love Field");
     EXPECT_EQ(Row(3)->text(1), "Dallas, TX");
     EXPECT_EQ(Row(1)->text(2), "WeatherBug");
-    EXPECT_EQ(Row(1)->icon(0).cacheKey(), dialog->ImageList1[0].cacheKey());
-    EXPECT_EQ(Row(0)->icon(0).cacheKey(), dialog->ImageList1[1].cacheKey());
+    EXPECT_EQ(Row(1)->icon(0).cacheKey(), dialog->rowIcons[0].cacheKey());
+    EXPECT_EQ(Row(0)->icon(0).cacheKey(), dialog->rowIcons[1].cacheKey());
     EXPECT_TRUE(Row(0)->isSelected());
-    EXPECT_EQ(dialog->Text1->text(), "75201");
-    EXPECT_TRUE(dialog->Command3->isEnabled());
-    EXPECT_TRUE(dialog->Text1->isEnabled() && dialog->Command1->isEnabled());
-    EXPECT_TRUE(dialog->CityClickedTimer->isActive());
+    EXPECT_EQ(dialog->searchBox->text(), "75201");
+    EXPECT_TRUE(dialog->okButton->isEnabled());
+    EXPECT_TRUE(dialog->searchBox->isEnabled() && dialog->searchButton->isEnabled());
+    EXPECT_TRUE(dialog->mapSelectionTimer->isActive());
     EXPECT_FALSE(host.combo->isEnabled());  // until the dialog closes
     EXPECT_EQ(dialog->cursor().shape(), Qt::ArrowCursor);
 }
@@ -126,19 +127,19 @@ TEST_F(SearchDialogTest, ZipSearchListsTheStationsAndSelectsTheFirst) {
 TEST_F(SearchDialogTest, OneStationStartsNoMapPolling) {
     Search("10001");
     ASSERT_EQ(Rows(), 1);
-    EXPECT_EQ(dialog->Label1->text(), "1 weather station(s) found.");
-    EXPECT_FALSE(dialog->CityClickedTimer->isActive());
+    EXPECT_EQ(dialog->statusLabel->text(), "1 weather station(s) found.");
+    EXPECT_FALSE(dialog->mapSelectionTimer->isActive());
 }
 
 TEST_F(SearchDialogTest, OkHandsTheStationToTheOptionsDialog) {
     Search("75201");
     ASSERT_EQ(Rows(), 5);
     host.combo->addItem("Elsewhere" + QString(100, u' ') + "X***1***2***3");
-    PressEnter(dialog->StationList);
+    PressEnter(dialog->stationList);
     EXPECT_EQ(host.combo->count(), 2);
     EXPECT_EQ(host.combo->itemText(1), kLoveFieldEntry);
     EXPECT_EQ(host.combo->currentText(), kLoveFieldEntry);
-    EXPECT_EQ(host.cityRequests, QStringList{kLoveFieldEntry});
+    EXPECT_EQ(host.selectedStations, QStringList{kLoveFieldEntry});
     EXPECT_TRUE(host.stationsChanged);
     EXPECT_TRUE(host.buttonsEnabled);
     EXPECT_TRUE(host.combo->isEnabled());
@@ -151,32 +152,32 @@ TEST_F(SearchDialogTest, OkOnAStationAlreadyListedSelectsIt) {
     host.combo->addItem("Other");
     host.combo->setCurrentIndex(1);
     Search("75201");
-    emit dialog->StationList->itemDoubleClicked(Row(0), 0);
+    emit dialog->stationList->itemDoubleClicked(Row(0), 0);
     EXPECT_EQ(host.combo->count(), 2);
     EXPECT_EQ(host.combo->currentIndex(), 0);
 }
 
 TEST_F(SearchDialogTest, OkWithoutASelectedRowDoesNothing) {
     Search("75201");
-    dialog->StationList->clearSelection();
-    dialog->Command3->click();
+    dialog->stationList->clearSelection();
+    dialog->okButton->click();
     EXPECT_EQ(host.combo->count(), 0);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(host.stationsChanged);
 }
 
 TEST_F(SearchDialogTest, EnterInAnEmptyListDoesNothing) {
-    PressEnter(dialog->StationList);
+    PressEnter(dialog->stationList);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(host.combo->count(), 0);
 }
 
 TEST_F(SearchDialogTest, PlaceNameGoesThroughTheChoiceDialog) {
     QStringList offered;
-    test::WhenModalShown<frmSearchChoose>([&offered](frmSearchChoose* choice) {
-        for (int i = 0; i < choice->LocationList->topLevelItemCount(); ++i)
-            offered << choice->LocationList->topLevelItem(i)->text(0);
-        choice->Command3->click();  // the first row, selected when the dialog opens
+    test::WhenModalShown<StationChoiceDialog>([&offered](StationChoiceDialog* choice) {
+        for (int i = 0; i < choice->locationList->topLevelItemCount(); ++i)
+            offered << choice->locationList->topLevelItem(i)->text(0);
+        choice->okButton->click();  // the first row, selected when the dialog opens
     });
     Search("New York");
     EXPECT_EQ(offered, (QStringList{"New York, NY", "New York Mills, MN"}));
@@ -187,14 +188,14 @@ TEST_F(SearchDialogTest, PlaceNameGoesThroughTheChoiceDialog) {
 }
 
 TEST_F(SearchDialogTest, CancelledChoiceFindsNothing) {
-    test::WhenModalShown<frmSearchChoose>(
-        [](frmSearchChoose* choice) { choice->Command2->click(); });
+    test::WhenModalShown<StationChoiceDialog>(
+        [](StationChoiceDialog* choice) { choice->cancelButton->click(); });
     Search("Springfield");
-    EXPECT_EQ(dialog->Label1->text(), "0 weather stations found.");
+    EXPECT_EQ(dialog->statusLabel->text(), "0 weather stations found.");
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(dialog->Text1->text(), "Springfield");
-    EXPECT_FALSE(dialog->Command3->isEnabled());
-    EXPECT_TRUE(dialog->Command1->isEnabled());
+    EXPECT_EQ(dialog->searchBox->text(), "Springfield");
+    EXPECT_FALSE(dialog->okButton->isEnabled());
+    EXPECT_TRUE(dialog->searchButton->isEnabled());
 }
 
 // The search box was disabled while the search ran and lost the focus; whatever came of the
@@ -202,17 +203,17 @@ TEST_F(SearchDialogTest, CancelledChoiceFindsNothing) {
 TEST_F(SearchDialogTest, TheSearchBoxHasTheFocusAndItsTextAfterASearch) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     for (const char* text : {"Nowhere", "75201"}) {
-        dialog->Text1->setText(text);
-        QTest::keyClick(dialog->Text1, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), dialog->Text1) << text;
-        EXPECT_EQ(dialog->Text1->text().toStdString(), text);
+        dialog->searchBox->setText(text);
+        QTest::keyClick(dialog->searchBox, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->searchBox) << text;
+        EXPECT_EQ(dialog->searchBox->text().toStdString(), text);
     }
     QTest::keyClicks(QApplication::focusWidget(), "10001");
-    EXPECT_EQ(dialog->Text1->text().toStdString(), "10001") << "typing starts the next search";
+    EXPECT_EQ(dialog->searchBox->text().toStdString(), "10001") << "typing starts the next search";
 
     ASSERT_EQ(Rows(), 5);
-    QTest::keyClick(dialog->Text1, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), dialog->StationList);
+    QTest::keyClick(dialog->searchBox, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->stationList);
     EXPECT_TRUE(Row(0)->isSelected()) << "the list is entered at its selected row";
 }
 
@@ -221,10 +222,10 @@ TEST_F(SearchDialogTest, ANewSearchReplacesTheRows) {
     ASSERT_EQ(Rows(), 5);
     Search("Nowhere");
     EXPECT_EQ(Rows(), 0);
-    EXPECT_EQ(dialog->Label1->text(), "0 weather stations found.");
-    EXPECT_FALSE(dialog->Command3->isEnabled());
-    dialog->CityClickedTimer_Timer();
-    EXPECT_FALSE(dialog->CityClickedTimer->isActive());
+    EXPECT_EQ(dialog->statusLabel->text(), "0 weather stations found.");
+    EXPECT_FALSE(dialog->okButton->isEnabled());
+    dialog->PollMapSelection();
+    EXPECT_FALSE(dialog->mapSelectionTimer->isActive());
 }
 
 TEST_F(SearchDialogTest, CloseBoxActsLikeCancel) {
@@ -243,8 +244,8 @@ protected:
 TEST_F(SlowServerSearchTest, ClosingDuringARequestStopsTheSearch) {
     QTimer::singleShot(300, dialog.get(), [this] {
         EXPECT_TRUE(dialog->Searching());
-        EXPECT_FALSE(dialog->Command1->isEnabled());
-        EXPECT_FALSE(dialog->Text1->isEnabled());
+        EXPECT_FALSE(dialog->searchButton->isEnabled());
+        EXPECT_FALSE(dialog->searchBox->isEnabled());
         EXPECT_FALSE(host.combo->isEnabled());
         dialog->close();
     });
@@ -253,8 +254,8 @@ TEST_F(SlowServerSearchTest, ClosingDuringARequestStopsTheSearch) {
     EXPECT_FALSE(dialog->Searching());
     EXPECT_TRUE(host.combo->isEnabled());
     // The search ended without touching the closed dialog again.
-    EXPECT_EQ(dialog->Label1->text(), "Searching for available locations...");
-    EXPECT_EQ(dialog->Text1->text(), "New York");
+    EXPECT_EQ(dialog->statusLabel->text(), "Searching for available locations...");
+    EXPECT_EQ(dialog->searchBox->text(), "New York");
     EXPECT_EQ(fixture.Requests().size(), 1);
 }
 
@@ -265,10 +266,10 @@ protected:
 
 TEST_F(FailingServerSearchTest, ShowsServerNotFoundAndIsUsableAgain) {
     Search("Dallas, TX");
-    EXPECT_EQ(dialog->Label1->text(), "Server not found!");
-    EXPECT_EQ(dialog->Text1->text(), "Dallas, TX");
-    EXPECT_TRUE(dialog->Text1->isEnabled());
-    EXPECT_TRUE(dialog->Command2->isEnabled());
+    EXPECT_EQ(dialog->statusLabel->text(), "Server not found!");
+    EXPECT_EQ(dialog->searchBox->text(), "Dallas, TX");
+    EXPECT_TRUE(dialog->searchBox->isEnabled());
+    EXPECT_TRUE(dialog->cancelButton->isEnabled());
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ FakeStationHost::FakeStationHost() : combo(new QComboBox(&window)) {
     window.layout()->addWidget(combo);
 }
 
-void FakeStationHost::SetCombo1City(const QString& entry) {
-    cityRequests << entry;
+void FakeStationHost::SelectStation(const QString& entry) {
+    selectedStations << entry;
     combo->setCurrentIndex(combo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 

@@ -19,13 +19,13 @@ public:
     FakeStationHost();
     QWidget* HostWindow() override { return &window; }
     QComboBox* StationCombo() override { return combo; }
-    void SetCombo1City(const QString& entry) override;
+    void SelectStation(const QString& entry) override;
     void SetStationsChanged(bool changed) override { stationsChanged = changed; }
     void EnableStationButtons() override { buttonsEnabled = true; }
 
     QDialog window;
     QComboBox* combo;
-    QStringList cityRequests;
+    QStringList selectedStations;
     bool stationsChanged = false;
     bool buttonsEnabled = false;
 };

@@ -16,7 +16,7 @@
 #include "config/BuildConfig.h"
 #include "search/MapBrowserLoader.h"
 #include "search/MapPage.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 #include "settings/AddressSettings.h"
 
 namespace sb {
@@ -38,16 +38,17 @@ protected:
         factory = search::LoadMapBrowserFactory(test::ProgramDir());
         ASSERT_NE(factory, nullptr);
         host.window.show();
-        dialog = std::make_unique<frmSearch>(fixture.program, host, factory, &host.window);
+        dialog =
+            std::make_unique<StationSearchDialog>(fixture.program, host, factory, &host.window);
         dialog->show();
-        ASSERT_NE(dialog->WebBrowser, nullptr);
+        ASSERT_NE(dialog->mapBrowser, nullptr);
     }
     void TearDown() override { dialog.reset(); }
 
     // The element's inner HTML once the page answers; "<none>" when it has no such element.
     QString Element(const QString& name) {
         std::optional<std::optional<QString>> answer;
-        dialog->WebBrowser->ReadElementHtml(
+        dialog->mapBrowser->ReadElementHtml(
             name, [&answer](std::optional<QString> html) { answer = html; });
         PollUntil([&answer] { return answer.has_value(); }, kPageMillis);
         return answer && *answer ? **answer : QStringLiteral("<none>");
@@ -58,15 +59,15 @@ protected:
         return value;
     }
     void Search(const QString& text) {
-        dialog->Text1->setText(text);
-        dialog->Command1->click();
+        dialog->searchBox->setText(text);
+        dialog->searchButton->click();
     }
     int SelectedRow() const {
-        const auto selected = dialog->StationList->selectedItems();
-        return selected.isEmpty() ? -1 : dialog->StationList->indexOfTopLevelItem(selected.first());
+        const auto selected = dialog->stationList->selectedItems();
+        return selected.isEmpty() ? -1 : dialog->stationList->indexOfTopLevelItem(selected.first());
     }
     void ClickMapCentre() {
-        QWidget* view = dialog->WebBrowser->Widget();
+        QWidget* view = dialog->mapBrowser->Widget();
         QWidget* target = view->focusProxy() != nullptr ? view->focusProxy() : view;
         const QPoint centre = target->rect().center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -80,23 +81,23 @@ protected:
     SearchFixture fixture;
     FakeStationHost host;
     MapBrowserFactory* factory = nullptr;
-    std::unique_ptr<frmSearch> dialog;
+    std::unique_ptr<StationSearchDialog> dialog;
 };
 
 TEST_F(SearchMapTest, BrowserSitsAboveTheListWithItsSize) {
-    const QRect map = dialog->mashupbrowser->geometry();
-    const QRect list = dialog->StationList->geometry();
+    const QRect map = dialog->mapArea->geometry();
+    const QRect list = dialog->stationList->geometry();
     EXPECT_EQ(map.size(), list.size());
     EXPECT_EQ(map.left(), list.left());
     EXPECT_LT(map.bottom(), list.top());
     EXPECT_LE(list.top() - map.bottom(), 10);
-    EXPECT_EQ(dialog->WebBrowser->Widget()->size(), map.size());
+    EXPECT_EQ(dialog->mapBrowser->Widget()->size(), map.size());
 }
 
 TEST_F(SearchMapTest, SearchShowsTheStationsAndCentresOnTheFirst) {
     Search("75201");
-    ASSERT_EQ(dialog->StationList->topLevelItemCount(), 5);
-    EXPECT_FALSE(dialog->WebBrowser->Busy());
+    ASSERT_EQ(dialog->stationList->topLevelItemCount(), 5);
+    EXPECT_FALSE(dialog->mapBrowser->Busy());
     EXPECT_EQ(Element("MapStations"), "5");
     EXPECT_EQ(Element("SBSelectedCity"), "");
     EXPECT_EQ(WaitForElement("MapCenter", "32.8471,-96.8518"), "32.8471,-96.8518");
@@ -107,19 +108,19 @@ TEST_F(SearchMapTest, SearchShowsTheStationsAndCentresOnTheFirst) {
 
 TEST_F(SearchMapTest, ClickingARowCentresTheMapOnIt) {
     Search("75201");
-    QTreeWidgetItem* third = dialog->StationList->topLevelItem(2);
-    dialog->StationList->setCurrentItem(third);
-    emit dialog->StationList->itemClicked(third, 0);
+    QTreeWidgetItem* third = dialog->stationList->topLevelItem(2);
+    dialog->stationList->setCurrentItem(third);
+    emit dialog->stationList->itemClicked(third, 0);
     EXPECT_EQ(WaitForElement("MapCenter", "32.7797,-96.7982"), "32.7797,-96.7982");
 }
 
 TEST_F(SearchMapTest, ClickingAMarkerSelectsItsRow) {
     Search("75201");
-    QTreeWidgetItem* third = dialog->StationList->topLevelItem(2);
-    dialog->StationList->setCurrentItem(third);
-    emit dialog->StationList->itemClicked(third, 0);  // the third marker is now in the middle
+    QTreeWidgetItem* third = dialog->stationList->topLevelItem(2);
+    dialog->stationList->setCurrentItem(third);
+    emit dialog->stationList->itemClicked(third, 0);  // the third marker is now in the middle
     ASSERT_EQ(WaitForElement("MapCenter", "32.7797,-96.7982"), "32.7797,-96.7982");
-    dialog->StationList->setCurrentItem(dialog->StationList->topLevelItem(0));
+    dialog->stationList->setCurrentItem(dialog->stationList->topLevelItem(0));
     ClickMapCentre();
     EXPECT_EQ(WaitForElement("SBSelectedCity", "DLDWN"), "DLDWN");
     PollUntil([this] { return SelectedRow() == 2; }, kPageMillis);
@@ -128,15 +129,15 @@ TEST_F(SearchMapTest, ClickingAMarkerSelectsItsRow) {
 
 TEST_F(SearchMapTest, PublishedIdSelectsOnceAndUnknownIdsNothing) {
     Search("75201");
-    dialog->WebBrowser->SetElementHtml("SBSelectedCity", "KDAL");
+    dialog->mapBrowser->SetElementHtml("SBSelectedCity", "KDAL");
     PollUntil([this] { return SelectedRow() == 3; }, kPageMillis);
     EXPECT_EQ(SelectedRow(), 3);
     // The same id again does not take the row back from the user.
-    dialog->StationList->setCurrentItem(dialog->StationList->topLevelItem(0));
-    dialog->WebBrowser->SetElementHtml("SBSelectedCity", "KDAL");
+    dialog->stationList->setCurrentItem(dialog->stationList->topLevelItem(0));
+    dialog->mapBrowser->SetElementHtml("SBSelectedCity", "KDAL");
     PollUntil([] { return false; }, 300);
     EXPECT_EQ(SelectedRow(), 0);
-    dialog->WebBrowser->SetElementHtml("SBSelectedCity", "NOSUCH");
+    dialog->mapBrowser->SetElementHtml("SBSelectedCity", "NOSUCH");
     PollUntil([] { return false; }, 300);
     EXPECT_EQ(SelectedRow(), 0);
 }
@@ -149,9 +150,9 @@ TEST_F(SearchMapTest, FeedTextCannotRunInThePage) {
         "longitude=\"2\"/></aws:weather>");
     ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, hostile,
                                      fixture.program.addresses.mapTileUrl));
-    dialog->WebBrowser->Navigate(
+    dialog->mapBrowser->Navigate(
         QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.UserFolder)));
-    PollUntil([this] { return !dialog->WebBrowser->Busy(); }, kPageMillis);
+    PollUntil([this] { return !dialog->mapBrowser->Busy(); }, kPageMillis);
     EXPECT_EQ(Element("MapStations"), "1");  // the page read the document back whole
 }
 
@@ -166,9 +167,9 @@ TEST_F(SearchMapTest, OnlyStationsOnTheGlobeGetAMarker) {
         "<aws:station id=\"D\" latitude=\"32.8\" longitude=\"-96.8\"/></aws:weather>");
     ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, document,
                                      fixture.program.addresses.mapTileUrl));
-    dialog->WebBrowser->Navigate(
+    dialog->mapBrowser->Navigate(
         QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.UserFolder)));
-    PollUntil([this] { return !dialog->WebBrowser->Busy(); }, kPageMillis);
+    PollUntil([this] { return !dialog->mapBrowser->Busy(); }, kPageMillis);
     EXPECT_EQ(Element("MapStations"), "2");
 }
 
@@ -258,7 +259,7 @@ protected:
         return HeadersOfRequests(fixture.feed->logPath(), QStringLiteral(" /tiles/"));
     }
     double TileShareOfView() const {
-        return ShareOfColour(dialog->WebBrowser->Widget()->grab().toImage(), kTileColour);
+        return ShareOfColour(dialog->mapBrowser->Widget()->grab().toImage(), kTileColour);
     }
 
 private:
@@ -302,7 +303,7 @@ TEST_F(MapTileTest, APageReachesNoServerButTheTileServer) {
                    .arg(other.baseUrl(), fixture.feed->baseUrl())
                    .toUtf8());
     file.close();
-    dialog->WebBrowser->Navigate(QUrl::fromLocalFile(page));
+    dialog->mapBrowser->Navigate(QUrl::fromLocalFile(page));
     PollUntil([this] { return !TileRequests().isEmpty(); }, kPageMillis);
     ASSERT_EQ(TileRequests().size(), 1);
     PollUntil([] { return false; }, 300);  // the other image was asked for at the same time

@@ -18,7 +18,7 @@
 #include "search/SearchChildProtocol.h"
 #include "search/SearchProcess.h"
 #include "search/ShowSearch.h"
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 #include "support/TestEnvironment.h"
 
 namespace sb {
@@ -99,7 +99,7 @@ TEST_F(SearchProcessTest, TheChosenStationComesBackIntoTheStationBox) {
     EXPECT_EQ(fixture.Requests(), QStringList{"&requesttype=1&zipcode=75201"});
     ASSERT_EQ(host.combo->count(), 1);
     EXPECT_EQ(host.combo->itemText(0), kLoveFieldEntry);
-    EXPECT_EQ(host.cityRequests, QStringList{kLoveFieldEntry});
+    EXPECT_EQ(host.selectedStations, QStringList{kLoveFieldEntry});
     EXPECT_TRUE(host.stationsChanged);
     EXPECT_TRUE(host.buttonsEnabled);
     ASSERT_TRUE(running.seen) << "no search process ran";
@@ -195,11 +195,11 @@ TEST_P(SearchProcessFailure, LeavesASearchWithoutTheMapAndTheBoxUsable) {
     QString note;
     bool hasMap = true;
     bool windowEnabled = false;
-    test::WhenModalShown<frmSearch>([&](frmSearch* dialog) {
-        note = dialog->MapNote != nullptr ? dialog->MapNote->text() : QString();
-        hasMap = dialog->WebBrowser != nullptr;
+    test::WhenModalShown<StationSearchDialog>([&](StationSearchDialog* dialog) {
+        note = dialog->mapNote != nullptr ? dialog->mapNote->text() : QString();
+        hasMap = dialog->mapBrowser != nullptr;
         windowEnabled = host.window.isEnabled();
-        dialog->Command2->click();
+        dialog->cancelButton->click();
     });
     ShowStationSearch(fixture.program, host);
 

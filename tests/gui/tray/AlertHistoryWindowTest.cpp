@@ -16,9 +16,9 @@
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
 #include "support/TestFiles.h"
-#include "tray/frmAlert.h"
-#include "tray/frmAlertHistory.h"
-#include "tray/frmTray.h"
+#include "tray/AlertHistoryWindow.h"
+#include "tray/AlertWindow.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -42,7 +42,7 @@ protected:
     TestProgram t;
     Program& p = t.program;
     QTemporaryDir userFolder;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
     const QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(18, 0), Qt::UTC);
 
     void SetUp() override {
@@ -50,8 +50,8 @@ protected:
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
         p.userFiles.UserFolder = userFolder.path();
-        form = std::make_unique<frmTray>(p);
-        form->InitTrayMenus();
+        form = std::make_unique<TrayController>(p);
+        form->SetUpTrayMenu();
     }
     QString Path() const { return alerthistory::HistoryPath(p.userFiles); }
     // The tornado warning is still listed; the flood warning ended.
@@ -66,9 +66,9 @@ protected:
         IniOpenSave::WriteSetting(p.settings, "Alerts", "Id1", "TOR");
         IniOpenSave::WriteSetting(p.settings, "Alerts", "Count", "1");
     }
-    frmAlertHistory* OpenFromMenu() {
-        form->TrayMenu()->findChild<QAction*>("mnuAlertHistory")->trigger();
-        return form->findChild<frmAlertHistory*>();
+    sb::AlertHistoryWindow* OpenFromMenu() {
+        form->PopupMenu()->findChild<QAction*>("alertHistoryItem")->trigger();
+        return form->findChild<sb::AlertHistoryWindow*>();
     }
     static QStringList Row(QTreeWidget* list, int row) {
         QStringList texts;
@@ -85,64 +85,65 @@ protected:
 
 TEST_F(AlertHistoryWindow, ListsNewestFirstWithTimesAndWhetherInForce) {
     SaveTwoAlerts();
-    frmAlertHistory* window = OpenFromMenu();
+    sb::AlertHistoryWindow* window = OpenFromMenu();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(window->lblNote->isVisible());
-    ASSERT_EQ(window->lstHistory->topLevelItemCount(), 2);
-    EXPECT_EQ(Row(window->lstHistory, 0),
+    EXPECT_FALSE(window->noteLabel->isVisible());
+    ASSERT_EQ(window->historyList->topLevelItemCount(), 2);
+    EXPECT_EQ(Row(window->historyList, 0),
               (QStringList{"Tornado Warning", "Dallas, TX", "12/18/26 5:40 PM", "12/18/26 6:15 PM",
                            "Yes"}));
     EXPECT_EQ(
-        Row(window->lstHistory, 1),
+        Row(window->historyList, 1),
         (QStringList{"Flood Warning", "Irving, TX", "12/16/26 2:00 PM", "12/17/26 2:00 AM", "No"}));
     EXPECT_EQ(OpenFromMenu(), window);  // a second choice raises the same window
 }
 
 TEST_F(AlertHistoryWindow, SearchMatchesEventStationAndAreaWhateverTheCase) {
     SaveTwoAlerts();
-    frmAlertHistory* window = OpenFromMenu();
-    QTest::keyClicks(window->txtSearch, "flood");
-    EXPECT_EQ(VisibleEvents(window->lstHistory), QStringList{"Flood Warning"});
-    window->txtSearch->setText("DALLAS,");
-    EXPECT_EQ(VisibleEvents(window->lstHistory), QStringList{"Tornado Warning"});
-    window->txtSearch->setText("dallas county");
-    EXPECT_EQ(VisibleEvents(window->lstHistory), (QStringList{"Tornado Warning", "Flood Warning"}));
-    window->txtSearch->setText("hail");
-    EXPECT_TRUE(VisibleEvents(window->lstHistory).isEmpty());
-    window->txtSearch->clear();
-    EXPECT_EQ(VisibleEvents(window->lstHistory).size(), 2);
+    sb::AlertHistoryWindow* window = OpenFromMenu();
+    QTest::keyClicks(window->searchBox, "flood");
+    EXPECT_EQ(VisibleEvents(window->historyList), QStringList{"Flood Warning"});
+    window->searchBox->setText("DALLAS,");
+    EXPECT_EQ(VisibleEvents(window->historyList), QStringList{"Tornado Warning"});
+    window->searchBox->setText("dallas county");
+    EXPECT_EQ(VisibleEvents(window->historyList),
+              (QStringList{"Tornado Warning", "Flood Warning"}));
+    window->searchBox->setText("hail");
+    EXPECT_TRUE(VisibleEvents(window->historyList).isEmpty());
+    window->searchBox->clear();
+    EXPECT_EQ(VisibleEvents(window->historyList).size(), 2);
 }
 
 // The flood warning is no longer stored: its window is the history's copy, with the station
 // it was announced for.
 TEST_F(AlertHistoryWindow, ChoosingAnEntryOpensItsAlertWindowAsAnnounced) {
     SaveTwoAlerts();
-    frmAlertHistory* window = OpenFromMenu();
-    window->lstHistory->setFocus();
-    window->lstHistory->setCurrentItem(window->lstHistory->topLevelItem(1));
-    QTest::keyClick(window->lstHistory, Qt::Key_Return);
-    const QList<frmAlert*> opened = form->findChildren<frmAlert*>();
+    sb::AlertHistoryWindow* window = OpenFromMenu();
+    window->historyList->setFocus();
+    window->historyList->setCurrentItem(window->historyList->topLevelItem(1));
+    QTest::keyClick(window->historyList, Qt::Key_Return);
+    const QList<AlertWindow*> opened = form->findChildren<AlertWindow*>();
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0]->alertId(), "FLW");
-    EXPECT_EQ(opened[0]->lblEvent->text(), "Flood Warning");
-    EXPECT_EQ(opened[0]->lblPlace->text(), "Place: Irving, TX");
+    EXPECT_EQ(opened[0]->eventHeading->text(), "Flood Warning");
+    EXPECT_EQ(opened[0]->placeLabel->text(), "Place: Irving, TX");
     EXPECT_TRUE(opened[0]->isVisible());
 
-    window->lstHistory->setCurrentItem(window->lstHistory->topLevelItem(0));
-    window->cmdOpen->click();
-    EXPECT_EQ(form->findChildren<frmAlert*>().size(), 2);
+    window->historyList->setCurrentItem(window->historyList->topLevelItem(0));
+    window->openButton->click();
+    EXPECT_EQ(form->findChildren<AlertWindow*>().size(), 2);
 }
 
 TEST_F(AlertHistoryWindow, AnUnreadableFileIsSaidAndKeptAside) {
     test::WriteAll(Path(), "SBAH cut short");
-    frmAlertHistory* window = OpenFromMenu();
+    sb::AlertHistoryWindow* window = OpenFromMenu();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->lblNote->isVisible());
-    EXPECT_TRUE(window->lblNote->text().startsWith("The alert history could not be read."));
-    EXPECT_TRUE(window->lblNote->text().contains(Path() + ".damaged"));
-    EXPECT_EQ(window->lstHistory->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->noteLabel->isVisible());
+    EXPECT_TRUE(window->noteLabel->text().startsWith("The alert history could not be read."));
+    EXPECT_TRUE(window->noteLabel->text().contains(Path() + ".damaged"));
+    EXPECT_EQ(window->historyList->topLevelItemCount(), 0);
     EXPECT_EQ(test::ReadAll(Path() + ".damaged"), "SBAH cut short");
 }
 

@@ -10,8 +10,8 @@
 #include "alerts/StoredAlerts.h"
 #include "support/AccessibilityWalk.h"
 #include "support/FakeSeams.h"
-#include "tray/frmAlert.h"
-#include "tray/frmAlertHistory.h"
+#include "tray/AlertHistoryWindow.h"
+#include "tray/AlertWindow.h"
 
 namespace sb {
 namespace {
@@ -26,7 +26,7 @@ TEST(AlertWindowAccessibility, EveryControlIsNamedAndReachedByTab) {
     alert.extras[size_t(AlertExtra::Event)] = QStringLiteral("Tornado Warning");
     alert.extras[size_t(AlertExtra::Severity)] = QStringLiteral("Extreme");
     alert.extras[size_t(AlertExtra::Instruction)] = QStringLiteral("Take cover now.");
-    auto* window = new frmAlert(t.program, alert);  // deletes itself on close
+    auto* window = new AlertWindow(t.program, alert);  // deletes itself on close
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     test::ExpectNamedAndReachable(*window);
@@ -40,10 +40,10 @@ TEST(AlertHistoryAccessibility, EveryControlIsNamedAndReachedByTab) {
     StoredAlert alert{"", "Flood Warning", "75201", "FLW", {}};
     ASSERT_TRUE(alerthistory::SaveHistory(alerthistory::HistoryPath(t.program.userFiles),
                                           {{alert, "Dallas, TX", t.clock.now}}));
-    auto* window = new frmAlertHistory(t.program, {});  // deletes itself on close
+    auto* window = new AlertHistoryWindow(t.program, {});  // deletes itself on close
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    ASSERT_EQ(window->lstHistory->topLevelItemCount(), 1);
+    ASSERT_EQ(window->historyList->topLevelItemCount(), 1);
     test::ExpectNamedAndReachable(*window);
     window->close();
 }

@@ -22,10 +22,11 @@
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
+#include "support/PixelCount.h"
 #include "support/TestEnvironment.h"
 #include "tray/AlertAreaMap.h"
-#include "tray/frmAlert.h"
-#include "tray/frmTray.h"
+#include "tray/AlertWindow.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -70,7 +71,7 @@ class AlertWindow : public ::testing::Test {
 protected:
     TestProgram t;
     Program& p = t.program;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
 
     void SetUp() override {
         t.clock.now = QDateTime(QDate(2026, 12, 18), QTime(18, 0), Qt::UTC);  // in force
@@ -79,8 +80,8 @@ protected:
         p.addresses.feedBaseUrl = "nws:";
         p.stations.Stations << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
                                                              {"KDAL", "75201", "32.8", "-96.8"});
-        form = std::make_unique<frmTray>(p);
-        form->InitTrayMenus();
+        form = std::make_unique<TrayController>(p);
+        form->SetUpTrayMenu();
         form->RebuildStationMenu();
     }
     void Store(const QList<StoredAlert>& alerts) {
@@ -93,12 +94,12 @@ protected:
         ASSERT_LT(n, entries.size());
         form->OpenMenuEntry(entries[n].id);
     }
-    QList<frmAlert*> Windows() const { return form->findChildren<frmAlert*>(); }
-    frmAlert* OnlyWindow() const {
-        const QList<frmAlert*> windows = Windows();
+    QList<sb::AlertWindow*> Windows() const { return form->findChildren<sb::AlertWindow*>(); }
+    sb::AlertWindow* OnlyWindow() const {
+        const QList<sb::AlertWindow*> windows = Windows();
         return windows.size() == 1 ? windows.first() : nullptr;
     }
-    frmAlert* Open(const StoredAlert& alert) {
+    sb::AlertWindow* Open(const StoredAlert& alert) {
         Store({alert});
         form->ShowAlert(alert.id);
         return OnlyWindow();
@@ -111,11 +112,11 @@ TEST_F(AlertWindow, TheForecastersHeadlineStandsAboveTheDescription) {
     StoredAlert alert = FullAlert();
     alert.extras[size_t(AlertExtra::NwsHeadline)] =
         "TORNADO WARNING REMAINS IN EFFECT UNTIL 115 PM CST FOR NORTHWESTERN DALLAS COUNTY";
-    frmAlert* w = Open(alert);
+    sb::AlertWindow* w = Open(alert);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->lblHeadline->text(), alert.Extra(AlertExtra::NwsHeadline));
-    EXPECT_TRUE(w->lblHeadline->isVisibleTo(w));
-    EXPECT_LT(w->lblHeadline->geometry().bottom(), w->txtDescription->geometry().top());
+    EXPECT_EQ(w->headlineHeading->text(), alert.Extra(AlertExtra::NwsHeadline));
+    EXPECT_TRUE(w->headlineHeading->isVisibleTo(w));
+    EXPECT_LT(w->headlineHeading->geometry().bottom(), w->descriptionBox->geometry().top());
 }
 
 TEST_F(AlertWindow, TheThreatIsShownInWords) {
@@ -123,39 +124,40 @@ TEST_F(AlertWindow, TheThreatIsShownInWords) {
     alert.extras[size_t(AlertExtra::TornadoDetection)] = "OBSERVED";
     alert.extras[size_t(AlertExtra::MaxHailSize)] = "1.75";
     alert.extras[size_t(AlertExtra::MaxWindGust)] = "70 MPH";
-    frmAlert* w = Open(alert);
+    sb::AlertWindow* w = Open(alert);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Text(w->lblThreat), "Tornado: observed\nHail up to 1.75 in\nWind gusts up to 70 mph");
-    EXPECT_TRUE(w->lblThreat->isVisibleTo(w));
+    EXPECT_EQ(Text(w->threatLabel),
+              "Tornado: observed\nHail up to 1.75 in\nWind gusts up to 70 mph");
+    EXPECT_TRUE(w->threatLabel->isVisibleTo(w));
 }
 
 TEST_F(AlertWindow, ChoosingAnAlertWithTextShowsEveryPartOfIt) {
     const ZoneGuard zone("America/Chicago");
     Store({FullAlert()});
     Choose(0);
-    frmAlert* w = OnlyWindow();
+    sb::AlertWindow* w = OnlyWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(t.urls.opened.isEmpty()) << "the window, not the web page";
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Tornado Warning - Stormbell Alerts");
-    EXPECT_EQ(Text(w->lblEvent), "Tornado Warning");
-    EXPECT_EQ(Text(w->lblSeverity), "Severity: Extreme");
-    EXPECT_EQ(Text(w->lblUrgency), "Urgency: Immediate");
-    EXPECT_EQ(Text(w->lblCertainty), "Certainty: Observed");
-    EXPECT_EQ(Text(w->lblPlace), "Place: Dallas, TX");
-    EXPECT_EQ(Text(w->lblArea), "Area: Dallas, TX; Tarrant, TX");
-    EXPECT_EQ(Text(w->lblOnset), "Onset: Friday, December 18, 2026 12:40:00 PM CST");
-    EXPECT_EQ(Text(w->lblEnds), "Ends: Friday, December 18, 2026 1:15:00 PM CST");
-    EXPECT_EQ(w->lblHeadline->text(), FullAlert().Extra(AlertExtra::Headline));
-    EXPECT_EQ(w->txtDescription->toPlainText(), FullAlert().body);
-    EXPECT_EQ(w->txtInstruction->toPlainText(), FullAlert().Extra(AlertExtra::Instruction));
-    EXPECT_TRUE(w->txtDescription->isReadOnly() && w->txtInstruction->isReadOnly());
+    EXPECT_EQ(Text(w->eventHeading), "Tornado Warning");
+    EXPECT_EQ(Text(w->severityLabel), "Severity: Extreme");
+    EXPECT_EQ(Text(w->urgencyLabel), "Urgency: Immediate");
+    EXPECT_EQ(Text(w->certaintyLabel), "Certainty: Observed");
+    EXPECT_EQ(Text(w->placeLabel), "Place: Dallas, TX");
+    EXPECT_EQ(Text(w->areaLabel), "Area: Dallas, TX; Tarrant, TX");
+    EXPECT_EQ(Text(w->onsetLabel), "Onset: Friday, December 18, 2026 12:40:00 PM CST");
+    EXPECT_EQ(Text(w->endsLabel), "Ends: Friday, December 18, 2026 1:15:00 PM CST");
+    EXPECT_EQ(w->headlineHeading->text(), FullAlert().Extra(AlertExtra::Headline));
+    EXPECT_EQ(w->descriptionBox->toPlainText(), FullAlert().body);
+    EXPECT_EQ(w->instructionBox->toPlainText(), FullAlert().Extra(AlertExtra::Instruction));
+    EXPECT_TRUE(w->descriptionBox->isReadOnly() && w->instructionBox->isReadOnly());
 
-    w->cmdForecastPage->click();
+    w->forecastPageButton->click();
     EXPECT_EQ(t.urls.opened,
               QStringList{"https://forecast.weather.gov/MapClick.php?lat=32.8&lon=-96.8"});
 
-    const QPointer<frmAlert> guard(w);
+    const QPointer<sb::AlertWindow> guard(w);
     QTest::keyClick(w, Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000)) << "closing deletes it";
@@ -169,22 +171,22 @@ TEST_F(AlertWindow, AnAlertWithOnlyATitleOpensItsPageFromTheMenuAndAWindowOnRequ
     EXPECT_EQ(t.urls.opened, QStringList{AlertPageUrl(p.addresses, "75201")});
 
     form->ShowAlert(TitleOnly().id);
-    frmAlert* w = OnlyWindow();
+    sb::AlertWindow* w = OnlyWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Flood Watch - Stormbell Alerts");
-    EXPECT_EQ(Text(w->lblEvent), "Flood Watch");
-    EXPECT_EQ(Text(w->lblSeverity), "Severity: unknown");
-    EXPECT_EQ(Text(w->lblUrgency), "Urgency: unknown");
-    EXPECT_EQ(Text(w->lblCertainty), "Certainty: unknown");
-    EXPECT_EQ(Text(w->lblArea), "Area: unknown");
-    EXPECT_EQ(Text(w->lblOnset), "Onset: unknown");
-    EXPECT_EQ(Text(w->lblEnds), "Ends: unknown");
-    EXPECT_FALSE(w->lblHeadline->isVisibleTo(w));
-    EXPECT_FALSE(w->lblThreat->isVisibleTo(w));
-    EXPECT_FALSE(w->txtDescription->isVisibleTo(w));
-    EXPECT_FALSE(w->txtInstruction->isVisibleTo(w));
+    EXPECT_EQ(Text(w->eventHeading), "Flood Watch");
+    EXPECT_EQ(Text(w->severityLabel), "Severity: unknown");
+    EXPECT_EQ(Text(w->urgencyLabel), "Urgency: unknown");
+    EXPECT_EQ(Text(w->certaintyLabel), "Certainty: unknown");
+    EXPECT_EQ(Text(w->areaLabel), "Area: unknown");
+    EXPECT_EQ(Text(w->onsetLabel), "Onset: unknown");
+    EXPECT_EQ(Text(w->endsLabel), "Ends: unknown");
+    EXPECT_FALSE(w->headlineHeading->isVisibleTo(w));
+    EXPECT_FALSE(w->threatLabel->isVisibleTo(w));
+    EXPECT_FALSE(w->descriptionBox->isVisibleTo(w));
+    EXPECT_FALSE(w->instructionBox->isVisibleTo(w));
     t.urls.opened.clear();
-    w->cmdClose->click();
+    w->closeButton->click();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(t.urls.opened.isEmpty());
 
@@ -200,16 +202,16 @@ TEST_F(AlertWindow, FeedTextIsShownAsItIsNeverAsMarkup) {
     const QString description =
         "<script>alert(1)</script>\n&nbsp;" + QString(100'000, u'x') + QChar(0x0007);
     a.body = description;
-    frmAlert* w = Open(a);
+    sb::AlertWindow* w = Open(a);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Heat & Wind <b>Advisory</b> - Stormbell Alerts");
     for (QLabel* label : w->findChildren<QLabel*>())
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
-    EXPECT_EQ(Text(w->lblEvent), "Heat & Wind <b>Advisory</b>");
-    EXPECT_EQ(w->lblHeadline->text(), a.Extra(AlertExtra::Headline));
-    EXPECT_EQ(w->lblArea->text(), "Area: " + a.Extra(AlertExtra::Area));
-    EXPECT_EQ(w->txtDescription->toPlainText(), description);
-    EXPECT_EQ(w->txtDescription->document()->blockCount(), 2);
+    EXPECT_EQ(Text(w->eventHeading), "Heat & Wind <b>Advisory</b>");
+    EXPECT_EQ(w->headlineHeading->text(), a.Extra(AlertExtra::Headline));
+    EXPECT_EQ(w->areaLabel->text(), "Area: " + a.Extra(AlertExtra::Area));
+    EXPECT_EQ(w->descriptionBox->toPlainText(), description);
+    EXPECT_EQ(w->descriptionBox->document()->blockCount(), 2);
 }
 
 struct ZoneCase {
@@ -224,9 +226,9 @@ class AlertWindowZones : public AlertWindow, public ::testing::WithParamInterfac
 
 TEST_P(AlertWindowZones, ShowTheOnsetInTheUsersZone) {
     const ZoneGuard zone(GetParam().zone);
-    frmAlert* w = Open(FullAlert());
+    sb::AlertWindow* w = Open(FullAlert());
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Text(w->lblOnset), std::string("Onset: ") + GetParam().onset);
+    EXPECT_EQ(Text(w->onsetLabel), std::string("Onset: ") + GetParam().onset);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, AlertWindowZones,
@@ -243,12 +245,12 @@ TEST_F(AlertWindow, ChoosingTheSameAlertAgainRaisesItsOneWindow) {
     other.extras[size_t(AlertExtra::Event)] = "Severe Thunderstorm Warning";
     Store({FullAlert(), other});
     Choose(0);
-    frmAlert* first = OnlyWindow();
+    sb::AlertWindow* first = OnlyWindow();
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(first));
     Choose(1);
     ASSERT_EQ(Windows().size(), 2);
-    frmAlert* second = Windows().first() == first ? Windows().last() : Windows().first();
+    sb::AlertWindow* second = Windows().first() == first ? Windows().last() : Windows().first();
     second->activateWindow();  // the user turns to the second one
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == second; }, 2000));
 
@@ -263,7 +265,7 @@ TEST_F(AlertWindow, ChoosingTheSameAlertAgainRaisesItsOneWindow) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(Windows().size(), 2);
 
-    const QPointer<frmAlert> closed(first);
+    const QPointer<sb::AlertWindow> closed(first);
     first->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return closed.isNull(); }, 2000));
     Choose(0);
@@ -283,17 +285,17 @@ TEST_F(AlertWindow, TheEntryOfEachStationShowsThatStation) {
     ASSERT_EQ(entries.size(), 2);
     ASSERT_EQ(entries[1].code, "76106");
     Choose(1);
-    frmAlert* w = OnlyWindow();
+    sb::AlertWindow* w = OnlyWindow();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Text(w->lblPlace), "Place: Fort Worth, TX");
-    w->cmdForecastPage->click();
+    EXPECT_EQ(Text(w->placeLabel), "Place: Fort Worth, TX");
+    w->forecastPageButton->click();
     EXPECT_EQ(t.urls.opened,
               QStringList{"https://forecast.weather.gov/MapClick.php?lat=32.8&lon=-97.4"});
 
     Choose(0);
     ASSERT_EQ(Windows().size(), 2) << "Dallas's entry has a window of its own";
-    frmAlert* dallas = Windows().first() == w ? Windows().last() : Windows().first();
-    EXPECT_EQ(Text(dallas->lblPlace), "Place: Dallas, TX");
+    sb::AlertWindow* dallas = Windows().first() == w ? Windows().last() : Windows().first();
+    EXPECT_EQ(Text(dallas->placeLabel), "Place: Dallas, TX");
     Choose(1);
     EXPECT_EQ(Windows().size(), 2) << "Fort Worth's window is raised, not doubled";
 }
@@ -303,7 +305,7 @@ TEST_F(AlertWindow, TheEntryOfEachStationShowsThatStation) {
 TEST_F(AlertWindow, OpensCentredOnThePointersScreen) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QCursor::setPos(area.center());
-    frmAlert* w = Open(FullAlert());
+    sb::AlertWindow* w = Open(FullAlert());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const QRect frame = w->frameGeometry();
@@ -315,11 +317,11 @@ TEST_F(AlertWindow, OpensCentredOnThePointersScreen) {
 // The headings are read, not edited: focused, they look as they do unfocused, with no text
 // cursor in them, and the mouse still selects their text.
 TEST_F(AlertWindow, TheHeadingsShowNoTextCursor) {
-    frmAlert* w = Open(FullAlert());
+    sb::AlertWindow* w = Open(FullAlert());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    for (QLabel* heading : {w->lblEvent, w->lblHeadline}) {
-        w->cmdClose->setFocus();
+    for (QLabel* heading : {w->eventHeading, w->headlineHeading}) {
+        w->closeButton->setFocus();
         const QImage unfocused = heading->grab().toImage();
         heading->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(heading->hasFocus()) << "Tab reaches it";
@@ -354,7 +356,7 @@ TEST_F(AlertWindow, AnAlertOpenedOverAModalDialogComesToTheFront) {
     Store({FullAlert()});
     QDialog dialog(form.get());
     dialog.setWindowTitle("Station Search - Stormbell Alerts");
-    frmAlert* shown = nullptr;
+    sb::AlertWindow* shown = nullptr;
     bool inFront = false, active = false;
     QTimer::singleShot(100, &dialog, [&] {
         form->ShowAlert(FullAlert().id);
@@ -375,7 +377,7 @@ TEST_F(AlertWindow, AnAlertOpenedOverAModalDialogComesToTheFront) {
 }
 
 TEST_F(AlertWindow, KeepsAScreenshotAtTheRunsScale) {
-    frmAlert* w = Open(FullAlert());
+    sb::AlertWindow* w = Open(FullAlert());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const qreal ratio = w->devicePixelRatioF();
@@ -387,20 +389,6 @@ TEST_F(AlertWindow, KeepsAScreenshotAtTheRunsScale) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QString("/alert-window-%1dpi.png").arg(qRound(96 * ratio));
     EXPECT_TRUE(shot.save(file)) << file.toStdString();
-}
-
-// Pixels close to `colour`: antialiasing blends the edges, the inside of a line is exact.
-int PixelsNear(const QImage& image, const QColor& colour) {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
-                    std::abs(c.blue() - colour.blue()) <=
-                12)
-                ++count;
-        }
-    return count;
 }
 
 struct AreaCase {
@@ -418,22 +406,22 @@ class AlertWindowArea : public AlertWindow, public ::testing::WithParamInterface
 TEST_P(AlertWindowArea, ShowsTheAreaOnAMapOnlyWhenItHasOne) {
     StoredAlert alert = FullAlert();
     alert.extras[size_t(AlertExtra::Polygon)] = GetParam().polygon;
-    frmAlert* w = Open(alert);
+    sb::AlertWindow* w = Open(alert);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(w->findChildren<AlertAreaMap*>().size(), GetParam().map ? 1 : 0);
-    EXPECT_EQ(w->mapArea != nullptr, GetParam().map);
-    EXPECT_TRUE(w->lblArea->isVisible()) << "the area's text is always shown";
+    EXPECT_EQ(w->areaMap != nullptr, GetParam().map);
+    EXPECT_TRUE(w->areaLabel->isVisible()) << "the area's text is always shown";
     EXPECT_EQ(PixelsNear(shot, AlertAreaMap::kAreaColour) > 50, GetParam().map);
     EXPECT_EQ(PixelsNear(shot, AlertAreaMap::kStationColour) > 20, GetParam().map);
-    if (w->mapArea) {
-        EXPECT_EQ(w->mapArea->StationInArea(), GetParam().stationInside);
-        EXPECT_EQ(w->lblMapNote->text(), GetParam().stationInside
-                                             ? "The station is inside the warned area."
-                                             : "The station is outside the warned area.");
+    if (w->areaMap) {
+        EXPECT_EQ(w->areaMap->StationInArea(), GetParam().stationInside);
+        EXPECT_EQ(w->mapNoteLabel->text(), GetParam().stationInside
+                                               ? "The station is inside the warned area."
+                                               : "The station is outside the warned area.");
     }
-    EXPECT_EQ(w->lblMapNote->isVisible(), GetParam().map);
+    EXPECT_EQ(w->mapNoteLabel->isVisible(), GetParam().map);
     EXPECT_EQ(ClippedLabels(w), QStringList());
     const QString folder = QStringLiteral(SB_ARTIFACT_DIR);
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -454,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each control the reader uses: every label that shows a text, the two text boxes, the
 // buttons.
-QList<QWidget*> Controls(frmAlert* w) {
+QList<QWidget*> Controls(sb::AlertWindow* w) {
     QList<QWidget*> controls;
     for (QWidget* c : w->findChildren<QWidget*>())
         if ((qobject_cast<QLabel*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
@@ -465,14 +453,14 @@ QList<QWidget*> Controls(frmAlert* w) {
 }
 
 TEST_F(AlertWindow, EveryControlIsReachedByTabAndHasAnAccessibleName) {
-    frmAlert* w = Open(FullAlert());
+    sb::AlertWindow* w = Open(FullAlert());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     const QList<QWidget*> controls = Controls(w);
     ASSERT_EQ(controls.size(), 13);
 
     QSet<QWidget*> reached;
-    w->cmdClose->setFocus();
+    w->closeButton->setFocus();
     for (int i = 0; i < 2 * controls.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         reached.insert(QApplication::focusWidget());
@@ -490,7 +478,7 @@ TEST_F(AlertWindow, EveryControlIsReachedByTabAndHasAnAccessibleName) {
     }
     for (QWidget* c : controls)
         EXPECT_TRUE(named.contains(c)) << c->objectName().toStdString() << " has no name";
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->txtDescription)->text(QAccessible::Name),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(w->descriptionBox)->text(QAccessible::Name),
               "Description");
 }
 

@@ -12,8 +12,8 @@
 #include "support/FakeSeams.h"
 #include "support/TestFiles.h"
 #include "tray/RetrievalDisplay.h"
-#include "tray/frmTray.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayController.h"
+#include "tray/TrayIcon.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -31,14 +31,14 @@ class TrayAlertEnds : public ::testing::Test {
 protected:
     TestProgram t;
     Program& p = t.program;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
     int documents = 0;
 
     void SetUp() override {
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-        p.trayIcon.ImageIcon = QIcon(QPixmap(16, 16));
-        p.trayIcon.ImageIcon2 = QIcon(QPixmap(24, 24));
+        p.trayIcon.normalPicture = QIcon(QPixmap(16, 16));
+        p.trayIcon.alertPicture = QIcon(QPixmap(24, 24));
         p.hooks.rebuildAlertMenu = [this] { form->RebuildAlertMenu(); };
         retrievaldisplay::Install(p);
     }
@@ -46,8 +46,8 @@ protected:
     void MakeForm(int maxWaitMs = kHourMs) {
         TimerIntervals intervals;
         intervals.alertEndsMaxWaitMs = maxWaitMs;
-        form = std::make_unique<frmTray>(p, intervals);
-        form->InitTrayMenus();
+        form = std::make_unique<TrayController>(p, intervals);
+        form->SetUpTrayMenu();
         form->AddTrayIcon();
     }
     QString In(qint64 seconds) const {
@@ -64,7 +64,7 @@ protected:
         xml += "</aws:alerts></aws:weather>";
         const QString path = p.programFolder + "/feed-" + QString::number(++documents) + ".xml";
         WriteAll(path, xml.toUtf8());
-        return ParseAlertFile(p, path, "75201");
+        return ParseAlertFile(p.settings, p.alerts, path, "75201");
     }
     // The tray's side of a finished pass that stored `alerts`.
     void Pass(const QList<Ending>& alerts) {
@@ -78,7 +78,7 @@ protected:
     }
     QStringList AlertTitles() {
         QStringList titles;
-        for (QAction* entry : std::as_const(p.trayMenu.alertEntries))
+        for (QAction* entry : form->Menu().alertEntries)
             titles << entry->text().section('(', 1).chopped(1);
         return titles;
     }
@@ -86,11 +86,11 @@ protected:
         return QTest::qWaitFor([&] { return p.alerts.AlertEntryCount == n; }, 5000);
     }
     int Interval() const {
-        return form->TimerAlertEnds.isActive() ? form->TimerAlertEnds.interval() : -1;
+        return form->alertEndsTimer.isActive() ? form->alertEndsTimer.interval() : -1;
     }
     bool NormalIconShown() const {
-        return !p.trayIcon.AlertIconShown && !t.tray.calls.isEmpty() &&
-               t.tray.calls.last().view.picture.cacheKey() == p.trayIcon.ImageIcon.cacheKey();
+        return !p.trayIcon.alertPictureShown && !t.tray.calls.isEmpty() &&
+               t.tray.calls.last().view.picture.cacheKey() == p.trayIcon.normalPicture.cacheKey();
     }
 };
 
@@ -100,20 +100,20 @@ TEST_F(TrayAlertEnds, AlertsLeaveInTheOrderTheyEndAndTheNormalIconReturnsAfterTh
     MakeForm(5);
     Pass({{"Second", In(7200)}, {"First", In(3600)}, {"Third", In(10800)}});
     ASSERT_EQ(AlertTitles(), (QStringList{"Second", "First", "Third"}));
-    ASSERT_TRUE(p.trayIcon.AlertIconShown);
+    ASSERT_TRUE(p.trayIcon.alertPictureShown);
     const QString tipAfterPass = p.trayIcon.shown.toolTip;
 
     t.clock.now = t.clock.now.addSecs(3600);
     ASSERT_TRUE(WaitForEntries(2));
     EXPECT_EQ(AlertTitles(), (QStringList{"Second", "Third"}));
-    EXPECT_TRUE(p.trayIcon.AlertIconShown) << "alerts remain";
+    EXPECT_TRUE(p.trayIcon.alertPictureShown) << "alerts remain";
     t.clock.now = t.clock.now.addSecs(3600);
     ASSERT_TRUE(WaitForEntries(1));
     EXPECT_EQ(AlertTitles(), QStringList{"Third"});
     t.clock.now = t.clock.now.addSecs(3600);
     ASSERT_TRUE(WaitForEntries(0));
 
-    EXPECT_TRUE(p.trayMenu.mnuAlertsAvailable->isVisible());
+    EXPECT_TRUE(form->Menu().noAlertsItem->isVisible());
     EXPECT_TRUE(NormalIconShown());
     EXPECT_EQ(p.trayIcon.shown.toolTip, tipAfterPass) << "the last pass's time stays";
     EXPECT_TRUE(t.tray.balloons.isEmpty());
@@ -121,7 +121,7 @@ TEST_F(TrayAlertEnds, AlertsLeaveInTheOrderTheyEndAndTheNormalIconReturnsAfterTh
     SettingsState reader;
     IniOpenSave::ChooseStorageMode(reader, p.arguments, p.programFolder, "");
     EXPECT_EQ(IniOpenSave::ReadSetting(reader, "Alerts", "Count"), "0") << "rewritten on disk";
-    EXPECT_FALSE(form->TimerAlertEnds.isActive());
+    EXPECT_FALSE(form->alertEndsTimer.isActive());
 }
 
 TEST_F(TrayAlertEnds, EachPassAndEachRemovalArmsTheTimerForTheNextEnd) {
@@ -134,7 +134,7 @@ TEST_F(TrayAlertEnds, EachPassAndEachRemovalArmsTheTimerForTheNextEnd) {
     EXPECT_EQ(Interval(), -1) << "nothing ends: no timer";
     Pass({{"Warning", In(600)}, {"Watch", In(1800)}});
     t.clock.now = t.clock.now.addSecs(600);
-    form->TimerAlertEnds.start(0);  // the wait is ten real minutes; let it come now
+    form->alertEndsTimer.start(0);  // the wait is ten real minutes; let it come now
     ASSERT_TRUE(WaitForEntries(1));
     EXPECT_EQ(Interval(), 1'200'000) << "re-armed after the removal";
 }
@@ -146,7 +146,7 @@ TEST_F(TrayAlertEnds, AClockSetBackRemovesNothingEarly) {
     t.clock.now = start.addDays(-2);
     QTest::qWait(60);  // the timer re-checks many times meanwhile
     EXPECT_EQ(AlertTitles(), QStringList{"Warning"});
-    EXPECT_TRUE(form->TimerAlertEnds.isActive());
+    EXPECT_TRUE(form->alertEndsTimer.isActive());
     t.clock.now = start.addSecs(3600);
     EXPECT_TRUE(WaitForEntries(0));
 }
@@ -171,7 +171,7 @@ struct StartUpCase {
 class TrayAlertEndsAtStartUp : public TrayAlertEnds,
                                public ::testing::WithParamInterface<StartUpCase> {};
 
-// Start-up rebuilds the alert menu from the stored list, as modMain does once the icon is up.
+// Start-up rebuilds the alert menu from the stored list, as start-up does once the icon is up.
 TEST_P(TrayAlertEndsAtStartUp, ShowsOnlyAlertsInForceAndArmsTheTimer) {
     const StartUpCase& c = GetParam();
     ASSERT_EQ(Store({{"Warning", c.endsIn != 0 ? In(c.endsIn) : c.text}}), 1);
@@ -180,7 +180,7 @@ TEST_P(TrayAlertEndsAtStartUp, ShowsOnlyAlertsInForceAndArmsTheTimer) {
     EXPECT_EQ(p.alerts.AlertEntryCount, c.entries);
     EXPECT_EQ(StoredAlertCount(p.settings), c.entries);
     EXPECT_EQ(Interval(), c.intervalMs);
-    EXPECT_FALSE(p.trayIcon.AlertIconShown) << "nothing is announced at start-up";
+    EXPECT_FALSE(p.trayIcon.alertPictureShown) << "nothing is announced at start-up";
     EXPECT_TRUE(t.tray.balloons.isEmpty());
 }
 

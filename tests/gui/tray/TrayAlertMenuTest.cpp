@@ -15,7 +15,7 @@
 #include "support/DrawnText.h"
 #include "support/FakeSeams.h"
 #include "tray/MenuText.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -26,17 +26,17 @@ class TrayAlertMenu : public ::testing::Test {
 protected:
     TestProgram t;
     Program& p = t.program;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
     QMenu* menu = nullptr;
 
     void SetUp() override {
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
         p.stations.Stations = {Station("Dallas, TX", "75201"), Station("A&M, TX", "77843")};
-        form = std::make_unique<frmTray>(p);
-        form->InitTrayMenus();
+        form = std::make_unique<TrayController>(p);
+        form->SetUpTrayMenu();
         form->RebuildStationMenu();
-        menu = form->TrayMenu();
+        menu = form->PopupMenu();
     }
     static QString Station(const QString& display, const QString& code) {
         return stationlist::JoinStationEntry(display, {"KDAL", code, "32.8", "-96.8"});
@@ -69,10 +69,10 @@ TEST_F(TrayAlertMenu, TwentyAlertsGoIntoStationSubmenusAndTheCommandsStayBelow) 
     EXPECT_EQ(p.alerts.AlertEntryCount, 20);
     EXPECT_EQ(Captions(menu),
               QStringList({"Dallas, TX (14 alerts)", "A&&M, TX (6 alerts)"}) + commands);
-    EXPECT_EQ(menu->actions().last()->objectName(), "mnuExit");
+    EXPECT_EQ(menu->actions().last()->objectName(), "exitItem");
     EXPECT_TRUE(DrawnText(*menu).contains("A&M, TX (6 alerts)"));
 
-    QPointer<QMenu> second = p.trayMenu.alertEntries.at(1)->menu<QMenu*>();
+    QPointer<QMenu> second = form->Menu().alertEntries.at(1)->menu<QMenu*>();
     ASSERT_TRUE(second);
     EXPECT_TRUE(QKeySequence::mnemonic(second->title()).isEmpty());
     ASSERT_EQ(second->actions().size(), 6);
@@ -98,18 +98,18 @@ TEST_F(TrayAlertMenu, FeedTextShowsAsItIsWithItsTooltipAndSeverityMark) {
     ReplaceStoredAlerts(p.settings, {heat, flood});
     form->RebuildAlertMenu();
 
-    ASSERT_EQ(p.trayMenu.alertEntries.size(), 2);
-    QAction* heatItem = p.trayMenu.alertEntries.at(0);
+    ASSERT_EQ(form->Menu().alertEntries.size(), 2);
+    QAction* heatItem = form->Menu().alertEntries.at(0);
     EXPECT_TRUE(QKeySequence::mnemonic(heatItem->text()).isEmpty());
     EXPECT_EQ(heatItem->toolTip(), "Heat & Wind Advisory");
     EXPECT_TRUE(menu->toolTipsVisible());
     EXPECT_EQ(heatItem->icon().cacheKey(), menutext::SeverityMark("Severe").cacheKey());
-    EXPECT_TRUE(p.trayMenu.alertEntries.at(1)->icon().isNull()) << "no mark for Unknown";
+    EXPECT_TRUE(form->Menu().alertEntries.at(1)->icon().isNull()) << "no mark for Unknown";
     const QStringList drawn = DrawnText(*menu);
     EXPECT_TRUE(drawn.contains("A&M, TX (Heat & Wind Advisory)")) << drawn.join('|').toStdString();
     EXPECT_TRUE(drawn.contains("Dallas, TX (<b>Flood</b> Watch)"));
 
-    QMenu* weather = p.trayMenu.WeatherSubmenu;
+    QMenu* weather = form->Menu().weatherSubmenu;
     EXPECT_TRUE(DrawnText(*weather).contains("A&M, TX"));
     for (QAction* station : weather->actions())
         EXPECT_TRUE(QKeySequence::mnemonic(station->text()).isEmpty());

@@ -10,8 +10,8 @@
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
-#include "tray/frmTray.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayController.h"
+#include "tray/TrayIcon.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -25,7 +25,7 @@ protected:
     TestProgram t;
     Program& p = t.program;
     int optionsShown = 0;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
 
     void SetUp() override {
         p.arguments = {"-id"};
@@ -35,11 +35,11 @@ protected:
         p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
         p.trayActions.DoubleClickAction = "No Action";
         p.trayActions.singleClickDelayMs = kClickDelayMs;
-        p.trayIcon.ImageIcon = QIcon(QPixmap(16, 16));
-        p.trayIcon.ImageIcon2 = QIcon(QPixmap(24, 24));
+        p.trayIcon.normalPicture = QIcon(QPixmap(16, 16));
+        p.trayIcon.alertPicture = QIcon(QPixmap(24, 24));
         p.hooks.showOptions = [this] { ++optionsShown; };
-        form = std::make_unique<frmTray>(p);
-        form->InitTrayMenus();
+        form = std::make_unique<TrayController>(p);
+        form->SetUpTrayMenu();
     }
     void Command(int id) { form->OpenMenuEntry(id); }
     int AddCalls() const {
@@ -70,7 +70,7 @@ protected:
     QString DefaultItemOfRightClick() {
         QString shownDefault = "<menu did not open>";
         QTimer::singleShot(50, [&] {
-            QMenu* menu = form->TrayMenu();
+            QMenu* menu = form->PopupMenu();
             if (!menu->isVisible()) return;
             shownDefault = menu->defaultAction() ? menu->defaultAction()->text() : "";
             menu->close();
@@ -87,7 +87,7 @@ TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
     EXPECT_TRUE(t.urls.opened.isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     QTest::qWait(3 * kClickDelayMs);
-    EXPECT_EQ(t.urls.opened, QStringList{weblinks::NationalAlertMapUrl(p)});
+    EXPECT_EQ(t.urls.opened, QStringList{weblinks::NationalAlertMapUrl(p.addresses, p.stations)});
 }
 
 // StatusNotifierItem hosts send a double click as two activations.
@@ -133,11 +133,11 @@ TEST_F(TrayDispatch, ActionLabelsMatchExactlyOrDoNothing) {
 }
 
 TEST_F(TrayDispatch, RightClickRestoresTheNormalIconAndBoldsThePlaceholderWithoutAlerts) {
-    modTrayIcon::AddTrayIcon(p);
-    modTrayIcon::ShowAlertIcon(p);
+    trayicon::AddTrayIcon(p);
+    trayicon::ShowAlertIcon(p);
     EXPECT_EQ(DefaultItemOfRightClick(), "(No Alerts Available)");
-    EXPECT_FALSE(p.trayIcon.AlertIconShown);
-    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.ImageIcon.cacheKey());
+    EXPECT_FALSE(p.trayIcon.alertPictureShown);
+    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.normalPicture.cacheKey());
 }
 
 TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
@@ -146,7 +146,7 @@ TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
     StoreAlerts(
         {{"Tornado Warning", "75201"}, {"Flood Watch", "75201"}, {"Tornado Warning", "75201"}});
     form->RebuildAlertMenu();
-    const QStringList top = Captions(form->TrayMenu()).mid(0, 3);
+    const QStringList top = Captions(form->PopupMenu()).mid(0, 3);
     EXPECT_EQ(top.size(), 3);
     EXPECT_EQ(top.at(2), "-") << "two distinct captions, then the separator";
     EXPECT_EQ(p.alerts.AlertEntryCount, 2);
@@ -160,16 +160,16 @@ TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
     StoreAlerts({});
     IniOpenSave::WriteSetting(p.settings, "Alerts", "Count", "0");
     form->RebuildAlertMenu();
-    EXPECT_EQ(Captions(form->TrayMenu()).first(), "(No Alerts Available)");
+    EXPECT_EQ(Captions(form->PopupMenu()).first(), "(No Alerts Available)");
     EXPECT_EQ(p.alerts.AlertEntryCount, 0);
 }
 
 TEST_F(TrayDispatch, ViewWeatherListsStationsAndRoutesTheirIds) {
     form->RebuildStationMenu();
-    QMenu* weather = p.trayMenu.WeatherSubmenu;
+    QMenu* weather = form->Menu().weatherSubmenu;
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(Captions(weather), (QStringList{"Add New Station...", "-"}));
-    EXPECT_EQ(Captions(form->TrayMenu()).indexOf("View Weather"), 4);
+    EXPECT_EQ(Captions(form->PopupMenu()).indexOf("View Weather"), 4);
 
     AddStation("Dallas (Love Field)", "75201");
     AddStation("New York (Central Park)", "10001");
@@ -193,21 +193,21 @@ TEST_F(TrayDispatch, DesignedItemsReachTheirHandlers) {
         const char* item;
         QString url;
     } links[] = {
-        {"mnuViewNationalSevereAlerts", weblinks::NationalAlertMapUrl(p)},
-        {"mnuSupportForums", weblinks::SupportForumsUrl(p.addresses)},
-        {"mnuSendBugReport", weblinks::BugReportUrl(p.addresses)},
-        {"mnuVisitBrightfold", weblinks::MakerHomeUrl(p.addresses)},
-        {"mnuSupportBrightfold", weblinks::SupportMakerUrl(p.addresses)},
+        {"nationalAlertsItem", weblinks::NationalAlertMapUrl(p.addresses, p.stations)},
+        {"supportForumsItem", weblinks::SupportForumsUrl(p.addresses)},
+        {"bugReportItem", weblinks::BugReportUrl(p.addresses)},
+        {"makerHomeItem", weblinks::MakerHomeUrl(p.addresses)},
+        {"supportMakerItem", weblinks::SupportMakerUrl(p.addresses)},
     };
     for (const auto& link : links) {
-        auto* action = form->TrayMenu()->findChild<QAction*>(link.item);
+        auto* action = form->PopupMenu()->findChild<QAction*>(link.item);
         ASSERT_NE(action, nullptr) << link.item;
         t.urls.opened.clear();
         action->trigger();
         EXPECT_EQ(t.urls.opened, QStringList{link.url}) << link.item;
     }
-    EXPECT_TRUE(weblinks::NationalAlertMapUrl(p).endsWith("&zip=75201"));
-    form->TrayMenu()->findChild<QAction*>("mnuOptions")->trigger();
+    EXPECT_TRUE(weblinks::NationalAlertMapUrl(p.addresses, p.stations).endsWith("&zip=75201"));
+    form->PopupMenu()->findChild<QAction*>("optionsItem")->trigger();
     EXPECT_EQ(optionsShown, 1);
 }
 
@@ -215,42 +215,42 @@ TEST_F(TrayDispatch, CheckForNewVersionIsDisabledWhileItRuns) {
     int checks = 0;
     p.hooks.checkForNewVersion = [&] {
         ++checks;
-        EXPECT_FALSE(p.trayMenu.mnuCheckForNewVersion->isEnabled());
-        p.trayMenu.mnuCheckForNewVersion->trigger();  // a second choice during the wait
+        EXPECT_FALSE(form->Menu().checkForNewVersionItem->isEnabled());
+        form->Menu().checkForNewVersionItem->trigger();  // a second choice during the wait
     };
-    p.trayMenu.mnuCheckForNewVersion->trigger();
+    form->Menu().checkForNewVersionItem->trigger();
     EXPECT_EQ(checks, 1);
-    EXPECT_TRUE(p.trayMenu.mnuCheckForNewVersion->isEnabled());
+    EXPECT_TRUE(form->Menu().checkForNewVersionItem->isEnabled());
 }
 
 TEST_F(TrayDispatch, ExitIsDeferredToTheMessageLoopAndRunsTheExitSequence) {
     int endedWith = -1;
     form->SetExitSupport(nullptr, [&](int code) { endedWith = code; });
-    modTrayIcon::AddTrayIcon(p);
-    form->TrayMenu()->findChild<QAction*>("mnuExit")->trigger();
+    trayicon::AddTrayIcon(p);
+    form->PopupMenu()->findChild<QAction*>("exitItem")->trigger();
     EXPECT_EQ(endedWith, -1);
-    EXPECT_TRUE(form->TimerUnload.isActive());
+    EXPECT_TRUE(form->exitTimer.isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return endedWith != -1; }, 2000));
     EXPECT_EQ(endedWith, 0);
     EXPECT_EQ(t.tray.calls.last().operation, TrayOperation::Delete);
-    EXPECT_FALSE(p.trayMenu.commandsRouted);
+    EXPECT_FALSE(form->Menu().commandsRouted);
 }
 
 TEST_F(TrayDispatch, ClosingTheWindowDetachesTheMenuAndRequestsTheExit) {
     form->close();
-    EXPECT_FALSE(p.trayMenu.commandsRouted);
-    EXPECT_TRUE(form->TimerUnload.isActive());
+    EXPECT_FALSE(form->Menu().commandsRouted);
+    EXPECT_TRUE(form->exitTimer.isActive());
 }
 
 // An alert nobody has seen keeps its picture on the icon a returning tray host gets; once
 // the exit sequence stops the watch, a host that comes back gets nothing.
 TEST_F(TrayDispatch, ReturningTrayHostGetsTheIconAgainWithTheAlertPictureWhileUnseen) {
-    modTrayIcon::AddTrayIcon(p);
-    modTrayIcon::ShowAlertIcon(p);
+    trayicon::AddTrayIcon(p);
+    trayicon::ShowAlertIcon(p);
     form->OnTrayHostAppeared();
     ASSERT_EQ(AddCalls(), 2);
-    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.ImageIcon2.cacheKey());
-    EXPECT_TRUE(p.trayIcon.AlertIconShown);
+    EXPECT_EQ(t.tray.calls.last().view.picture.cacheKey(), p.trayIcon.alertPicture.cacheKey());
+    EXPECT_TRUE(p.trayIcon.alertPictureShown);
     form->StopWatchingTrayHost();
     form->OnTrayHostAppeared();
     EXPECT_EQ(AddCalls(), 2);

@@ -8,13 +8,13 @@
 #include <algorithm>
 
 #include "core/SingleInstance.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -29,16 +29,16 @@ struct Start {
         p.arguments = {"-id"};
         p.hooks.showOptions = [this] { ++optionsShown; };
         p.hooks.retrieveAlerts = [this](bool showErrors) { retrievals << showErrors; };
-        form = std::make_unique<frmTray>(p);
+        form = std::make_unique<TrayController>(p);
     }
-    void Main() { modMain::Main(p, *form, instance); }
+    void Main() { startup::Main(p, *form, instance); }
     QString Read(const QString& section, const QString& key) {
         return IniOpenSave::ReadSetting(p.settings, section, key);
     }
     TestProgram t;
     Program& p = t.program;
     SingleInstance instance;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
     int optionsShown = 0;
     QList<bool> retrievals;
 };
@@ -54,15 +54,15 @@ protected:
     }
     void SaveStation() {
         Start seed(programFolder, root + "/seed");
-        modMain::SettleStorageMode(seed.p);
-        modMain::SettleUserFiles(seed.p);
+        startup::SettleStorageMode(seed.p.settings, seed.p.arguments, seed.p.programFolder);
+        startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
         ASSERT_TRUE(stationlist::SaveStations(
             {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "32.8", "-96.8"})},
             seed.p.userFiles.UserFolder));
     }
     void Preset(const QString& key, const QString& value) {
         Start seed(programFolder, root + "/seed");
-        modMain::SettleStorageMode(seed.p);
+        startup::SettleStorageMode(seed.p.settings, seed.p.arguments, seed.p.programFolder);
         IniOpenSave::WriteSetting(seed.p.settings, "Options", key, value);
     }
 };
@@ -75,7 +75,7 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     first->Main();
     EXPECT_EQ(first->Read("Misc", "Runs"), "1");
     ASSERT_EQ(first->t.prompts.shown.size(), 1);
-    EXPECT_EQ(first->t.prompts.shown[0].text, modMain::kFirstRunQuestion);
+    EXPECT_EQ(first->t.prompts.shown[0].text, startup::kFirstRunQuestion);
     EXPECT_EQ(first->optionsShown, 0);
     ASSERT_FALSE(first->t.tray.calls.isEmpty());
     const TrayCall& add = first->t.tray.calls.last();
@@ -83,9 +83,9 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     EXPECT_EQ(add.view.toolTip, "Stormbell Alerts");
     EXPECT_TRUE(first->p.trayActions.AutoUpdateOn);
     EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 5 minutes") << "the NWS default";
-    EXPECT_TRUE(first->form->TimerUpdate1.isActive());
+    EXPECT_TRUE(first->form->oddMinuteTimer.isActive());
     EXPECT_TRUE(first->retrievals.isEmpty()) << "no retrieval at a first start";
-    EXPECT_TRUE(first->p.trayMenu.commandsRouted);
+    EXPECT_TRUE(first->form->Menu().commandsRouted);
     EXPECT_TRUE(first->instance.holdsMutex());
 
     QFile ini(programFolder + "/Default.ini");
@@ -97,8 +97,8 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     second->Main();
     EXPECT_TRUE(second->t.tray.calls.isEmpty());
     EXPECT_TRUE(second->t.prompts.shown.isEmpty());
-    EXPECT_TRUE(second->form->TimerUnload.isActive()) << "the second start asks for the exit";
-    EXPECT_FALSE(second->form->TimerUpdate1.isActive());
+    EXPECT_TRUE(second->form->exitTimer.isActive()) << "the second start asks for the exit";
+    EXPECT_FALSE(second->form->oddMinuteTimer.isActive());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
     EXPECT_EQ(ini.readAll(), settingsBefore);
 
@@ -137,7 +137,7 @@ void Leave(const QString& path, int secondsAgo) {
 
 TEST_F(TrayStartup, AStartSweepsWhatKilledSavesLeftInEachFolderItSavesInto) {
     Start seed(programFolder, root + "/seed");
-    modMain::SettleUserFiles(seed.p);
+    startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
     const QString userFolder = seed.p.userFiles.UserFolder;
     const QString store = IniOpenSave::DefaultUserStorePath();
     const QString autostart =
@@ -167,7 +167,7 @@ TEST_F(TrayStartup, NeverLeavesTheMinuteTimerStopped) {
     auto start = MakeStart();
     start->Main();
     EXPECT_FALSE(start->p.trayActions.AutoUpdateOn);
-    EXPECT_FALSE(start->form->TimerUpdate1.isActive());
+    EXPECT_FALSE(start->form->oddMinuteTimer.isActive());
 }
 
 TEST_F(TrayStartup, ANewSettingsFileRetrievesAtStartOnlyWhenThereIsAStation) {
@@ -181,21 +181,21 @@ TEST_F(TrayStartup, ANewSettingsFileRetrievesAtStartOnlyWhenThereIsAStation) {
         auto start = MakeStart();
         start->Main();
         EXPECT_EQ(start->retrievals, QList<bool>{false});
-        EXPECT_FALSE(start->form->TimerRetrieverDelay.isActive());
+        EXPECT_FALSE(start->form->startupRetrievalTimer.isActive());
     }
     Preset("Pause30SecondsOnStartup", "True");
     {
         auto start = MakeStart();
         start->Main();
         EXPECT_TRUE(start->retrievals.isEmpty());
-        EXPECT_TRUE(start->form->TimerRetrieverDelay.isActive());
-        EXPECT_EQ(start->form->TimerRetrieverDelay.interval(), 30000);
+        EXPECT_TRUE(start->form->startupRetrievalTimer.isActive());
+        EXPECT_EQ(start->form->startupRetrievalTimer.interval(), 30000);
     }
     Preset("RetrieveAlertsOnStartup", "False");
     auto start = MakeStart();
     start->Main();
     EXPECT_TRUE(start->retrievals.isEmpty());
-    EXPECT_FALSE(start->form->TimerRetrieverDelay.isActive()) << "a stored False still holds";
+    EXPECT_FALSE(start->form->startupRetrievalTimer.isActive()) << "a stored False still holds";
 }
 
 TEST_F(TrayStartup, IconFilesReplaceTheBuiltInPicturesOnlyWhenTheyLoad) {
@@ -207,8 +207,9 @@ TEST_F(TrayStartup, IconFilesReplaceTheBuiltInPicturesOnlyWhenTheyLoad) {
     Preset("Icon2", "default");
     auto start = MakeStart();
     const QIcon builtInAlert(QPixmap(20, 20));
-    start->p.trayIcon.ImageIcon2 = builtInAlert;
+    start->p.trayIcon.alertPicture = builtInAlert;
     start->Main();
-    EXPECT_EQ(start->p.trayIcon.ImageIcon.pixmap(32).toImage().pixelColor(5, 5), QColor(Qt::red));
-    EXPECT_EQ(start->p.trayIcon.ImageIcon2.cacheKey(), builtInAlert.cacheKey());
+    EXPECT_EQ(start->p.trayIcon.normalPicture.pixmap(32).toImage().pixelColor(5, 5),
+              QColor(Qt::red));
+    EXPECT_EQ(start->p.trayIcon.alertPicture.cacheKey(), builtInAlert.cacheKey());
 }

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "support/FakeSeams.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -21,15 +21,15 @@ protected:
     int ticks = 0;            // minute ticks seen
     QList<int> passesAtTick;  // UpdateMinuteCount at every pass: the ticks since the last
     QList<bool> passShowErrors;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
 
     void SetUp() override {
         p.hooks.retrieveAlerts = [this](bool showErrors) {
             passesAtTick << p.trayActions.UpdateMinuteCount;
             passShowErrors << showErrors;
         };
-        form = std::make_unique<frmTray>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
-        for (QTimer* timer : {&form->TimerUpdate1, &form->TimerUpdate2})
+        form = std::make_unique<TrayController>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
+        for (QTimer* timer : {&form->oddMinuteTimer, &form->evenMinuteTimer})
             QObject::connect(timer, &QTimer::timeout, [this] { ++ticks; });
     }
     bool WaitForPasses(int n, int timeoutMs = 5000) {
@@ -71,10 +71,10 @@ TEST_F(TrayTimers, OnlyOneMinuteTimerRunsAtATime) {
     form->StartAutoUpdate();
     for (int i = 0; i < 20; ++i) {
         QTest::qWait(1);
-        EXPECT_LE(int(form->TimerUpdate1.isActive()) + int(form->TimerUpdate2.isActive()), 1);
+        EXPECT_LE(int(form->oddMinuteTimer.isActive()) + int(form->evenMinuteTimer.isActive()), 1);
     }
     WaitForTicks(4);
-    EXPECT_TRUE(form->TimerUpdate1.isActive() || form->TimerUpdate2.isActive());
+    EXPECT_TRUE(form->oddMinuteTimer.isActive() || form->evenMinuteTimer.isActive());
 }
 
 TEST_F(TrayTimers, NeverStopsBothTimersAndANewIntervalCountsFromZero) {
@@ -83,8 +83,8 @@ TEST_F(TrayTimers, NeverStopsBothTimersAndANewIntervalCountsFromZero) {
     WaitForTicks(3);
     form->ApplyAutoUpdateInterval("Never");
     EXPECT_FALSE(p.trayActions.AutoUpdateOn);
-    EXPECT_FALSE(form->TimerUpdate1.isActive());
-    EXPECT_FALSE(form->TimerUpdate2.isActive());
+    EXPECT_FALSE(form->oddMinuteTimer.isActive());
+    EXPECT_FALSE(form->evenMinuteTimer.isActive());
     const int ticksWhenStopped = ticks;
     QTest::qWait(10 * kMinuteMs);
     EXPECT_EQ(ticks, ticksWhenStopped);
@@ -99,20 +99,20 @@ TEST_F(TrayTimers, AShorterIntervalAppliesAtTheNextTick) {
     form->StartAutoUpdate();
     // Hold the clock at seven ticks; the count stays where it was.
     WaitForTicks(7);
-    form->TimerUpdate1.stop();  // tick 8 could otherwise land before the switch
-    form->TimerUpdate2.stop();
+    form->oddMinuteTimer.stop();  // tick 8 could otherwise land before the switch
+    form->evenMinuteTimer.stop();
     const int at = ticks;
     ASSERT_EQ(p.trayActions.UpdateMinuteCount, at);
     form->ApplyAutoUpdateInterval("Every 5 minutes");  // one interval for another: no reset
     EXPECT_EQ(p.trayActions.UpdateMinuteCount, at);
-    form->TimerUpdate1.start();
+    form->oddMinuteTimer.start();
     ASSERT_TRUE(WaitForPasses(1));
     EXPECT_EQ(passesAtTick[0], at + 1);
     EXPECT_EQ(ticks, at + 1);
 }
 
 TEST_F(TrayTimers, DelayedStartUpRetrievalRunsOnce) {
-    form->StartRetrieverDelay();
+    form->ScheduleStartupRetrieval();
     ASSERT_TRUE(WaitForPasses(1));
     QTest::qWait(30);
     EXPECT_EQ(passesAtTick.size(), 1);
@@ -120,7 +120,7 @@ TEST_F(TrayTimers, DelayedStartUpRetrievalRunsOnce) {
 }
 
 TEST_F(TrayTimers, RequestedRetrievalRunsAfterTheHandlerWithTheItemDisabled) {
-    QAction* item = p.trayMenu.mnuRetrieveSevereAlerts;
+    QAction* item = form->Menu().retrieveItem;
     QList<bool> enabledDuringPass;
     p.hooks.retrieveAlerts = [&](bool showErrors) {
         passShowErrors << showErrors;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "support/FakeSeams.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -25,19 +25,19 @@ protected:
     TestProgram t;
     Program& p = t.program;
     QList<Pass> passes;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
 
     void SetUp() override {
         p.hooks.retrieveAlerts = [this](bool showErrors) {
             passes << Pass{showErrors, p.trayActions.UpdateMinuteCount,
-                           form->TimerUpdate1.isActive() || form->TimerUpdate2.isActive()};
+                           form->oddMinuteTimer.isActive() || form->evenMinuteTimer.isActive()};
         };
-        form = std::make_unique<frmTray>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
+        form = std::make_unique<TrayController>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
     }
     void HoldMinuteCount() {
-        form->TimerUpdate1.stop();
-        form->TimerUpdate2.stop();
-        form->TimerUpdate1.start();  // the minute goes on, but no tick comes before the wake
+        form->oddMinuteTimer.stop();
+        form->evenMinuteTimer.stop();
+        form->oddMinuteTimer.start();  // the minute goes on, but no tick comes before the wake
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(TrayWake, WakeRunsOneQuietPassAndRestartsTheIntervalCount) {
     EXPECT_FALSE(passes[0].showErrors);
     EXPECT_FALSE(passes[0].minuteTimerRan) << "a tick inside the pass would queue another";
     EXPECT_EQ(p.trayActions.UpdateMinuteCount, 0);
-    EXPECT_TRUE(form->TimerUpdate1.isActive());
+    EXPECT_TRUE(form->oddMinuteTimer.isActive());
 
     t.systemEvents.NetworkUp();  // the reconnect of the same wake
     EXPECT_EQ(passes.size(), 1);
@@ -68,7 +68,7 @@ TEST_F(TrayWake, NoPassWhenTheIntervalIsNever) {
     t.systemEvents.Wake();
     t.systemEvents.NetworkUp();
     EXPECT_TRUE(passes.isEmpty());
-    EXPECT_FALSE(form->TimerUpdate1.isActive());
+    EXPECT_FALSE(form->oddMinuteTimer.isActive());
 }
 
 TEST_F(TrayWake, TheWindowStopsListeningWhenItGoes) {

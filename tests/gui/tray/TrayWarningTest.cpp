@@ -10,7 +10,7 @@
 #include "settings/GeneralDate.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
-#include "tray/frmTray.h"
+#include "tray/TrayController.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -27,7 +27,7 @@ class TrayWarning : public ::testing::Test {
 protected:
     TestProgram t;
     Program& p = t.program;
-    std::unique_ptr<frmTray> form;
+    std::unique_ptr<TrayController> form;
 
     void SetUp() override {
         p.arguments = {"-id"};
@@ -35,19 +35,19 @@ protected:
         QPixmap normal(32, 32), alert(32, 32);
         normal.fill(Qt::blue);
         alert.fill(Qt::red);
-        p.trayIcon.ImageIcon = QIcon(normal);
-        p.trayIcon.ImageIcon2 = QIcon(alert);
+        p.trayIcon.normalPicture = QIcon(normal);
+        p.trayIcon.alertPicture = QIcon(alert);
         p.stations.Stations = {"Dallas"};
         p.stations.StationCount = 1;
         TimerIntervals intervals;
         intervals.staleCheckMs = kCheckMs;
         intervals.alarmRepeatMs = kRepeatMs;
-        form = std::make_unique<frmTray>(p, intervals);
+        form = std::make_unique<TrayController>(p, intervals);
         p.hooks.rebuildAlertMenu = [this] { form->RebuildAlertMenu(); };
         p.hooks.showRetrievalOutcome = [this](const RetrievalOutcome& o) {
             form->ShowRetrievalOutcome(o);
         };
-        form->InitTrayMenus();
+        form->SetUpTrayMenu();
         form->AddTrayIcon();
     }
     RetrievalOutcome GoodPass() {
@@ -90,14 +90,14 @@ TEST_F(TrayWarning, AGraveAlertsSoundRepeatsUntilTheUserLooks) {
     LetRepeatRun(1);
     EXPECT_EQ(t.sound.played.filter("Bell").size(), 1) << "announced once, no second loop";
     EXPECT_EQ(t.sound.played.last(), kSiren);
-    EXPECT_TRUE(p.trayIcon.AlertIconShown);
+    EXPECT_TRUE(p.trayIcon.alertPictureShown);
 
     form->OnNotificationAction("KFWD.TO.W.0012.2026");  // the user clicks the notification
     const qsizetype heard = t.sound.played.size();
     LetRepeatRun(3);
     EXPECT_EQ(t.sound.played.size(), heard) << "looking stops the repeat";
     EXPECT_FALSE(form->alarmRepeatTimer.isActive());
-    EXPECT_FALSE(p.trayIcon.AlertIconShown) << "and brings back the normal picture";
+    EXPECT_FALSE(p.trayIcon.alertPictureShown) << "and brings back the normal picture";
 }
 
 TEST_F(TrayWarning, TheRepeatEndsAfterTenMinutesAndSurvivesAFailedPass) {
@@ -135,8 +135,8 @@ TEST_F(TrayWarning, StaleAlertsAreMarkedOnceAndAGoodPassClearsTheMark) {
     EXPECT_FALSE(p.freshness.staleMarked) << "three minutes are not two intervals";
 
     // Ten minutes and a bit after the last good pass, as the minute timer sees it.
-    form->TimerUpdate1.stop();
-    form->TimerUpdate2.stop();
+    form->oddMinuteTimer.stop();
+    form->evenMinuteTimer.stop();
     t.clock.now = t.clock.now.addSecs(7 * 60 + 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.freshness.staleMarked; }, 2000));
     EXPECT_NE(PixelsOf(Shown().picture), fresh) << "the badge is drawn";

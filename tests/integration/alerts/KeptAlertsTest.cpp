@@ -18,7 +18,7 @@
 #include "alerts/AlertMenuModel.h"
 #include "alerts/KnownAlerts.h"
 #include "alerts/Retrieval.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
@@ -47,7 +47,7 @@ public:
         const QStringList arguments = kind == StoreKind::Ini ? QStringList{"-id"} : QStringList{};
         IniOpenSave::ChooseStorageMode(p.settings, arguments, folder,
                                        StoreFile(folder, StoreKind::UserStore));
-        modMain::LoadKnownAlerts(p);
+        startup::LoadKnownAlerts(p.alerts, p.settings);
         p.addresses.feedBaseUrl = feedBaseUrl;
         p.addresses.feedPartnerId = kPartnerId;
         p.addresses.weatherSiteUrl = "https://weather.example";
@@ -128,7 +128,7 @@ TEST_P(KnownAlertsAcrossStarts, EachAlertIsAnnouncedOnTheFirstStartOnly) {
         const RetrievalOutcome outcome = run.Pass();
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.announce, start == 1);
-        EXPECT_EQ(run.program().trayIcon.AlertIconShown, start == 1);
+        EXPECT_EQ(run.program().trayIcon.alertPictureShown, start == 1);
         EXPECT_EQ(run.program().alerts.OldAlerts, ids.join(knownalerts::kSeparator));
     }
 }
@@ -258,7 +258,7 @@ TEST_P(FailedPass, LeavesTheAlertsOfTheLastGoodPassShown) {
     ASSERT_EQ(Stored("Alerts", "Count"), "2");
     const QByteArray storeBefore = test::ReadAll(StoreFile(dir.path(), StoreKind::Ini));
     const QString knownBefore = run->program().alerts.OldAlerts;
-    const QString menuBefore = run->program().alerts.AlertMenuMap;
+    const auto menuBefore = run->program().alerts.alertMenuEntries;
     ASSERT_EQ(Stored("Misc", "OldAlerts"), knownBefore);
     ASSERT_EQ(run->menu.size(), 2);
 
@@ -277,8 +277,8 @@ TEST_P(FailedPass, LeavesTheAlertsOfTheLastGoodPassShown) {
         EXPECT_EQ(test::ReadAll(StoreFile(dir.path(), StoreKind::Ini)), storeBefore);
     EXPECT_EQ(run->program().alerts.OldAlerts, knownBefore);
     EXPECT_EQ(run->rebuilds, firstAnswered ? 2 : 1);  // else the menu of the good pass stays
-    EXPECT_EQ(run->program().alerts.AlertMenuMap, menuBefore);
-    EXPECT_TRUE(run->program().trayIcon.AlertIconShown);
+    EXPECT_EQ(run->program().alerts.alertMenuEntries, menuBefore);
+    EXPECT_TRUE(run->program().trayIcon.alertPictureShown);
     // A refused ZIP code is not a failure; everything else is, and the tip says so.
     const bool refused = Nws() && GetParam().failure == Failure::SecondStation;
     EXPECT_EQ(failed.failure.isEmpty(), refused);

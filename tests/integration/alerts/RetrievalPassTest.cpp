@@ -10,6 +10,7 @@
 #include "alerts/Retrieval.h"
 #include "settings/GeneralDate.h"
 #include "settings/StationList.h"
+#include "support/AlertMenuEntries.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
 #include "tray/RetrievalDisplay.h"
@@ -94,7 +95,7 @@ protected:
         fixture.tray.calls.clear();
         fixture.tray.balloons.clear();
         fixture.sound.played.clear();
-        program().trayIcon.AlertIconShown = false;
+        program().trayIcon.alertPictureShown = false;
         rebuilds = 0;
     }
     Program& program() { return fixture.program; }
@@ -150,7 +151,7 @@ TEST_P(RetrievalPassInStore, OneRequestPerCodeStoresAnnouncesAndStamps) {
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0].caption, "Dallas (Tornado Warning)");
     EXPECT_EQ(entries[2].caption, "Plano, TX (Heat Advisory)");
-    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(program().trayIcon.alertPictureShown);
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
     EXPECT_EQ(fixture.tray.balloons[0].text, kBalloon);
     EXPECT_EQ(fixture.sound.played, QStringList{test::ProgramDir() + "/Sounds/Chime.wav"});
@@ -170,14 +171,14 @@ TEST_P(RetrievalPassInStore, ActiveAlertsPastTheBoundAreAnnouncedOnce) {
     IniOpenSave::WriteSetting(program().settings, "Misc", "OldAlerts", program().alerts.OldAlerts);
 
     RetrieveAlerts(program(), false);
-    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(program().trayIcon.alertPictureShown);
     EXPECT_EQ(program().alerts.OldAlerts, Ids(active).join(kBar));  // every stale id had to go
     EXPECT_GT(program().alerts.OldAlerts.size(), 250);
 
     for (int pass = 0; pass < 3; ++pass) {
         ForgetAnnouncements();
         RetrieveAlerts(program(), false);
-        EXPECT_FALSE(program().trayIcon.AlertIconShown) << "pass " << pass;
+        EXPECT_FALSE(program().trayIcon.alertPictureShown) << "pass " << pass;
         EXPECT_EQ(Read("Misc", "OldAlerts"), Ids(active).join(kBar));
     }
 
@@ -187,7 +188,7 @@ TEST_P(RetrievalPassInStore, ActiveAlertsPastTheBoundAreAnnouncedOnce) {
     Serve("11111", next);
     ForgetAnnouncements();
     RetrieveAlerts(program(), false);
-    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(program().trayIcon.alertPictureShown);
     EXPECT_EQ(Read("Misc", "OldAlerts"), Ids(next).join(kBar));
     EXPECT_EQ(Read("Alerts", "Count"), "12");
 }
@@ -235,7 +236,7 @@ TEST_P(RetrievalPassFailure, AFailingStationKeepsItsAlertsAndSilencesNoOther) {
         EXPECT_TRUE(fixture.prompts.shown[0].text.endsWith("viewing https://weather.example."));
     }
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_TRUE(program().trayIcon.AlertIconShown) << "A-2 is new";
+    EXPECT_TRUE(program().trayIcon.alertPictureShown) << "A-2 is new";
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
     EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
     EXPECT_TRUE(fixture.tray.calls.back().view.toolTip.contains("did not answer)"));
@@ -255,15 +256,15 @@ TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMen
     SetOption("DisplayTrayAlert", "True");
     SetOption("TrayAlertSound", "Chime.wav");
     RetrieveAlerts(program(), false);
-    ASSERT_TRUE(program().trayIcon.AlertIconShown);
+    ASSERT_TRUE(program().trayIcon.alertPictureShown);
 
     ForgetAnnouncements();
     Serve("11111", {{"A-1", "Tornado Warning", "Take cover"}, {"A-1", "Tornado Warning", "x"}});
     fixture.clock.now = QDateTime(QDate(2026, 12, 19), QTime(0, 0));  // midnight: date only
-    program().alerts.AlertMenuMap = "stale";
+    program().alerts.alertMenuEntries = {{1000, {"stale", "stale"}}};
     RetrieveAlerts(program(), true);
 
-    EXPECT_FALSE(program().trayIcon.AlertIconShown);
+    EXPECT_FALSE(program().trayIcon.alertPictureShown);
     EXPECT_TRUE(fixture.tray.balloons.isEmpty());
     EXPECT_TRUE(fixture.sound.played.isEmpty());
     EXPECT_TRUE(fixture.prompts.shown.isEmpty());
@@ -275,7 +276,7 @@ TEST_F(RetrievalPassUserStore, NothingNewAnnouncesNothingButRenewsStampTipAndMen
               "Stormbell Alerts (Last Updated: " + generaldate::Format(fixture.clock.now) + ")");
     EXPECT_EQ(rebuilds, 1);
     EXPECT_EQ(entries.size(), 1);
-    EXPECT_EQ(program().alerts.AlertMenuMap, "1000(11111)");
+    EXPECT_EQ(test::MenuEntryCodes(program().alerts), "1000(11111)");
 }
 
 TEST_F(RetrievalPassUserStore, AMissingSoundFileIsSilentAndTheBalloonStillComes) {
@@ -283,7 +284,7 @@ TEST_F(RetrievalPassUserStore, AMissingSoundFileIsSilentAndTheBalloonStillComes)
     AddStation("Dallas", "11111");
     SetOption("TrayAlertSound", "NoSuchSound.wav");
     RetrieveAlerts(program(), true);
-    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(program().trayIcon.alertPictureShown);
     EXPECT_EQ(fixture.tray.balloons.size(), 1) << "no DisplayTrayAlert stored: the balloon is on";
     EXPECT_TRUE(fixture.sound.played.isEmpty());
     EXPECT_EQ(fixture.sound.stops, 0);
@@ -372,7 +373,7 @@ TEST_P(SoundLevelPass, TheSoundIsDueOnlyWhenANewAlertReachesTheLevel) {
     SetOption("TrayAlertSound", "Chime.wav");
     if (*c.level) SetOption("AlertSoundLevel", c.level);
     RetrieveAlerts(program(), false);
-    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(program().trayIcon.alertPictureShown);
     EXPECT_EQ(fixture.sound.played,
               c.plays ? QStringList{test::ProgramDir() + "/Sounds/Chime.wav"} : QStringList());
 }
@@ -414,7 +415,7 @@ TEST_P(AnnouncementDefaults, ANewUserSeesAndHearsASevereAlert) {
     if (*c.balloonSetting) SetOption("DisplayTrayAlert", c.balloonSetting);
     if (*c.soundSetting) SetOption("TrayAlertSound", c.soundSetting);
     RetrieveAlerts(program(), false);
-    EXPECT_TRUE(program().trayIcon.AlertIconShown);
+    EXPECT_TRUE(program().trayIcon.alertPictureShown);
     EXPECT_EQ(fixture.tray.balloons.size(), c.balloon ? 1 : 0);
     EXPECT_EQ(fixture.sound.played,
               c.siren ? QStringList{test::ProgramDir() + "/Sounds/Siren.wav"} : QStringList());

@@ -8,7 +8,7 @@
 
 #include "FeedSim.h"
 #include "links/VersionCheck.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
@@ -62,8 +62,7 @@ protected:
         const QDir folder(programFolder);
         EXPECT_FALSE(QFileInfo(folder.filePath("che.wt")).isFile());
         EXPECT_FALSE(QFileInfo(folder.filePath("chet.wt")).isFile());
-        EXPECT_EQ(QDir(modRandomFile::GetTempFolder()).entryList({"SBA*.tmp"}, QDir::Files),
-                  QStringList());
+        EXPECT_EQ(QDir(tempfiles::Folder()).entryList({"SBA*.tmp"}, QDir::Files), QStringList());
     }
 
     test::NoProxyEnvironment noProxy;

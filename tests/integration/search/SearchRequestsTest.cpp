@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "FeedSim.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "search/LocationSearch.h"
 #include "search/StationListing.h"
 #include "support/TestEnvironment.h"
@@ -19,8 +19,7 @@ constexpr const char* kRequestStart = "/GetXml.aspx?partnerid=5b3c9e1a";
 QString SearchFixtures() { return test::FeedFixtureFolder() + QStringLiteral("/search"); }
 
 QStringList LeftoverSearchFiles() {
-    return QDir(modRandomFile::GetTempFolder())
-        .entryList({QStringLiteral("SBA*.tmp")}, QDir::Files);
+    return QDir(tempfiles::Folder()).entryList({QStringLiteral("SBA*.tmp")}, QDir::Files);
 }
 
 class SearchFeedTest : public ::testing::Test {

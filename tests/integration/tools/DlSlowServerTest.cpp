@@ -10,7 +10,7 @@
 
 #include "FeedSim.h"
 #include "alerts/Downloader.h"
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -80,7 +80,7 @@ TEST(DlSlowServerTest, TheWaitGivesUpAtItsLimitAndEndsDl) {
 
     EXPECT_FALSE(outcome.statusWritten);
     EXPECT_FALSE(outcome.succeeded);
-    modTimeout::WaitSeconds(0.5);  // let the ended dl be reaped
+    eventwait::WaitSeconds(0.5);  // let the ended dl be reaped
     EXPECT_FALSE(AnyProcessMentions(status));
 }
 

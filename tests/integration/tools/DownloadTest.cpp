@@ -10,7 +10,7 @@
 #include "alerts/Downloader.h"
 #include "alerts/FeedUrl.h"
 #include "config/BuildConfig.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -190,11 +190,10 @@ TEST_F(DownloadTest, AlertFetchParsesOnSuccessAndRemovesItsFiles) {
     EXPECT_EQ(parsed, Fixture(QStringLiteral("alerts-75201.xml")));
     EXPECT_TRUE(QFileInfo(parsedPath).fileName().startsWith(QStringLiteral("SBL")));
     EXPECT_EQ((QFileInfo(parsedPath).absolutePath() + u'/').toStdString(),
-              modRandomFile::GetTempFolder().toStdString());
+              tempfiles::Folder().toStdString());
     EXPECT_FALSE(QFileInfo::exists(parsedPath));
-    EXPECT_TRUE(QDir(modRandomFile::GetTempFolder())
-                    .entryList({QStringLiteral("SBL*.tmp")}, QDir::Files)
-                    .isEmpty());
+    EXPECT_TRUE(
+        QDir(tempfiles::Folder()).entryList({QStringLiteral("SBL*.tmp")}, QDir::Files).isEmpty());
 }
 
 TEST_F(DownloadTest, AlertFetchFailureSkipsTheParser) {
@@ -207,9 +206,8 @@ TEST_F(DownloadTest, AlertFetchFailureSkipsTheParser) {
     EXPECT_FALSE(outcome.succeeded);
     EXPECT_GE(outcome.status, 300) << "the HTTP status is the reason";
     EXPECT_FALSE(parserCalled);
-    EXPECT_TRUE(QDir(modRandomFile::GetTempFolder())
-                    .entryList({QStringLiteral("SBL*.tmp")}, QDir::Files)
-                    .isEmpty());
+    EXPECT_TRUE(
+        QDir(tempfiles::Folder()).entryList({QStringLiteral("SBL*.tmp")}, QDir::Files).isEmpty());
 }
 
 TEST_F(DownloadTest, ProxyLoginReachesTheProxyThroughStandardInput) {

@@ -43,7 +43,7 @@ protected:
     qint16 Parse(const QByteArray& document, const QString& code = "75201") {
         const QString path = dir.filePath("feed-" + QString::number(++documents) + ".xml");
         test::WriteAll(path, document);
-        return ParseAlertFile(program(), path, code);
+        return ParseAlertFile(program().settings, program().alerts, path, code);
     }
     void SetFilter(const QString& words, bool show) {
         IniOpenSave::WriteSetting(program().settings, "Options", "AlertFilters", words);
@@ -292,7 +292,7 @@ TEST_P(HostileDocumentTest, GivesNoAlertsAndStoresNothing) {
     fixture.program.alerts.OldAlerts = "known";
     const QString path = dir.filePath("hostile.xml");
     test::WriteAll(path, GetParam().document());
-    EXPECT_EQ(ParseAlertFile(fixture.program, path, "75201"), 0);
+    EXPECT_EQ(ParseAlertFile(fixture.program.settings, fixture.program.alerts, path, "75201"), 0);
     EXPECT_EQ(fixture.program.alerts.OldAlerts, "known");
     EXPECT_FALSE(QFile::exists(dir.filePath("Default.ini")));
 }
@@ -315,7 +315,9 @@ TEST(AlertFeedMissingFile, GivesNoAlerts) {
     test::TestProgram fixture;
     QTemporaryDir dir;
     fixture.program.settings = test::MakeSettings(dir.path(), StoreKind::UserStore);
-    EXPECT_EQ(ParseAlertFile(fixture.program, dir.filePath("absent.xml"), "1"), 0);
+    EXPECT_EQ(ParseAlertFile(fixture.program.settings, fixture.program.alerts,
+                             dir.filePath("absent.xml"), "1"),
+              0);
     EXPECT_EQ(IniOpenSave::ReadSetting(fixture.program.settings, "Alerts", "Count"), "");
 }
 

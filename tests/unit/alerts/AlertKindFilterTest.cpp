@@ -63,7 +63,7 @@ TEST_P(KindFilterInThePass, StoresAndKnowsOnlyWhatBothFiltersKeep) {
     const QString path = dir.filePath("feed.xml");
     test::WriteAll(path, Document(c));
 
-    EXPECT_EQ(ParseAlertFile(program(), path, "75201"), c.kept ? 1 : 0);
+    EXPECT_EQ(ParseAlertFile(program().settings, program().alerts, path, "75201"), c.kept ? 1 : 0);
     EXPECT_EQ(IniOpenSave::ReadSetting(program().settings, "Alerts", "Count"), c.kept ? "1" : "0");
     EXPECT_EQ(program().alerts.OldAlerts, c.kept ? "A1" : "");
 }
@@ -113,7 +113,8 @@ TEST(KindFilterElements, EachAlertIsJudgedByItsOwnSeverity) {
                    "<aws:alert><aws:id>T</aws:id><aws:html-msg-body>t</aws:html-msg-body>"
                    "<aws:severity>Extreme</aws:severity></aws:alert>"
                    "</aws:alerts></aws:weather>");
-    EXPECT_EQ(ParseAlertFile(program, dir.filePath("feed.xml"), "75201"), 1);
+    EXPECT_EQ(ParseAlertFile(program.settings, program.alerts, dir.filePath("feed.xml"), "75201"),
+              1);
     EXPECT_EQ(IniOpenSave::ReadSetting(program.settings, "Alerts", "Id1"), "T");
 }
 

@@ -8,6 +8,7 @@
 #include "alerts/AlertMenuModel.h"
 #include "alerts/StoredAlerts.h"
 #include "settings/StationList.h"
+#include "support/AlertMenuEntries.h"
 #include "support/FakeSeams.h"
 
 namespace sb {
@@ -73,13 +74,13 @@ TEST_F(AlertMenuModelTest, CaptionsAreCutAndMappedToTheirCodes) {
                                               "New York (Flood Watch)"}));
     EXPECT_EQ(entries[1].caption.size(), 44);
     EXPECT_EQ(entries[1].title, longTitle) << "the tooltip shows what the caption cuts";
-    EXPECT_EQ(program().alerts.AlertMenuMap, "1000(75201),1001(75201),1002(10001)");
-    EXPECT_EQ(AlertCodeForId(program(), "1002"), "10001");
-    EXPECT_EQ(AlertCodeForId(program(), "100"), "");
-    EXPECT_EQ(AlertCodeForId(program(), "8001"), "");
+    EXPECT_EQ(test::MenuEntryCodes(program().alerts), "1000(75201),1001(75201),1002(10001)");
+    EXPECT_EQ(AlertCodeForEntry(program(), 1002), "10001");
+    EXPECT_EQ(AlertCodeForEntry(program(), 100), "");
+    EXPECT_EQ(AlertCodeForEntry(program(), 8001), "");
     for (const AlertMenuEntry& e : entries) {
         EXPECT_TRUE(e.id < kAddNewStationId && e.id > 0);
-        EXPECT_EQ(AlertCodeForId(program(), QString::number(e.id)), e.code);
+        EXPECT_EQ(AlertCodeForEntry(program(), e.id), e.code);
     }
 }
 
@@ -142,11 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AlertMenuModelTest, NoCountMeansNoEntriesAndTheOldMapStays) {
-    program().alerts.AlertMenuMap = "1000(75201)";
+    program().alerts.alertMenuEntries = {{1000, {"A-1", "75201"}}};
     for (const QString& count : {QString(), QString("0"), QString("-2"), QString("abc")}) {
         IniOpenSave::WriteSetting(program().settings, "Alerts", "Count", count);
         EXPECT_TRUE(BuildAlertEntries(program()).isEmpty()) << count.toStdString();
-        EXPECT_EQ(program().alerts.AlertMenuMap, "1000(75201)");
+        EXPECT_EQ(test::MenuEntryCodes(program().alerts), "1000(75201)");
     }
 }
 
@@ -158,8 +159,8 @@ TEST_F(AlertMenuModelTest, HostileCodesAndTitlesKeepMapAndAddressesIntact) {
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].caption, "Evil <b>&Co (<i>x</i> &amp;)")
         << "kept as text, the break a blank";
-    EXPECT_EQ(AlertCodeForId(program(), QString::number(entries[0].id)), code);
-    EXPECT_EQ(AlertCodeForId(program(), QString::number(entries[1].id)), "75201");
+    EXPECT_EQ(AlertCodeForEntry(program(), entries[0].id), code);
+    EXPECT_EQ(AlertCodeForEntry(program(), entries[1].id), "75201");
 
     const QUrl alertPage(AlertPageUrl(program().addresses, code));
     const QUrlQuery query(alertPage);

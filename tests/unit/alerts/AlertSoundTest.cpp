@@ -77,7 +77,8 @@ TEST_P(SoundDefaults, TheSirenForSevereAlertsUntilTheUserChoosesOtherwise) {
     const QString chosen = alertsound::ChosenSound(p.settings);
     EXPECT_EQ(chosen, GetParam().chosen);
     EXPECT_EQ(alertsound::ReadSoundLevel(p.settings), GetParam().readLevel);
-    EXPECT_EQ(!alertsound::SoundPath(p, chosen).isEmpty(), GetParam().heard);
+    EXPECT_EQ(!alertsound::SoundPath(p.userFiles, p.programFolder, chosen).isEmpty(),
+              GetParam().heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,14 +103,17 @@ TEST_F(AlertSoundTest, ListsBuiltInAndOwnSoundsOnceEachByNameSorted) {
     MakeSound(p.userFiles.UserFolder + "/Sounds", "Siren.wav");
     MakeSound(p.userFiles.UserFolder + "/Sounds", "Air Horn.wav");
     QStringList names, files;
-    for (const alertsound::SoundChoice& sound : alertsound::AvailableSounds(p)) {
+    for (const alertsound::SoundChoice& sound :
+         alertsound::AvailableSounds(p.userFiles, p.programFolder)) {
         names << sound.name;
         files << sound.fileName;
     }
     EXPECT_EQ(names, QStringList({"Air Horn", "bell", "Siren"}));
     EXPECT_EQ(files, QStringList({"Air Horn.wav", "bell.wav", "Siren.wav"}));
-    EXPECT_EQ(alertsound::SoundPath(p, "Siren.wav"), p.userFiles.UserFolder + "/Sounds/Siren.wav");
-    EXPECT_EQ(alertsound::SoundPath(p, "bell.wav"), p.programFolder + "/Sounds/bell.wav");
+    EXPECT_EQ(alertsound::SoundPath(p.userFiles, p.programFolder, "Siren.wav"),
+              p.userFiles.UserFolder + "/Sounds/Siren.wav");
+    EXPECT_EQ(alertsound::SoundPath(p.userFiles, p.programFolder, "bell.wav"),
+              p.programFolder + "/Sounds/bell.wav");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "AlertTestSupport.h"
 #include "alerts/Retrieval.h"
-#include "alerts/modPlaySound.h"
+#include "alerts/WaveSound.h"
 #include "settings/GeneralDate.h"
 #include "settings/StationList.h"
 #include "support/FakeSeams.h"
@@ -182,10 +182,10 @@ TEST_F(RetrievalUnitTest, OfflineWithTheConnectionOptionHoldsThePassBack) {
     EXPECT_EQ(Read("Misc", "LastUpdated"), "");
 }
 
-TEST(PlayWaveFile, StopsThenPlaysEveryTime) {
+TEST(WaveSound, StopsThenPlaysEveryTime) {
     test::TestProgram fixture;
-    modPlaySound::PlayWaveFile(fixture.program, "/sounds/a.wav");
-    modPlaySound::PlayWaveFile(fixture.program, "/sounds/a.wav");
+    wavesound::Play(fixture.sound, "/sounds/a.wav");
+    wavesound::Play(fixture.sound, "/sounds/a.wav");
     EXPECT_EQ(fixture.sound.stops, 2);
     EXPECT_EQ(fixture.sound.played, (QStringList{"/sounds/a.wav", "/sounds/a.wav"}));
 }

@@ -5,9 +5,9 @@
 #include <QMetaObject>
 #include <QTimer>
 
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 
-namespace sb::modTimeout {
+namespace sb::eventwait {
 namespace {
 
 // Posts a call that only event processing runs.
@@ -65,4 +65,4 @@ TEST(PumpingSleep, NothingHappensBelowOne) {
 }
 
 }  // namespace
-}  // namespace sb::modTimeout
+}  // namespace sb::eventwait

@@ -9,10 +9,10 @@
 #include "core/ExitSequence.h"
 #include "core/SingleInstance.h"
 #include "core/TrayWindow.h"
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "support/FakeSeams.h"
 #include "support/TestEnvironment.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -47,17 +47,17 @@ void WriteDeadOwnersLock(const QString& path) {
 class ExitRecordingTray final : public TrayWindow {
 public:
     ExitRecordingTray(Program& program, QStringList& order) : program_(program), order_(order) {}
-    void mnuExit_Click() override { order_ << "exit requested"; }
+    void RequestExit() override { order_ << "exit requested"; }
     void AddTrayIcon() override { order_ << "add icon"; }
     void ApplyAutoUpdateInterval(const QString&) override { order_ << "interval"; }
-    void StartRetrieverDelay() override { order_ << "delay"; }
-    void InitTrayMenus() override { order_ << "init menus"; }
+    void ScheduleStartupRetrieval() override { order_ << "delay"; }
+    void SetUpTrayMenu() override { order_ << "init menus"; }
     void RebuildStationMenu() override { order_ << "station menu"; }
     void RebuildAlertMenu() override { order_ << "alert menu"; }
     void ShowAlert(const QString&) override {}
     void RemoveTrayIcon() override {
         order_ << "icon";
-        modTrayIcon::RemoveTrayIcon(program_);
+        trayicon::RemoveTrayIcon(program_);
     }
     void DetachTrayMenu() override { order_ << "menu"; }
     void StopWatchingTrayHost() override { order_ << "monitor"; }
@@ -109,15 +109,16 @@ TEST(SingleInstanceTest, AMarkerHeldByAnotherProgramOnlyMeansRunningWithoutOne) 
 class ExitSequenceTest : public ::testing::Test {
 protected:
     TestProgram t;
-    QString temp = modRandomFile::GetTempFolder();
+    QString temp = tempfiles::Folder();
     QStringList order;
     int endedWith = -1;
     ExitRecordingTray tray{t.program, order};
     void Run(SingleInstance* instance) {
-        exitsequence::Run(t.program, instance, tray, [this](int code) {
-            order << "end";
-            endedWith = code;
-        });
+        exitsequence::Run(t.program.hooks, t.program.trayIcon, t.speech, instance, tray,
+                          [this](int code) {
+                              order << "end";
+                              endedWith = code;
+                          });
     }
     void SetUp() override {
         ASSERT_FALSE(temp.isEmpty());
@@ -149,7 +150,8 @@ TEST_F(ExitSequenceTest, RemovesTheIconSweepsOnlySbaFilesClosesTheMarkerAndEndsW
 // The process ends without destructors, so the speech service's connection ends first.
 TEST_F(ExitSequenceTest, TheSpeechEngineIsClosedBeforeTheEnd) {
     int closesAtEnd = -1;
-    exitsequence::Run(t.program, nullptr, tray, [&](int) { closesAtEnd = t.speech.closes; });
+    exitsequence::Run(t.program.hooks, t.program.trayIcon, t.speech, nullptr, tray,
+                      [&](int) { closesAtEnd = t.speech.closes; });
     EXPECT_EQ(closesAtEnd, 1);
 }
 

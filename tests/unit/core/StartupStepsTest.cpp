@@ -4,7 +4,7 @@
 #include <QStyleHints>
 
 #include "../settings/SettingsTestSupport.h"
-#include "core/modMain.h"
+#include "core/Startup.h"
 #include "support/FakeSeams.h"
 
 using namespace sb;
@@ -16,7 +16,7 @@ protected:
     Program& p = t.program;
     void SetUp() override {
         p.arguments = {"-id"};
-        modMain::SettleStorageMode(p);
+        startup::SettleStorageMode(p.settings, p.arguments, p.programFolder);
     }
     QString Read(const QString& section, const QString& key) {
         return IniOpenSave::ReadSetting(p.settings, section, key);
@@ -27,15 +27,15 @@ TEST_F(StartupSteps, FirstStartCountsOneAndAsksOnceThenCounts) {
     int optionsShown = 0;
     p.hooks.showOptions = [&] { ++optionsShown; };
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    ASSERT_TRUE(modMain::CountRun(p));
-    modMain::AskFirstRunQuestion(p);
+    ASSERT_TRUE(startup::CountRun(p.settings));
+    startup::AskFirstRunQuestion(p.settings, *p.seams.prompts, p.hooks);
     EXPECT_EQ(Read("Misc", "Runs"), "1");
     ASSERT_EQ(t.prompts.shown.size(), 1);
-    EXPECT_EQ(t.prompts.shown[0].text, modMain::kFirstRunQuestion);
+    EXPECT_EQ(t.prompts.shown[0].text, startup::kFirstRunQuestion);
     EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
     EXPECT_EQ(optionsShown, 1);
     EXPECT_EQ(Read("Options", "LastOption"), "Stations") << "Yes leads to the stations";
-    EXPECT_FALSE(modMain::CountRun(p));
+    EXPECT_FALSE(startup::CountRun(p.settings));
     EXPECT_EQ(Read("Misc", "Runs"), "2");
 }
 
@@ -49,7 +49,7 @@ class RunsCounter : public StartupSteps, public ::testing::WithParamInterface<Ru
 
 TEST_P(RunsCounter, LeavesValuesItCannotCountAlone) {
     IniOpenSave::WriteSetting(p.settings, "Misc", "Runs", GetParam().stored);
-    EXPECT_FALSE(modMain::CountRun(p));
+    EXPECT_FALSE(startup::CountRun(p.settings));
     EXPECT_EQ(Read("Misc", "Runs"), GetParam().after);
 }
 
@@ -73,7 +73,7 @@ TEST_P(IntervalDefault, TheNwsSourceRetrievesEveryFiveMinutesUnlessAnIntervalIsS
     p.addresses.feedBaseUrl = GetParam().feed;
     if (*GetParam().stored)
         IniOpenSave::WriteSetting(p.settings, "Options", "AutoUpdateInterval", GetParam().stored);
-    modMain::ReadAutoUpdateInterval(p);
+    startup::ReadAutoUpdateInterval(p.trayActions, p.settings, p.addresses);
     EXPECT_EQ(p.trayActions.AutoUpdateInterval, GetParam().read);
 }
 
@@ -86,28 +86,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupSteps, DefaultsAndStoredChoicesAreReadIntoMemory) {
-    modMain::ReadClickActions(p);
+    startup::ReadClickActions(p.trayActions, p.settings);
     EXPECT_EQ(p.trayActions.SingleClickAction, "View National Severe Weather Alerts");
     EXPECT_EQ(p.trayActions.DoubleClickAction, "No Action");
     IniOpenSave::WriteSetting(p.settings, "Options", "DoubleClickAction", "Visit Brightfold");
     IniOpenSave::WriteSetting(p.settings, "Misc", "OldAlerts", "A1¦B2");
-    modMain::ReadClickActions(p);
-    modMain::LoadKnownAlerts(p);
+    startup::ReadClickActions(p.trayActions, p.settings);
+    startup::LoadKnownAlerts(p.alerts, p.settings);
     EXPECT_EQ(p.trayActions.DoubleClickAction, "Visit Brightfold");
     EXPECT_EQ(p.alerts.OldAlerts, "A1¦B2");
 }
 
 TEST_F(StartupSteps, VersionAndDoubleClickTime) {
-    modMain::WriteVersion(p);
+    startup::WriteVersion(p.settings);
     EXPECT_EQ(Read("Misc", "Version"), "1.0.2");
     QStyleHints* hints = QGuiApplication::styleHints();
     const int desktopMs = hints->mouseDoubleClickInterval();
     hints->setMouseDoubleClickInterval(500);
-    modMain::ReadDoubleClickTime(p);
+    startup::ReadDoubleClickTime(p.trayActions);
     EXPECT_EQ(p.trayActions.singleClickDelayMs, 500);
     hints->setMouseDoubleClickInterval(0);  // no usable setting keeps the time in use
     p.trayActions.singleClickDelayMs = 200;
-    modMain::ReadDoubleClickTime(p);
+    startup::ReadDoubleClickTime(p.trayActions);
     EXPECT_EQ(p.trayActions.singleClickDelayMs, 200);
     hints->setMouseDoubleClickInterval(desktopMs);
 }

@@ -30,14 +30,14 @@ TEST_F(WebLinks, NationalMapNamesTheFirstStationsCode) {
     const QString base =
         "http://weather.test/severe-weather/national-alert-map.html?zcode=z1234"
         "&country=US&country_name=USA";
-    EXPECT_EQ(weblinks::NationalAlertMapUrl(p), base);
+    EXPECT_EQ(weblinks::NationalAlertMapUrl(p.addresses, p.stations), base);
     SaveFirstStation("Dallas, TX (Love Field)" + QString(100, u' ') +
                      "KDAL***75201***32.8***-96.8");
-    EXPECT_EQ(weblinks::NationalAlertMapUrl(p), base + "&zip=75201");
+    EXPECT_EQ(weblinks::NationalAlertMapUrl(p.addresses, p.stations), base + "&zip=75201");
     SaveFirstStation("Paris (Orly)" + QString(100, u' ') + "LFPO***012345***48.7***2.4");
-    EXPECT_EQ(weblinks::NationalAlertMapUrl(p), base + "&zip=012345");
+    EXPECT_EQ(weblinks::NationalAlertMapUrl(p.addresses, p.stations), base + "&zip=012345");
     SaveFirstStation("No fields");
-    EXPECT_EQ(weblinks::NationalAlertMapUrl(p), base);
+    EXPECT_EQ(weblinks::NationalAlertMapUrl(p.addresses, p.stations), base);
 }
 
 TEST_F(WebLinks, MakerPagesAndOpenUrlGoThroughTheSeam) {
@@ -46,19 +46,19 @@ TEST_F(WebLinks, MakerPagesAndOpenUrlGoThroughTheSeam) {
     EXPECT_EQ(weblinks::SupportForumsUrl(p.addresses), "http://maker.test/Forum/index.php?c=24");
     EXPECT_EQ(weblinks::SupportMakerUrl(p.addresses), "http://maker.test/Donate.asp");
     EXPECT_EQ(weblinks::WeatherServiceLogoUrl(p.addresses), "http://weather.test?zcode=z1234");
-    weblinks::OpenUrl(p, weblinks::MakerHomeUrl(p.addresses));
+    weblinks::OpenUrl(p.seams, weblinks::MakerHomeUrl(p.addresses));
     EXPECT_EQ(t.urls.opened, QStringList{"http://maker.test"});
 }
 
 TEST_F(WebLinks, AnAddressThatDoesNotOpenIsShownToTheUser) {
     t.urls.opens = false;
-    weblinks::OpenUrl(p, "http://maker.test/Forum");
+    weblinks::OpenUrl(p.seams, "http://maker.test/Forum");
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text,
               "Stormbell Alerts could not open this address:\nhttp://maker.test/Forum");
     EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::Ok);
     t.urls.opens = true;
-    weblinks::OpenUrl(p, "http://maker.test/Forum");
+    weblinks::OpenUrl(p.seams, "http://maker.test/Forum");
     EXPECT_EQ(t.prompts.shown.size(), 1);
 }
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AddressCase{
             "NationalMap",
-            &weblinks::NationalAlertMapUrl,
+            [](const Program& p) { return weblinks::NationalAlertMapUrl(p.addresses, p.stations); },
             "http://weather.test/severe-weather/national-alert-map.html",
             {{"zcode", "z 1&2#"}, {"country", "US"}, {"country_name", "USA"}, {"zip", "75 201"}}},
         AddressCase{"BugReport",
@@ -128,7 +128,7 @@ TEST_P(StationPages, FollowTheFeedSource) {
     const StationEntryParts parts = stationlist::SplitStationEntry(p.stations.Stations.first());
     EXPECT_EQ(weblinks::StationPageUrl(p.addresses, parts).toStdString(),
               GetParam().page.toStdString());
-    EXPECT_EQ(weblinks::StationPageUrlForCode(p, "75201").toStdString(),
+    EXPECT_EQ(weblinks::StationPageUrlForCode(p.addresses, p.stations, "75201").toStdString(),
               GetParam().page.toStdString());
 }
 
@@ -161,12 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WebLinks, TheNwsSourcesNationalPageAndUnsavedStationsAreItsHomePage) {
     SaveFirstStation("Dallas" + QString(100, u' ') + "KDAL***75201***32.8***-96.8");
-    const QString sitePage = weblinks::StationPageUrlForCode(p, "10001");
+    const QString sitePage = weblinks::StationPageUrlForCode(p.addresses, p.stations, "10001");
     EXPECT_TRUE(sitePage.startsWith("http://weather.test/") && sitePage.contains("loc=10001"))
         << "the original feed's page needs only the code";
     p.addresses.feedBaseUrl = "nws:";
-    EXPECT_EQ(weblinks::NationalAlertMapUrl(p), kNwsHome);
-    EXPECT_EQ(weblinks::StationPageUrlForCode(p, "10001"), kNwsHome);
+    EXPECT_EQ(weblinks::NationalAlertMapUrl(p.addresses, p.stations), kNwsHome);
+    EXPECT_EQ(weblinks::StationPageUrlForCode(p.addresses, p.stations, "10001"), kNwsHome);
     EXPECT_EQ(weblinks::WeatherServiceLogoUrl(p.addresses), kNwsHome);
 }
 

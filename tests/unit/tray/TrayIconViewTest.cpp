@@ -4,7 +4,7 @@
 
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 using namespace sb;
 using namespace sb::test;
@@ -19,17 +19,17 @@ protected:
         QPixmap normal(16, 16), alert(16, 16);
         normal.fill(Qt::blue);
         alert.fill(Qt::red);
-        p.trayIcon.ImageIcon = QIcon(normal);
-        p.trayIcon.ImageIcon2 = QIcon(alert);
+        p.trayIcon.normalPicture = QIcon(normal);
+        p.trayIcon.alertPicture = QIcon(alert);
     }
     const TrayCall& Last() const { return t.tray.calls.back(); }
     bool ShowsAlertImage(const TrayIconView& v) const {
-        return v.picture.cacheKey() == p.trayIcon.ImageIcon2.cacheKey();
+        return v.picture.cacheKey() == p.trayIcon.alertPicture.cacheKey();
     }
 };
 
 TEST_F(TrayIconShown, AddCarriesTheTipAndTheNormalImage) {
-    modTrayIcon::AddTrayIcon(p);
+    trayicon::AddTrayIcon(p);
     ASSERT_EQ(t.tray.calls.size(), 1);  // no stored time: no tooltip request before the add
     EXPECT_EQ(Last().operation, TrayOperation::Add);
     EXPECT_EQ(Last().view.toolTip, "Stormbell Alerts");
@@ -47,7 +47,7 @@ class LastUpdatedTip : public TrayIconShown, public ::testing::WithParamInterfac
 TEST_P(LastUpdatedTip, ShowsTheTimeForTodayAndTheDateOtherwise) {
     t.clock.now = QDateTime(QDate(2026, 12, 18), QTime(16, 0));
     IniOpenSave::WriteSetting(p.settings, "Misc", "LastUpdated", GetParam().lastUpdated);
-    modTrayIcon::AddTrayIcon(p);
+    trayicon::AddTrayIcon(p);
     EXPECT_EQ(Last().operation, TrayOperation::Add);
     EXPECT_EQ(Last().view.toolTip, GetParam().tip);
 }
@@ -63,38 +63,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrayIconShown, TheBalloonIsShownOnlyByShowTrayBalloon) {
-    modTrayIcon::AddTrayIcon(p);
-    modTrayIcon::ShowAlertIcon(p);
-    modTrayIcon::ShowTrayBalloon(p, "New severe weather alerts have been discovered.");
+    trayicon::AddTrayIcon(p);
+    trayicon::ShowAlertIcon(p);
+    trayicon::ShowTrayBalloon(p, "New severe weather alerts have been discovered.");
     ASSERT_EQ(t.tray.balloons.size(), 1);
     EXPECT_EQ(t.tray.balloons[0].title, "Stormbell Alerts");
     EXPECT_EQ(t.tray.balloons[0].timeoutMs, 10000);
     EXPECT_EQ(t.tray.balloons[0].text, "New severe weather alerts have been discovered.");
     // Later requests change the icon's view and announce nothing again.
-    modTrayIcon::ShowLastUpdatedTip(p, "12/18/26 3:05:00 PM");
-    modTrayIcon::RestoreNormalIcon(p);
+    trayicon::ShowLastUpdatedTip(p, "12/18/26 3:05:00 PM");
+    trayicon::RestoreNormalIcon(p);
     EXPECT_EQ(t.tray.balloons.size(), 1);
     EXPECT_TRUE(ShowsAlertImage(t.tray.calls[t.tray.calls.size() - 2].view));
     EXPECT_FALSE(ShowsAlertImage(Last().view));
 }
 
 TEST_F(TrayIconShown, AlertFlagFollowsShowAndRestoreButNotRefresh) {
-    modTrayIcon::AddTrayIcon(p);
-    modTrayIcon::RestoreNormalIcon(p);
+    trayicon::AddTrayIcon(p);
+    trayicon::RestoreNormalIcon(p);
     EXPECT_EQ(t.tray.calls.size(), 1);  // nothing to restore
-    modTrayIcon::ShowAlertIcon(p);
-    EXPECT_TRUE(p.trayIcon.AlertIconShown);
-    modTrayIcon::RefreshTrayIcon(p);
+    trayicon::ShowAlertIcon(p);
+    EXPECT_TRUE(p.trayIcon.alertPictureShown);
+    trayicon::RefreshTrayIcon(p);
     EXPECT_FALSE(ShowsAlertImage(Last().view));
-    EXPECT_TRUE(p.trayIcon.AlertIconShown);
-    modTrayIcon::RestoreNormalIcon(p);
-    EXPECT_FALSE(p.trayIcon.AlertIconShown);
+    EXPECT_TRUE(p.trayIcon.alertPictureShown);
+    trayicon::RestoreNormalIcon(p);
+    EXPECT_FALSE(p.trayIcon.alertPictureShown);
     EXPECT_EQ(t.tray.calls.size(), 4);
 }
 
 TEST_F(TrayIconShown, TextsAreCutToTheirFields) {
-    modTrayIcon::SetTrayTip(p, QString(300, u't'));
-    modTrayIcon::ShowTrayBalloon(p, QString(300, u'b'), QString(100, u'h'));
+    trayicon::SetTrayTip(p, QString(300, u't'));
+    trayicon::ShowTrayBalloon(p, QString(300, u'b'), QString(100, u'h'));
     EXPECT_EQ(Last().view.toolTip.size(), 127);
     ASSERT_EQ(t.tray.balloons.size(), 1);
     EXPECT_EQ(t.tray.balloons[0].text.size(), 255);

@@ -32,7 +32,7 @@ protected:
     TestProgram t;
     Program& p = t.program;
     int passes = 0;
-    WakeRetrieval policy{p, [this] { ++passes; }};
+    WakeRetrieval policy{p.trayActions, p.alerts, p.seams, [this] { ++passes; }};
 
     void SetUp() override {
         p.trayActions.AutoUpdateInterval = "Every 15 minutes";

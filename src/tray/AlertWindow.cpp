@@ -1,4 +1,4 @@
-#include "tray/frmAlert.h"
+#include "tray/AlertWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -71,117 +71,119 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 
 }  // namespace
 
-frmAlert::frmAlert(Program& program, const StoredAlert& alert, QWidget* parent,
-                   const QString& place)
+AlertWindow::AlertWindow(Program& program, const StoredAlert& alert, QWidget* parent,
+                         const QString& place)
     : QDialog(parent), program_(program), alertId_(alert.id) {
-    setObjectName(QStringLiteral("frmAlert"));
+    setObjectName(QStringLiteral("AlertWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     CreateControls(alert, place.isEmpty() ? StationPlaceForCode(program_, alert.code) : place);
     LayOut();
-    connect(cmdForecastPage, &QPushButton::clicked, this, &frmAlert::cmdForecastPage_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &frmAlert::cmdClose_Click);
-    resize(kInitialWidth, kInitialHeight + (mapArea ? kMapHeight : 0));
+    connect(forecastPageButton, &QPushButton::clicked, this, &AlertWindow::OnForecastPageClicked);
+    connect(closeButton, &QPushButton::clicked, this, &AlertWindow::OnCloseClicked);
+    resize(kInitialWidth, kInitialHeight + (areaMap ? kMapHeight : 0));
     // Its owner is the hidden tray window: Qt alone put it in the screen's corner.
     platform::PlaceOnPointerScreen(*this);
 }
 
-void frmAlert::CreateControls(const StoredAlert& alert, const QString& place) {
+void AlertWindow::CreateControls(const StoredAlert& alert, const QString& place) {
     const alertdetails::AlertDetails d =
         alertdetails::DescribeAlert(alert, place, QTimeZone::systemTimeZone(), QLocale());
     setWindowTitle(d.windowTitle);
-    lblEvent = MakeHeading(this, "lblEvent", d.event);
-    QFont heading = lblEvent->font();
+    eventHeading = MakeHeading(this, "eventHeading", d.event);
+    QFont heading = eventHeading->font();
     heading.setBold(true);
     heading.setPointSizeF(heading.pointSizeF() * 1.25);
-    lblEvent->setFont(heading);
-    lblSeverity = MakeLabel(this, "lblSeverity", d.severity);
-    lblUrgency = MakeLabel(this, "lblUrgency", d.urgency);
-    lblCertainty = MakeLabel(this, "lblCertainty", d.certainty);
-    lblPlace = MakeLabel(this, "lblPlace", d.place);
-    lblArea = MakeLabel(this, "lblArea", d.area);
-    lblOnset = MakeLabel(this, "lblOnset", d.onset);
-    lblEnds = MakeLabel(this, "lblEnds", d.ends);
-    lblThreat = MakeLabel(this, "lblThreat", d.threat.join(u'\n'));
+    eventHeading->setFont(heading);
+    severityLabel = MakeLabel(this, "severityLabel", d.severity);
+    urgencyLabel = MakeLabel(this, "urgencyLabel", d.urgency);
+    certaintyLabel = MakeLabel(this, "certaintyLabel", d.certainty);
+    placeLabel = MakeLabel(this, "placeLabel", d.place);
+    areaLabel = MakeLabel(this, "areaLabel", d.area);
+    onsetLabel = MakeLabel(this, "onsetLabel", d.onset);
+    endsLabel = MakeLabel(this, "endsLabel", d.ends);
+    threatLabel = MakeLabel(this, "threatLabel", d.threat.join(u'\n'));
     CreateMap(alert);
-    lblHeadline = MakeHeading(this, "lblHeadline", d.headline);
-    txtDescription = MakeTextBox(this, "txtDescription", tr("Description"), d.description);
-    txtInstruction = MakeTextBox(this, "txtInstruction", tr("Instruction"), d.instruction);
-    cmdForecastPage = MakeButton(this, "cmdForecastPage", tr("Forecast page"));
-    cmdClose = MakeButton(this, "cmdClose", tr("Close"));
-    cmdClose->setDefault(true);
-    forecastUrl_ = weblinks::StationPageUrlForCode(program_, alert.code);
+    headlineHeading = MakeHeading(this, "headlineHeading", d.headline);
+    descriptionBox = MakeTextBox(this, "descriptionBox", tr("Description"), d.description);
+    instructionBox = MakeTextBox(this, "instructionBox", tr("Instruction"), d.instruction);
+    forecastPageButton = MakeButton(this, "forecastPageButton", tr("Forecast page"));
+    closeButton = MakeButton(this, "closeButton", tr("Close"));
+    closeButton->setDefault(true);
+    forecastUrl_ =
+        weblinks::StationPageUrlForCode(program_.addresses, program_.stations, alert.code);
 }
 
 // The stored text was bounded when stored; one from elsewhere (an older history) is read
 // the same way, and an unreadable one shows no map.
-void frmAlert::CreateMap(const StoredAlert& alert) {
+void AlertWindow::CreateMap(const StoredAlert& alert) {
     const QList<QPointF> ring = alertpolygon::ReadPolygon(alert.Extra(AlertExtra::Polygon));
     if (!ring.isEmpty())
-        mapArea = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this);
-    lblMapNote = MakeLabel(this, "lblMapNote", mapArea ? mapArea->accessibleDescription() : "");
+        areaMap = new AlertAreaMap(ring, StationPointForCode(program_, alert.code), this,
+                                   TileSourceFor(program_));
+    mapNoteLabel = MakeLabel(this, "mapNoteLabel", areaMap ? areaMap->accessibleDescription() : "");
 }
 
-void frmAlert::LayOut() {
+void AlertWindow::LayOut() {
     auto* facts = new QGridLayout;
-    facts->addWidget(lblSeverity, 0, 0);
-    facts->addWidget(lblUrgency, 0, 1);
-    facts->addWidget(lblCertainty, 0, 2);
+    facts->addWidget(severityLabel, 0, 0);
+    facts->addWidget(urgencyLabel, 0, 1);
+    facts->addWidget(certaintyLabel, 0, 2);
     int row = 1;
-    for (QLabel* line : {lblOnset, lblEnds, lblPlace, lblArea, lblThreat})
+    for (QLabel* line : {onsetLabel, endsLabel, placeLabel, areaLabel, threatLabel})
         facts->addWidget(line, row++, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdForecastPage);
+    buttons->addWidget(forecastPageButton);
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(closeButton);
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(lblEvent);
+    page->addWidget(eventHeading);
     page->addLayout(facts);
-    if (mapArea) page->addWidget(mapArea, 2);
-    page->addWidget(lblMapNote);
-    page->addWidget(lblHeadline);
-    page->addWidget(txtDescription, 3);
-    page->addWidget(txtInstruction, 1);
+    if (areaMap) page->addWidget(areaMap, 2);
+    page->addWidget(mapNoteLabel);
+    page->addWidget(headlineHeading);
+    page->addWidget(descriptionBox, 3);
+    page->addWidget(instructionBox, 1);
     page->addLayout(buttons);
     // Tab follows the reading order of the page, whatever the grid did.
-    const QList<QWidget*> order = {lblEvent,       lblSeverity,     lblUrgency,  lblCertainty,
-                                   lblOnset,       lblEnds,         lblPlace,    lblArea,
-                                   lblThreat,      lblMapNote,      lblHeadline, txtDescription,
-                                   txtInstruction, cmdForecastPage, cmdClose};
+    const QList<QWidget*> order = {
+        eventHeading,    severityLabel,  urgencyLabel,   certaintyLabel,     onsetLabel,
+        endsLabel,       placeLabel,     areaLabel,      threatLabel,        mapNoteLabel,
+        headlineHeading, descriptionBox, instructionBox, forecastPageButton, closeButton};
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void frmAlert::cmdForecastPage_Click() { weblinks::OpenUrl(program_, forecastUrl_); }
+void AlertWindow::OnForecastPageClicked() { weblinks::OpenUrl(program_.seams, forecastUrl_); }
 
-void frmAlert::cmdClose_Click() { close(); }
+void AlertWindow::OnCloseClicked() { close(); }
 
-frmAlert* AlertWindows::Show(Program& program, const QString& alertId, QWidget* parent,
-                             const QString& code) {
+AlertWindow* AlertWindows::Show(Program& program, const QString& alertId, QWidget* parent,
+                                const QString& code) {
     windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
     const std::optional<StoredAlert> alert =
         alertdetails::FindStoredAlert(program.settings, alertId, code);
-    frmAlert* window = FindOpen(alertId, alert ? alert->code : code);
+    AlertWindow* window = FindOpen(alertId, alert ? alert->code : code);
     if (!window) {
         if (!alert) return nullptr;
-        window = new frmAlert(program, *alert, parent);
+        window = new AlertWindow(program, *alert, parent);
         windows_.insert(WindowKey(alert->id, alert->code), window);
     }
     return Present(window, parent);
 }
 
-frmAlert* AlertWindows::Show(Program& program, const StoredAlert& alert, const QString& place,
-                             QWidget* parent) {
+AlertWindow* AlertWindows::Show(Program& program, const StoredAlert& alert, const QString& place,
+                                QWidget* parent) {
     windows_.removeIf([](const auto& entry) { return entry.value().isNull(); });
-    frmAlert* window = FindOpen(alert.id, alert.code);
+    AlertWindow* window = FindOpen(alert.id, alert.code);
     if (!window) {
-        window = new frmAlert(program, alert, parent, place);
+        window = new AlertWindow(program, alert, parent, place);
         windows_.insert(WindowKey(alert.id, alert.code), window);
     }
     return Present(window, parent);
 }
 
-frmAlert* AlertWindows::Present(frmAlert* window, QWidget* parent) {
+AlertWindow* AlertWindows::Present(AlertWindow* window, QWidget* parent) {
     AboveOpenDialog(window, parent);
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
@@ -193,7 +195,7 @@ frmAlert* AlertWindows::Present(frmAlert* window, QWidget* parent) {
 // A warning is more urgent than a dialog: over a modal one (the station search, say) the
 // alert window becomes its transient, so the window manager puts it in front and the
 // dialog does not block it; when the dialog is done it goes back to `owner`.
-void AlertWindows::AboveOpenDialog(frmAlert* window, QWidget* owner) {
+void AlertWindows::AboveOpenDialog(AlertWindow* window, QWidget* owner) {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || window->parentWidget() == dialog) return;
     window->setParent(dialog, window->windowFlags());
@@ -208,7 +210,7 @@ QString AlertWindows::WindowKey(const QString& alertId, const QString& code) {
 }
 
 // An alert no longer stored keeps its open window; without a station, any of its windows.
-frmAlert* AlertWindows::FindOpen(const QString& alertId, const QString& code) const {
+AlertWindow* AlertWindows::FindOpen(const QString& alertId, const QString& code) const {
     if (!code.isEmpty()) return windows_.value(WindowKey(alertId, code)).data();
     const QString prefix = WindowKey(alertId, {});
     for (auto it = windows_.cbegin(); it != windows_.cend(); ++it)

@@ -1,4 +1,4 @@
-#include "tray/modTrayMenu.h"
+#include "tray/TrayMenu.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 #include "settings/StationList.h"
 #include "tray/MenuText.h"
 
-namespace sb::modTrayMenu {
+namespace sb::traymenu {
 namespace {
 
 QAction* MakeCommand(QMenu* menu, const QString& caption, int id) {
@@ -56,7 +56,7 @@ void OpenStationPage(Program& program, qintptr id) {
     if (index < 0 || index >= entries.size()) return;
     const StationEntryParts parts = stationlist::SplitStationEntry(entries.at(index));
     if (!parts.hasHiddenFields) return;
-    weblinks::OpenUrl(program, weblinks::StationPageUrl(program.addresses, parts));
+    weblinks::OpenUrl(program.seams, weblinks::StationPageUrl(program.addresses, parts));
 }
 
 }  // namespace
@@ -71,19 +71,18 @@ void OpenStationEntry(Program& program, int id) {
     }
 }
 
-void InitTrayMenus(Program& program, QMenu* trayPopup) {
-    TrayMenuState& menus = program.trayMenu;
-    menus.TrayPopup = trayPopup;
+void SetUpTrayMenu(TrayMenu& menus, QMenu* trayPopup) {
+    menus.popup = trayPopup;
     trayPopup->setToolTipsVisible(true);  // an alert's tooltip is its whole title
-    menus.WeatherSubmenu = new QMenu(
-        QCoreApplication::translate("sb::modTrayMenu", qUtf8Printable(kViewWeather)), trayPopup);
+    menus.weatherSubmenu = new QMenu(
+        QCoreApplication::translate("sb::traymenu", qUtf8Printable(kViewWeather)), trayPopup);
     QAction* before = ActionAt(trayPopup, kWeatherPosition);
-    trayPopup->insertMenu(before, menus.WeatherSubmenu);
+    trayPopup->insertMenu(before, menus.weatherSubmenu);
     menus.commandsRouted = true;
 }
 
-void RebuildStationMenu(Program& program) {
-    QMenu* submenu = program.trayMenu.WeatherSubmenu;
+void RebuildStationMenu(Program& program, TrayMenu& menus) {
+    QMenu* submenu = menus.weatherSubmenu;
     if (!submenu) return;
     ClearWeatherSubmenu(submenu);
     for (const StationMenuEntry& entry : BuildStationEntries(program)) {
@@ -95,11 +94,10 @@ void RebuildStationMenu(Program& program) {
     }
 }
 
-void RemoveAlertEntries(Program& program) {
-    TrayMenuState& menus = program.trayMenu;
+void RemoveAlertEntries(Program& program, TrayMenu& menus) {
     if (program.alerts.AlertEntryCount < 1) return;
     for (QAction* entry : std::as_const(menus.alertEntries)) {
-        if (menus.TrayPopup) menus.TrayPopup->removeAction(entry);
+        if (menus.popup) menus.popup->removeAction(entry);
         // A station submenu owns its entries and its own item.
         if (QMenu* submenu = entry->menu<QMenu*>())
             submenu->deleteLater();
@@ -108,16 +106,15 @@ void RemoveAlertEntries(Program& program) {
     }
     menus.alertEntries.clear();
     program.alerts.AlertEntryCount = 0;
-    if (menus.mnuAlertsAvailable) menus.mnuAlertsAvailable->setVisible(true);
+    if (menus.noAlertsItem) menus.noAlertsItem->setVisible(true);
 }
 
-void RebuildAlertMenu(Program& program) {
-    RemoveAlertEntries(program);
-    TrayMenuState& menus = program.trayMenu;
-    QMenu* popup = menus.TrayPopup;
+void RebuildAlertMenu(Program& program, TrayMenu& menus) {
+    RemoveAlertEntries(program, menus);
+    QMenu* popup = menus.popup;
     if (!popup) return;
     const QList<AlertMenuEntry> entries = BuildAlertEntries(program);
-    // Between the placeholder and the designed items, in the entries' order; as rows, or as
+    // Between the placeholder and the fixed items, in the entries' order; as rows, or as
     // one submenu per station when rows would push the commands down.
     QAction* below = ActionAt(popup, 1);
     const auto insert = [&](QAction* item) {
@@ -131,8 +128,8 @@ void RebuildAlertMenu(Program& program) {
         for (const AlertMenuEntry& entry : entries) insert(MakeAlertCommand(popup, entry));
     }
     program.alerts.AlertEntryCount = int(entries.size());
-    if (program.alerts.AlertEntryCount > 0 && menus.mnuAlertsAvailable)
-        menus.mnuAlertsAvailable->setVisible(false);
+    if (program.alerts.AlertEntryCount > 0 && menus.noAlertsItem)
+        menus.noAlertsItem->setVisible(false);
 }
 
-}  // namespace sb::modTrayMenu
+}  // namespace sb::traymenu

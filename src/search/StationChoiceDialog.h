@@ -11,19 +11,19 @@ namespace sb {
 
 // Lets the user pick one of several places a location search found. OK writes the chosen
 // row's number (from 0) into `selectedLocation`; Cancel leaves it as it was.
-class frmSearchChoose : public QDialog {
+class StationChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    frmSearchChoose(const QStringList& rows, const QIcon& locationIcon, QString& selectedLocation,
-                    QWidget* owner);
+    StationChoiceDialog(const QStringList& rows, const QIcon& locationIcon,
+                        QString& selectedLocation, QWidget* owner);
 
-    QLabel* Label25 = nullptr;
-    QTreeWidget* LocationList = nullptr;
-    QPushButton* Command3 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
+    QLabel* promptLabel = nullptr;
+    QTreeWidget* locationList = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
-    void Command3_Click();
-    void Command2_Click();
+    void OnOkClicked();
+    void OnCancelClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -17,22 +17,22 @@ namespace sb {
 // The alerts announced in the last week, newest first, with a search box; choosing one
 // opens its alert window as it was last announced. A history file that cannot be read
 // is said so above an empty list. Escape closes the window, which deletes itself.
-class frmAlertHistory final : public QDialog {
+class AlertHistoryWindow final : public QDialog {
     Q_OBJECT
 public:
     using OpenEntry = std::function<void(const alerthistory::HistoryEntry&)>;
-    frmAlertHistory(Program& program, OpenEntry openEntry, QWidget* parent = nullptr);
+    AlertHistoryWindow(Program& program, OpenEntry openEntry, QWidget* parent = nullptr);
 
     enum Column { kEventColumn, kStationColumn, kStartColumn, kEndColumn, kInForceColumn };
 
-    QLabel* lblNote = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    QTreeWidget* lstHistory = nullptr;
-    QPushButton* cmdOpen = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QLabel* noteLabel = nullptr;
+    QLineEdit* searchBox = nullptr;
+    QTreeWidget* historyList = nullptr;
+    QPushButton* openButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
-    void txtSearch_Change();
-    void cmdOpen_Click();
+    void OnSearchChanged();
+    void OnOpenClicked();
     // The entries read when the window opened, newest first; row i shows entries()[i].
     const QList<alerthistory::HistoryEntry>& entries() const { return entries_; }
 
@@ -42,7 +42,7 @@ private:
     void LoadEntries();
     void FillList();
     void ShowNote(const alerthistory::History& history);
-    void lstHistory_Activated(QTreeWidgetItem* item);
+    void OnEntryActivated(QTreeWidgetItem* item);
 
     Program& program_;
     OpenEntry openEntry_;

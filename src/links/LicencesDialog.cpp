@@ -1,4 +1,4 @@
-#include "links/frmLicences.h"
+#include "links/LicencesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -36,7 +36,7 @@ public:
 
 QPlainTextEdit* MakeLicenceText(QWidget* parent, const QString& name, const QString& text) {
     auto* box = new LicenceText(parent);
-    box->setObjectName(QStringLiteral("txtLicence"));
+    box->setObjectName(QStringLiteral("licenceText"));
     box->setAccessibleName(name);
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -63,7 +63,7 @@ void SpaceTableCells(QTextDocument& document) {
 // width, half a pixel: not worth a scroll bar.
 QTextBrowser* MakeNoticesText(QWidget* parent, const QString& name, const QString& markdown) {
     auto* box = new QTextBrowser(parent);
-    box->setObjectName(QStringLiteral("txtNotices"));
+    box->setObjectName(QStringLiteral("noticesText"));
     box->setAccessibleName(name);
     box->setOpenLinks(false);  // every link goes through the program's opener
     box->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -75,35 +75,36 @@ QTextBrowser* MakeNoticesText(QWidget* parent, const QString& name, const QStrin
 
 }  // namespace
 
-frmLicences::frmLicences(Program& program, QWidget* parent) : QDialog(parent), program_(program) {
-    setObjectName(QStringLiteral("frmLicences"));
+LicencesDialog::LicencesDialog(const Seams& seams, QWidget* parent)
+    : QDialog(parent), seams_(seams) {
+    setObjectName(QStringLiteral("LicencesDialog"));
     setWindowTitle(tr("Licences - Stormbell Alerts"));
-    Tabs = new QTabWidget(this);
-    Tabs->setObjectName(QStringLiteral("Tabs"));
-    Tabs->setAccessibleName(tr("Licences"));
-    txtLicence = MakeLicenceText(Tabs, tr("Licence"), artwork::LicenceText());
-    txtNotices = MakeNoticesText(Tabs, tr("Third-party notices"), artwork::ThirdPartyNotices());
-    Tabs->addTab(txtLicence, tr("&Licence"));
-    Tabs->addTab(txtNotices, tr("&Third-Party Notices"));
-    Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    Buttons->setObjectName(QStringLiteral("Buttons"));
-    Buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->setAccessibleName(tr("Licences"));
+    licenceText = MakeLicenceText(tabs, tr("Licence"), artwork::LicenceText());
+    noticesText = MakeNoticesText(tabs, tr("Third-party notices"), artwork::ThirdPartyNotices());
+    tabs->addTab(licenceText, tr("&Licence"));
+    tabs->addTab(noticesText, tr("&Third-Party Notices"));
+    buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Tabs, 1);
-    layout->addWidget(Buttons);
-    connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(txtNotices, &QTextBrowser::anchorClicked, this, &frmLicences::txtNotices_AnchorClicked);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(noticesText, &QTextBrowser::anchorClicked, this, &LicencesDialog::OnNoticeLinkClicked);
 }
 
 // The notices point at LICENSE beside them in the repository; here that is the other tab.
 // Any other link without an address of its own leads nowhere outside the repository.
-void frmLicences::txtNotices_AnchorClicked(const QUrl& link) {
+void LicencesDialog::OnNoticeLinkClicked(const QUrl& link) {
     if (link.isRelative()) {
-        if (link.path() == QStringLiteral("LICENSE")) Tabs->setCurrentWidget(txtLicence);
+        if (link.path() == QStringLiteral("LICENSE")) tabs->setCurrentWidget(licenceText);
         return;
     }
-    weblinks::OpenUrl(program_, link.toString());
+    weblinks::OpenUrl(seams_, link.toString());
 }
 
 }  // namespace sb

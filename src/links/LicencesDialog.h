@@ -13,20 +13,20 @@ namespace sb {
 
 // The program's licence and the third-party notices, read-only, one tab each. The notices
 // are Markdown, shown formatted; their web links open in the desktop's browser.
-class frmLicences : public QDialog {
+class LicencesDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmLicences(Program& program, QWidget* parent = nullptr);
+    explicit LicencesDialog(const Seams& seams, QWidget* parent = nullptr);
 
-    QTabWidget* Tabs = nullptr;
-    QPlainTextEdit* txtLicence = nullptr;
-    QTextBrowser* txtNotices = nullptr;
-    QDialogButtonBox* Buttons = nullptr;
+    QTabWidget* tabs = nullptr;
+    QPlainTextEdit* licenceText = nullptr;
+    QTextBrowser* noticesText = nullptr;
+    QDialogButtonBox* buttons = nullptr;
 
-    void txtNotices_AnchorClicked(const QUrl& link);
+    void OnNoticeLinkClicked(const QUrl& link);
 
 private:
-    Program& program_;
+    const Seams& seams_;
 };
 
 }  // namespace sb

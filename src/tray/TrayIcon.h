@@ -4,7 +4,7 @@
 #include "program/Program.h"
 
 // The notification-area icon: its view, handed whole to the tray backend each time.
-namespace sb::modTrayIcon {
+namespace sb::trayicon {
 
 inline const QString kProgramTip = QStringLiteral("Stormbell Alerts");
 
@@ -25,4 +25,4 @@ void ShowLastUpdatedTip(Program& program, const QString& dateTime);
 // Closes the notifications of alerts that have left the stored list.
 void WithdrawEndedNotices(Program& program);
 
-}  // namespace sb::modTrayIcon
+}  // namespace sb::trayicon

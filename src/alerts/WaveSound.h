@@ -1,12 +1,12 @@
 #pragma once
 #include <QString>
 
-#include "program/Program.h"
+#include "platform/SoundPlayer.h"
 
-namespace sb::modPlaySound {
+namespace sb::wavesound {
 
 // Stops any sound the program is playing, then plays the wave file asynchronously; a file
 // that cannot be played is silent, with no default sound in its place.
-void PlayWaveFile(Program& program, const QString& path);
+void Play(SoundPlayer& player, const QString& path);
 
-}  // namespace sb::modPlaySound
+}  // namespace sb::wavesound

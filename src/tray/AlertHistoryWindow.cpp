@@ -1,4 +1,4 @@
-#include "tray/frmAlertHistory.h"
+#include "tray/AlertHistoryWindow.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -59,64 +59,64 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 
 }  // namespace
 
-frmAlertHistory::frmAlertHistory(Program& program, OpenEntry openEntry, QWidget* parent)
+AlertHistoryWindow::AlertHistoryWindow(Program& program, OpenEntry openEntry, QWidget* parent)
     : QDialog(parent), program_(program), openEntry_(std::move(openEntry)) {
-    setObjectName(QStringLiteral("frmAlertHistory"));
+    setObjectName(QStringLiteral("AlertHistoryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Alert History - Stormbell Alerts"));
     CreateControls();
     LayOut();
     LoadEntries();
-    connect(txtSearch, &QLineEdit::textChanged, this, &frmAlertHistory::txtSearch_Change);
-    connect(lstHistory, &QTreeWidget::itemActivated, this, &frmAlertHistory::lstHistory_Activated);
-    connect(lstHistory, &QTreeWidget::itemSelectionChanged, this,
-            [this] { cmdOpen->setEnabled(lstHistory->currentItem() != nullptr); });
-    connect(cmdOpen, &QPushButton::clicked, this, &frmAlertHistory::cmdOpen_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(searchBox, &QLineEdit::textChanged, this, &AlertHistoryWindow::OnSearchChanged);
+    connect(historyList, &QTreeWidget::itemActivated, this, &AlertHistoryWindow::OnEntryActivated);
+    connect(historyList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { openButton->setEnabled(historyList->currentItem() != nullptr); });
+    connect(openButton, &QPushButton::clicked, this, &AlertHistoryWindow::OnOpenClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
     resize(kInitialWidth, kInitialHeight);
     // Its owner is the hidden tray window: Qt alone put it in the screen's corner.
     platform::PlaceOnPointerScreen(*this);
 }
 
-void frmAlertHistory::CreateControls() {
-    lblNote = new QLabel(this);
-    lblNote->setObjectName(QStringLiteral("lblNote"));
-    lblNote->setTextFormat(Qt::PlainText);
-    lblNote->setWordWrap(true);
-    lblNote->setVisible(false);
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch->setPlaceholderText(tr("Search"));
-    txtSearch->setAccessibleName(tr("Search the alert history"));
-    txtSearch->setClearButtonEnabled(true);
-    lstHistory = new QTreeWidget(this);
-    lstHistory->setObjectName(QStringLiteral("lstHistory"));
-    lstHistory->setAccessibleName(tr("Alerts of the last seven days"));
-    lstHistory->setRootIsDecorated(false);
-    lstHistory->setUniformRowHeights(true);  // 2,000 rows are laid out without measuring each
-    lstHistory->setHeaderLabels(
+void AlertHistoryWindow::CreateControls() {
+    noteLabel = new QLabel(this);
+    noteLabel->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel->setTextFormat(Qt::PlainText);
+    noteLabel->setWordWrap(true);
+    noteLabel->setVisible(false);
+    searchBox = new QLineEdit(this);
+    searchBox->setObjectName(QStringLiteral("searchBox"));
+    searchBox->setPlaceholderText(tr("Search"));
+    searchBox->setAccessibleName(tr("Search the alert history"));
+    searchBox->setClearButtonEnabled(true);
+    historyList = new QTreeWidget(this);
+    historyList->setObjectName(QStringLiteral("historyList"));
+    historyList->setAccessibleName(tr("Alerts of the last seven days"));
+    historyList->setRootIsDecorated(false);
+    historyList->setUniformRowHeights(true);  // 2,000 rows are laid out without measuring each
+    historyList->setHeaderLabels(
         {tr("Event"), tr("Station"), tr("Start"), tr("End"), tr("In force")});
-    lstHistory->header()->setStretchLastSection(false);
-    lstHistory->header()->setResizeContentsPrecision(kRowsMeasured);
-    lstHistory->header()->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
-    cmdOpen = MakeButton(this, "cmdOpen", tr("Open"));
-    cmdOpen->setEnabled(false);
-    cmdClose = MakeButton(this, "cmdClose", tr("Close"));
+    historyList->header()->setStretchLastSection(false);
+    historyList->header()->setResizeContentsPrecision(kRowsMeasured);
+    historyList->header()->setSectionResizeMode(kEventColumn, QHeaderView::Stretch);
+    openButton = MakeButton(this, "openButton", tr("Open"));
+    openButton->setEnabled(false);
+    closeButton = MakeButton(this, "closeButton", tr("Close"));
 }
 
-void frmAlertHistory::LayOut() {
+void AlertHistoryWindow::LayOut() {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdOpen);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(openButton);
+    buttons->addWidget(closeButton);
     auto* page = new QVBoxLayout(this);
-    page->addWidget(lblNote);
-    page->addWidget(txtSearch);
-    page->addWidget(lstHistory, 1);
+    page->addWidget(noteLabel);
+    page->addWidget(searchBox);
+    page->addWidget(historyList, 1);
     page->addLayout(buttons);
 }
 
-void frmAlertHistory::LoadEntries() {
+void AlertHistoryWindow::LoadEntries() {
     const QDateTime now = program_.seams.clock->Now();
     const alerthistory::History history =
         alerthistory::LoadHistory(alerthistory::HistoryPath(program_.userFiles), now);
@@ -126,23 +126,23 @@ void frmAlertHistory::LoadEntries() {
     FillList();
 }
 
-void frmAlertHistory::ShowNote(const alerthistory::History& history) {
+void AlertHistoryWindow::ShowNote(const alerthistory::History& history) {
     const QString& setAside = program_.alerts.historySetAside;
     if (history.result == alerthistory::ReadResult::Damaged && history.setAsidePath.isEmpty()) {
-        lblNote->setText(
+        noteLabel->setText(
             tr("The alert history could not be read. Its file was left as it is "
                "and new alerts are not added to it."));
     } else if (!setAside.isEmpty()) {
-        lblNote->setText(tr("The alert history could not be read. The unreadable file was kept "
-                            "as %1; new alerts are listed from now on.")
-                             .arg(QDir::toNativeSeparators(setAside)));
+        noteLabel->setText(tr("The alert history could not be read. The unreadable file was kept "
+                              "as %1; new alerts are listed from now on.")
+                               .arg(QDir::toNativeSeparators(setAside)));
     } else {
         return;
     }
-    lblNote->setVisible(true);
+    noteLabel->setVisible(true);
 }
 
-void frmAlertHistory::FillList() {
+void AlertHistoryWindow::FillList() {
     const QSet<QString> listed = alerthistory::ListedKeys(program_.settings);
     const QDateTime now = program_.seams.clock->Now();
     const QLocale locale;
@@ -160,26 +160,26 @@ void frmAlertHistory::FillList() {
         item->setData(kEventColumn, kSearchTextRole, SearchText(columns, alert));
         items.append(item);
     }
-    lstHistory->addTopLevelItems(items);
+    historyList->addTopLevelItems(items);
     for (int column : {kStationColumn, kStartColumn, kEndColumn, kInForceColumn})
-        lstHistory->resizeColumnToContents(column);
+        historyList->resizeColumnToContents(column);
 }
 
-void frmAlertHistory::txtSearch_Change() {
-    const QString wanted = txtSearch->text().trimmed();
-    for (int row = 0; row < lstHistory->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = lstHistory->topLevelItem(row);
+void AlertHistoryWindow::OnSearchChanged() {
+    const QString wanted = searchBox->text().trimmed();
+    for (int row = 0; row < historyList->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = historyList->topLevelItem(row);
         const QString text = item->data(kEventColumn, kSearchTextRole).toString();
         item->setHidden(!text.contains(wanted, Qt::CaseInsensitive));
     }
 }
 
-void frmAlertHistory::cmdOpen_Click() {
-    if (QTreeWidgetItem* item = lstHistory->currentItem(); item && !item->isHidden())
-        lstHistory_Activated(item);
+void AlertHistoryWindow::OnOpenClicked() {
+    if (QTreeWidgetItem* item = historyList->currentItem(); item && !item->isHidden())
+        OnEntryActivated(item);
 }
 
-void frmAlertHistory::lstHistory_Activated(QTreeWidgetItem* item) {
+void AlertHistoryWindow::OnEntryActivated(QTreeWidgetItem* item) {
     const qsizetype index = item->data(kEventColumn, kEntryRole).toLongLong();
     if (index >= 0 && index < entries_.size() && openEntry_) openEntry_(entries_.at(index));
 }

@@ -10,10 +10,10 @@
 #include <QUuid>
 #include <functional>
 
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 #include "support/TestEnvironment.h"
 
-namespace sb::modRandomFile {
+namespace sb::tempfiles {
 namespace {
 
 void Touch(const QString& path) {
@@ -36,8 +36,8 @@ mode_t ModeOf(const QString& path) {
     return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
 }
 
-TEST(GetTempFolder, IsAPrivateFolderInTheRuntimeFolder) {
-    const QString folder = GetTempFolder();
+TEST(TempFolder, IsAPrivateFolderInTheRuntimeFolder) {
+    const QString folder = Folder();
     EXPECT_EQ(folder.toStdString(),
               (qEnvironmentVariable("XDG_RUNTIME_DIR") + "/StormbellAlerts/").toStdString());
     EXPECT_EQ(ModeOf(folder) & 07777, 0700u);
@@ -45,7 +45,7 @@ TEST(GetTempFolder, IsAPrivateFolderInTheRuntimeFolder) {
 
 TEST_F(SharedTempFolder, WithoutARuntimeFolderItIsTheUsersOwnUnderTheTemporaryFolder) {
     ASSERT_TRUE(made);
-    EXPECT_EQ(GetTempFolder().toStdString(), (ours + u'/').toStdString());
+    EXPECT_EQ(Folder().toStdString(), (ours + u'/').toStdString());
     EXPECT_TRUE(S_ISDIR(ModeOf(ours)));
     EXPECT_EQ(ModeOf(ours) & 07777, 0700u);
 }
@@ -56,7 +56,7 @@ TEST_F(SharedTempFolder, AnotherUserHoldingEverySharedNameTakesNoneOfOurs) {
         ASSERT_TRUE(
             QFile(shared + QStringLiteral("/SBL%1.tmp").arg(number, 4, 16, QChar(u'0')).toUpper())
                 .open(QIODevice::WriteOnly));
-    const QString path = MakeTempFileName(QStringLiteral("SBL"));
+    const QString path = NewFile(QStringLiteral("SBL"));
     EXPECT_TRUE(QFileInfo(path).isFile()) << path.toStdString();
     EXPECT_EQ(QFileInfo(path).absolutePath(), ours);
 }
@@ -75,8 +75,8 @@ TEST_P(PlantedFolder, IsRefusedAndLeftAsItIs) {
     ASSERT_TRUE(made);
     if (!GetParam().plant(ours, shared)) GTEST_SKIP() << "cannot make this case here";
     const mode_t before = ModeOf(ours);
-    EXPECT_EQ(GetTempFolder(), QString());
-    EXPECT_EQ(MakeTempFileName(QStringLiteral("SBL")), QString());
+    EXPECT_EQ(Folder(), QString());
+    EXPECT_EQ(NewFile(QStringLiteral("SBL")), QString());
     EXPECT_EQ(ModeOf(ours), before) << "never repaired";
     EXPECT_TRUE(QDir(ours).entryList(QDir::Files).isEmpty());
 }
@@ -109,60 +109,60 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MakeTempFileName, CreatesNewEmptyPrivateFilesWithUniqueNames) {
+TEST(NewTempFile, CreatesNewEmptyPrivateFilesWithUniqueNames) {
     const QRegularExpression pattern(QStringLiteral("^SBL[0-9A-F]{4}\\.tmp$"));
     QSet<QString> names;
     for (int i = 0; i < 50; ++i) {
-        const QString path = MakeTempFileName(QStringLiteral("SBL"));
+        const QString path = NewFile(QStringLiteral("SBL"));
         const QFileInfo info(path);
         ASSERT_TRUE(info.isFile()) << path.toStdString();
         EXPECT_EQ(info.size(), 0);
-        EXPECT_EQ(info.absolutePath() + u'/', GetTempFolder());
+        EXPECT_EQ(info.absolutePath() + u'/', Folder());
         EXPECT_TRUE(pattern.match(info.fileName()).hasMatch()) << info.fileName().toStdString();
         EXPECT_EQ(info.permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
                   0);
         names.insert(path);
     }
     EXPECT_EQ(names.size(), 50);
-    DeleteTempFiles(QStringLiteral("SBL"));
+    DeleteAll(QStringLiteral("SBL"));
 }
 
-TEST(MakeTempFileName, FailsForAFolderOf512CharactersOrMore) {
+TEST(NewTempFile, FailsForAFolderOf512CharactersOrMore) {
     const QString deep = test::IsolatedRoot() + u'/' +
                          QString(520, u'd').replace(200, 1, u'/').replace(400, 1, u'/');
     ASSERT_TRUE(QDir().mkpath(deep));
     test::EnvGuard tmp("TMPDIR", deep.toLocal8Bit());
     test::EnvGuard runtime("XDG_RUNTIME_DIR", std::nullopt);
-    EXPECT_EQ(MakeTempFileName(QStringLiteral("SBA")), QString());
+    EXPECT_EQ(NewFile(QStringLiteral("SBA")), QString());
 }
 
-TEST(MakeTempFileName, FailsWhenTheFolderIsMissing) {
+TEST(NewTempFile, FailsWhenTheFolderIsMissing) {
     test::EnvGuard tmp("TMPDIR",
                        (test::IsolatedRoot() + QStringLiteral("/not there")).toLocal8Bit());
     test::EnvGuard runtime("XDG_RUNTIME_DIR", std::nullopt);
-    EXPECT_EQ(MakeTempFileName(QStringLiteral("SBA")), QString());
+    EXPECT_EQ(NewFile(QStringLiteral("SBA")), QString());
 }
 
-TEST(MakeTempFileName, RefusesAPrefixThatLeavesTheFolder) {
-    EXPECT_EQ(MakeTempFileName(QStringLiteral("../SBA")), QString());
-    EXPECT_EQ(MakeTempFileName(QStringLiteral("S*")), QString());
+TEST(NewTempFile, RefusesAPrefixThatLeavesTheFolder) {
+    EXPECT_EQ(NewFile(QStringLiteral("../SBA")), QString());
+    EXPECT_EQ(NewFile(QStringLiteral("S*")), QString());
 }
 
-TEST(DeleteTempFiles, SweepsOnlyThePrefixWithTmpExtension) {
-    const QString folder = GetTempFolder();
+TEST(DeleteAllTempFiles, SweepsOnlyThePrefixWithTmpExtension) {
+    const QString folder = Folder();
     const QStringList swept{QStringLiteral("SBA1A2.tmp"), QStringLiteral("SBA.tmp")};
     const QStringList kept{QStringLiteral("SBL3B4.tmp"), QStringLiteral("SBA1A2.txt"),
                            QStringLiteral("xSBA1.tmp"), QStringLiteral("sba9.tmp")};
     for (const QString& name : swept + kept) Touch(folder + name);
 
-    DeleteTempFiles(QStringLiteral("SBA"));
+    DeleteAll(QStringLiteral("SBA"));
 
     for (const QString& name : swept)
         EXPECT_FALSE(QFileInfo::exists(folder + name)) << name.toStdString();
     for (const QString& name : kept)
         EXPECT_TRUE(QFileInfo::exists(folder + name)) << name.toStdString();
-    DeleteTempFiles(QStringLiteral("SBA"));  // none left: not an error
+    DeleteAll(QStringLiteral("SBA"));  // none left: not an error
 }
 
 }  // namespace
-}  // namespace sb::modRandomFile
+}  // namespace sb::tempfiles

@@ -1,4 +1,4 @@
-#include "alerts/modTimeout.h"
+#include "alerts/EventWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 
-namespace sb::modTimeout {
+namespace sb::eventwait {
 namespace {
 
 constexpr qint64 kNanosPerMilli = 1000 * 1000;
@@ -49,4 +49,4 @@ void PumpingSleep(int n) {
     }
 }
 
-}  // namespace sb::modTimeout
+}  // namespace sb::eventwait

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sb::modTimeout {
+namespace sb::eventwait {
 
 // Processes pending events until at least `seconds` have passed since the call, on a
 // monotonic clock (midnight and clock changes do not matter). Sleeps in an event loop
@@ -11,4 +11,4 @@ void WaitSeconds(double seconds);
 // happens for n below 1.
 void PumpingSleep(int n);
 
-}  // namespace sb::modTimeout
+}  // namespace sb::eventwait

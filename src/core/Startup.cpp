@@ -1,4 +1,4 @@
-#include "core/modMain.h"
+#include "core/Startup.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -16,12 +16,12 @@
 #include "settings/SettingDefaults.h"
 #include "settings/StationList.h"
 
-namespace sb::modMain {
+namespace sb::startup {
 namespace {
 
 // An icon file that exists and gives a picture; otherwise the current one stays.
-void LoadIconFile(Program& program, const SettingKey& key, QIcon& slot) {
-    const QString path = IniOpenSave::ReadSetting(program.settings, key);
+void LoadIconFile(SettingsState& settings, const SettingKey& key, QIcon& slot) {
+    const QString path = IniOpenSave::ReadSetting(settings, key);
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     const QIcon icon(path);
     if (!icon.pixmap(32).isNull()) slot = icon;
@@ -33,21 +33,21 @@ bool IsOn(Program& program, const SettingKey& key) {
 
 // The steps between the storage mode and the icon, their writes saved once at the end.
 void ReadInMemorySettings(Program& program, TrayWindow& tray) {
-    SettleUserFiles(program);
-    ReadClickActions(program);
-    ReadAutoUpdateInterval(program);
+    SettleUserFiles(program.userFiles, program.settings, program.programFolder);
+    ReadClickActions(program.trayActions, program.settings);
+    ReadAutoUpdateInterval(program.trayActions, program.settings, program.addresses);
     tray.ApplyAutoUpdateInterval(program.trayActions.AutoUpdateInterval);
-    LoadKnownAlerts(program);
-    LoadLastGoodPass(program);
-    WriteVersion(program);
-    LoadIconFiles(program);
+    LoadKnownAlerts(program.alerts, program.settings);
+    LoadLastGoodPass(program.freshness, program.settings, program.seams.clock->Now());
+    WriteVersion(program.settings);
+    LoadIconFiles(program.trayIcon, program.settings);
 }
 
 }  // namespace
 
 void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
     if (instance.IsAnotherInstanceRunning()) {
-        tray.mnuExit_Click();
+        tray.RequestExit();
         return;
     }
     IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
@@ -63,74 +63,73 @@ void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
         saveleftovers::Sweep(program.settings, program.userFiles, program.programFolder);
         // Only a click on the icon needs it, and the first question for it turns the event
         // loop: after the icon, so that what waits for the loop's first turn waits for it.
-        ReadDoubleClickTime(program);
-        LoadStations(program);
-        tray.InitTrayMenus();
+        ReadDoubleClickTime(program.trayActions);
+        LoadStations(program.stations, program.userFiles);
+        tray.SetUpTrayMenu();
         tray.RebuildStationMenu();
     }
-    unsavedsettings::TellIfUnsaved(program);
+    unsavedsettings::TellIfUnsaved(program.settings, *program.seams.prompts);
     // After the icon is up: the secret service may take a moment to answer.
     Call(program.hooks.loadProxyCredentials);
     StartUpRetrieval(program, tray);
     tray.RebuildAlertMenu();
-    if (CountRun(program)) AskFirstRunQuestion(program);
+    if (CountRun(program.settings))
+        AskFirstRunQuestion(program.settings, *program.seams.prompts, program.hooks);
     instance.CreateMutex();
 }
 
 QString RunningVersion() { return QString::fromLatin1(build::kVersion); }
 
-void SettleStorageMode(Program& program) {
-    IniOpenSave::ChooseStorageMode(program.settings, program.arguments, program.programFolder,
+void SettleStorageMode(SettingsState& settings, const QStringList& arguments,
+                       const QString& programFolder) {
+    IniOpenSave::ChooseStorageMode(settings, arguments, programFolder,
                                    IniOpenSave::DefaultUserStorePath());
 }
 
-void SettleUserFiles(Program& program) {
-    userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);
-    userfiles::RefreshUserFiles(program.userFiles, program.programFolder);
+void SettleUserFiles(UserFilesState& files, SettingsState& settings, const QString& programFolder) {
+    userfiles::ChooseUserFolder(files, settings, programFolder);
+    userfiles::RefreshUserFiles(files, programFolder);
 }
 
-void ReadClickActions(Program& program) {
-    program.trayActions.SingleClickAction =
-        IniOpenSave::ReadSetting(program.settings, keys::kSingleClickAction);
-    program.trayActions.DoubleClickAction =
-        IniOpenSave::ReadSetting(program.settings, keys::kDoubleClickAction);
+void ReadClickActions(TrayActionState& actions, SettingsState& settings) {
+    actions.SingleClickAction = IniOpenSave::ReadSetting(settings, keys::kSingleClickAction);
+    actions.DoubleClickAction = IniOpenSave::ReadSetting(settings, keys::kDoubleClickAction);
 }
 
-void ReadAutoUpdateInterval(Program& program) {
-    program.trayActions.AutoUpdateInterval =
-        settingdefaults::AutoUpdateIntervalLabel(program.settings, program.addresses);
+void ReadAutoUpdateInterval(TrayActionState& actions, SettingsState& settings,
+                            const AddressSettings& addresses) {
+    actions.AutoUpdateInterval = settingdefaults::AutoUpdateIntervalLabel(settings, addresses);
 }
 
-void LoadKnownAlerts(Program& program) {
-    program.alerts.OldAlerts = IniOpenSave::ReadSetting(program.settings, keys::kOldAlerts);
+void LoadKnownAlerts(AlertState& alerts, SettingsState& settings) {
+    alerts.OldAlerts = IniOpenSave::ReadSetting(settings, keys::kOldAlerts);
 }
 
-void LoadLastGoodPass(Program& program) {
-    FreshnessState& freshness = program.freshness;
-    freshness.watchedSince = program.seams.clock->Now();
+void LoadLastGoodPass(FreshnessState& freshness, SettingsState& settings, const QDateTime& now) {
+    freshness.watchedSince = now;
     freshness.lastGoodPass =
-        generaldate::Parse(IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
+        generaldate::Parse(IniOpenSave::ReadSetting(settings, keys::kLastUpdated));
 }
 
-void WriteVersion(Program& program) {
-    IniOpenSave::WriteSetting(program.settings, keys::kVersion, RunningVersion());
+void WriteVersion(SettingsState& settings) {
+    IniOpenSave::WriteSetting(settings, keys::kVersion, RunningVersion());
 }
 
 // Without a GUI application there is no desktop setting, and the built-in time stays.
-void ReadDoubleClickTime(Program& program) {
+void ReadDoubleClickTime(TrayActionState& actions) {
     QCoreApplication::processEvents();
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
     const int ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    if (ms > 0) program.trayActions.singleClickDelayMs = ms;
+    if (ms > 0) actions.singleClickDelayMs = ms;
 }
 
-void LoadIconFiles(Program& program) {
-    LoadIconFile(program, keys::kIcon, program.trayIcon.ImageIcon);
-    LoadIconFile(program, keys::kAlertIcon, program.trayIcon.ImageIcon2);
+void LoadIconFiles(TrayIconState& icons, SettingsState& settings) {
+    LoadIconFile(settings, keys::kIcon, icons.normalPicture);
+    LoadIconFile(settings, keys::kAlertIcon, icons.alertPicture);
 }
 
-void LoadStations(Program& program) {
-    stationlist::LoadStations(program.stations, program.userFiles.UserFolder);
+void LoadStations(StationListState& stations, const UserFilesState& files) {
+    stationlist::LoadStations(stations, files.UserFolder);
 }
 
 // Only when there is something to fetch: without a station the pass would only ask for
@@ -139,31 +138,31 @@ void StartUpRetrieval(Program& program, TrayWindow& tray) {
     if (!IsOn(program, keys::kRetrieveAlertsOnStartup) || program.stations.StationCount == 0)
         return;
     if (IsOn(program, keys::kPause30SecondsOnStartup))
-        tray.StartRetrieverDelay();
+        tray.ScheduleStartupRetrieval();
     else
         Call(program.hooks.retrieveAlerts, false);
 }
 
-bool CountRun(Program& program) {
-    const QString runs = IniOpenSave::ReadSetting(program.settings, keys::kRuns);
+bool CountRun(SettingsState& settings) {
+    const QString runs = IniOpenSave::ReadSetting(settings, keys::kRuns);
     if (runs.isEmpty()) {
-        IniOpenSave::WriteSetting(program.settings, keys::kRuns, "1");
+        IniOpenSave::WriteSetting(settings, keys::kRuns, "1");
         return true;
     }
     bool ok = false;
     const short count = runs.trimmed().toShort(&ok);
     if (ok && count < 32767)
-        IniOpenSave::WriteSetting(program.settings, keys::kRuns, QString::number(count + 1));
+        IniOpenSave::WriteSetting(settings, keys::kRuns, QString::number(count + 1));
     return false;
 }
 
-void AskFirstRunQuestion(Program& program) {
-    const PromptAnswer answer = program.seams.prompts->MessageBox(
-        QCoreApplication::translate("sb::modMain", qUtf8Printable(kFirstRunQuestion)),
+void AskFirstRunQuestion(SettingsState& settings, UserPrompts& prompts, const ProgramHooks& hooks) {
+    const PromptAnswer answer = prompts.MessageBox(
+        QCoreApplication::translate("sb::startup", qUtf8Printable(kFirstRunQuestion)),
         PromptButtons::YesNo, PromptIcon::Information, true);
     if (answer != PromptAnswer::Yes) return;
-    IniOpenSave::WriteSetting(program.settings, keys::kLastOption, "Stations");
-    Call(program.hooks.showOptions);
+    IniOpenSave::WriteSetting(settings, keys::kLastOption, "Stations");
+    Call(hooks.showOptions);
 }
 
-}  // namespace sb::modMain
+}  // namespace sb::startup

@@ -7,10 +7,11 @@
 #include "core/TrayWindow.h"
 #include "platform/TrayBackendListener.h"
 #include "program/Program.h"
+#include "tray/AlertHistoryWindow.h"
+#include "tray/AlertWindow.h"
+#include "tray/TrayMenu.h"
 #include "tray/TrayTimers.h"
 #include "tray/WakeRetrieval.h"
-#include "tray/frmAlert.h"
-#include "tray/frmAlertHistory.h"
 
 class QAction;
 class QMenu;
@@ -19,37 +20,40 @@ namespace sb {
 
 class SingleInstance;
 
-// The hidden tray window: the icon's clicks, the designed popup menu, six timers and the
+// The hidden tray window: the icon's clicks, the popup menu, six timers and the
 // wait for the next alert end.
 // The retrieval and the later windows are reached through the program's hooks; the alert
 // windows are its own, one per alert.
-class frmTray final : public QWidget, public TrayWindow, public platform::TrayBackendListener {
+class TrayController final : public QWidget,
+                             public TrayWindow,
+                             public platform::TrayBackendListener {
 public:
-    explicit frmTray(Program& program, TimerIntervals intervals = {});
-    ~frmTray() override;
+    explicit TrayController(Program& program, TimerIntervals intervals = {});
+    ~TrayController() override;
 
-    QMenu* TrayMenu() const { return TrayMenu_; }
+    QMenu* PopupMenu() const { return popupMenu_; }
+    const TrayMenu& Menu() const { return menu_; }
     // What the exit sequence needs beyond the window; set by the composition root.
     void SetExitSupport(SingleInstance* instance, std::function<void(int)> endProcess);
 
     // TrayWindow
-    void mnuExit_Click() override;
+    void RequestExit() override;
     void AddTrayIcon() override;
     void ApplyAutoUpdateInterval(const QString& label) override;
-    void StartRetrieverDelay() override;
-    void InitTrayMenus() override;
+    void ScheduleStartupRetrieval() override;
+    void SetUpTrayMenu() override;
     void RebuildStationMenu() override;
     void RebuildAlertMenu() override;
     void ShowAlert(const QString& alertId) override;
     // Opens the alert history, or raises it when it is open.
-    frmAlertHistory* mnuAlertHistory_Click();
+    AlertHistoryWindow* ShowAlertHistory();
     void RemoveTrayIcon() override;
     void DetachTrayMenu() override;
     void StopWatchingTrayHost() override;
 
     // TrayBackendListener
     QIcon NotificationIcon() const override;
-    QMenu* ContextMenu() const override { return TrayMenu_; }
+    QMenu* ContextMenu() const override { return popupMenu_; }
     // A second click while the single-click wait runs is a double click: StatusNotifierItem
     // hosts send a double click as two activations.
     void OnTrayClicked() override;
@@ -68,12 +72,15 @@ public:
     // A program-built entry of the menu chosen: a station, "Add New Station..." or an alert.
     void OpenMenuEntry(int id);
 
-    QTimer TimerRetrieverDelay, TimerUpdate1, TimerUpdate2, TimerUnload;
+    QTimer startupRetrievalTimer;  // the delay before the start-up retrieval
+    // The minutes of automatic retrieval: the two take turns, each starting the other.
+    QTimer oddMinuteTimer, evenMinuteTimer;
+    QTimer exitTimer;         // the exit runs once the event that asked for it is over
     QTimer singleClickTimer;  // the double-click time after a click
     // The retrieval chosen in the menu runs once the menu has closed.
     QTimer menuClosedTimer;
     // The one wait for the next end among the stored alerts.
-    QTimer TimerAlertEnds;
+    QTimer alertEndsTimer;
     QTimer alarmRepeatTimer;  // the next play of a grave alert's sound
     QTimer staleCheckTimer;   // each minute: have the listed alerts grown stale?
 
@@ -84,7 +91,7 @@ private:
     void BuildTrayMenu();
     void ShowMakerItems(bool shown);
     QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                     void (frmTray::*handler)());
+                     void (TrayController::*handler)());
     void SetUpTimers(const TimerIntervals& intervals);
     void ShowPopupMenu();
     void PrepareMenu();
@@ -94,35 +101,36 @@ private:
     void MinuteTick(QTimer& own, QTimer& next);
     void SingleClickTimeOver();
     void RetrieveChosenInMenu();
-    void TimerRetrieverDelay_Timer();
-    void TimerUnload_Timer();
-    void TimerAlertEnds_Timer();
+    void OnStartupRetrievalDue();
+    void RunExitSequence();
+    void OnAlertEndDue();
     void RepeatAlarm();
     void ShowAlertsInForce(bool rebuildMenu);
     void ShowAlertAt(const QString& alertId, const QString& code);
-    void mnuRetrieveSevereAlerts_Click();
-    void mnuOptions_Click();
-    void mnuCheckForNewVersion_Click();
-    void mnuViewNationalSevereAlerts_Click();
-    void mnuAlertHistory_Chosen() { mnuAlertHistory_Click(); }
-    void mnuAbout_Click();
-    void mnuSupportForums_Click();
-    void mnuSendBugReport_Click();
-    void mnuVisitBrightfold_Click();
-    void mnuSupportBrightfold_Click();
+    void OnRetrieveChosen();
+    void ShowOptions();
+    void CheckForNewVersion();
+    void OpenNationalAlerts();
+    void OnAlertHistoryChosen() { ShowAlertHistory(); }
+    void ShowAbout();
+    void OpenSupportForums();
+    void OpenBugReport();
+    void OpenMakerHome();
+    void OpenSupportMaker();
     void OpenLink(const QString& address);
     void OpenAlertEntry(int id);
 
     Program& program_;
     bool watchingTrayHost_ = true;  // a returning tray host gets the icon anew until exit
-    QMenu* TrayMenu_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    TrayMenu menu_;  // the handles of popupMenu_'s items
     SingleInstance* instance_ = nullptr;
     std::function<void(int)> endProcess_;
     int alertEndsMaxWaitMs_ = 0;
     qint64 minuteMs_ = 60000;
     WakeRetrieval wakeRetrieval_;
     AlertWindows alertWindows_;
-    QPointer<frmAlertHistory> historyWindow_;
+    QPointer<AlertHistoryWindow> historyWindow_;
 };
 
 }  // namespace sb

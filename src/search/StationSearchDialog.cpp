@@ -1,4 +1,4 @@
-#include "search/frmSearch.h"
+#include "search/StationSearchDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,7 +20,7 @@
 #include "search/MapBrowserLoader.h"
 #include "search/MapPage.h"
 #include "search/SearchWidgets.h"
-#include "search/frmSearchChoose.h"
+#include "search/StationChoiceDialog.h"
 
 namespace sb {
 namespace {
@@ -78,114 +78,114 @@ bool IsPlainDownKey(QEvent* event) {
 
 }  // namespace
 
-frmSearch::frmSearch(const Program& program, StationSearchHost& host,
-                     MapBrowserFactory* mapBrowsers, QWidget* owner)
+StationSearchDialog::StationSearchDialog(const Program& program, StationSearchHost& host,
+                                         MapBrowserFactory* mapBrowsers, QWidget* owner)
     : QDialog(owner), program_(program), host_(host) {
-    setObjectName(QStringLiteral("frmSearch"));
+    setObjectName(QStringLiteral("StationSearchDialog"));
     setWindowTitle(tr("Station Search - Stormbell Alerts"));
-    ImageList1 = {artwork::FeedSourceIcon(), artwork::StationIcon(), artwork::LocationIcon()};
+    rowIcons = {artwork::FeedSourceIcon(), artwork::StationIcon(), artwork::LocationIcon()};
     BuildControls();
-    Form_Load(mapBrowsers);
+    SetUpMapAndList(mapBrowsers);
 }
 
-frmSearch::~frmSearch() {
-    CityClickedTimer->stop();
+StationSearchDialog::~StationSearchDialog() {
+    mapSelectionTimer->stop();
     // The web view goes first, while the dialog it reports to is still whole.
-    if (WebBrowser != nullptr) delete WebBrowser->Widget();
+    if (mapBrowser != nullptr) delete mapBrowser->Widget();
 }
 
-void frmSearch::BuildControls() {
-    Label25 =
+void StationSearchDialog::BuildControls() {
+    promptLabel =
         new QLabel(tr("&Enter the name or zip code of your city below and click \"Search\"."));
-    Label25->setObjectName(QStringLiteral("Label25"));
-    Label25->setWordWrap(true);
-    Text1 = new QLineEdit;
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Label25->setBuddy(Text1);
-    Command1 = Button(tr("&Search"), QStringLiteral("Command1"));
-    mashupbrowser = new QWidget;
-    mashupbrowser->setObjectName(QStringLiteral("mashupbrowser"));
-    StationList = new QTreeWidget;
-    StationList->setObjectName(QStringLiteral("StationList"));
-    StationList->setRootIsDecorated(false);
-    StationList->setUniformRowHeights(true);
-    Label1 = new QLabel(tr("Ready."));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Command3 = Button(tr("OK"), QStringLiteral("Command3"));
-    Command3->setEnabled(false);
-    Command2 = Button(tr("Cancel"), QStringLiteral("Command2"));
-    CityClickedTimer = new QTimer(this);
-    CityClickedTimer->setObjectName(QStringLiteral("CityClickedTimer"));
-    CityClickedTimer->setInterval(kSelectionPollMillis);
+    promptLabel->setObjectName(QStringLiteral("promptLabel"));
+    promptLabel->setWordWrap(true);
+    searchBox = new QLineEdit;
+    searchBox->setObjectName(QStringLiteral("searchBox"));
+    promptLabel->setBuddy(searchBox);
+    searchButton = Button(tr("&Search"), QStringLiteral("searchButton"));
+    mapArea = new QWidget;
+    mapArea->setObjectName(QStringLiteral("mapArea"));
+    stationList = new QTreeWidget;
+    stationList->setObjectName(QStringLiteral("stationList"));
+    stationList->setRootIsDecorated(false);
+    stationList->setUniformRowHeights(true);
+    statusLabel = new QLabel(tr("Ready."));
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    okButton = Button(tr("OK"), QStringLiteral("okButton"));
+    okButton->setEnabled(false);
+    cancelButton = Button(tr("Cancel"), QStringLiteral("cancelButton"));
+    mapSelectionTimer = new QTimer(this);
+    mapSelectionTimer->setObjectName(QStringLiteral("mapSelectionTimer"));
+    mapSelectionTimer->setInterval(kSelectionPollMillis);
 
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(Text1, 1);
-    searchRow->addWidget(Command1);
+    searchRow->addWidget(searchBox, 1);
+    searchRow->addWidget(searchButton);
     auto* results =
-        new MapOverList(mashupbrowser, StationList, search::TwipsToPixels(this, kMapGapTwips));
+        new MapOverList(mapArea, stationList, search::TwipsToPixels(this, kMapGapTwips));
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Label1, 1);
-    buttons->addWidget(Command3);
-    buttons->addWidget(Command2);
+    buttons->addWidget(statusLabel, 1);
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label25);
+    layout->addWidget(promptLabel);
     layout->addLayout(searchRow);
     layout->addWidget(results, 1);
     layout->addLayout(buttons);
     resize(640, 620);
 
-    connect(Command1, &QPushButton::clicked, this, &frmSearch::Command1_Click);
-    connect(Text1, &QLineEdit::returnPressed, this, &frmSearch::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmSearch::Command3_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmSearch::Command2_Click);
-    connect(StationList, &QTreeWidget::itemClicked, this, &frmSearch::CenterMapOn);
-    connect(StationList, &QTreeWidget::itemDoubleClicked, this, [this] {
-        if (StationList->topLevelItemCount() > 0) Command3_Click();
+    connect(searchButton, &QPushButton::clicked, this, &StationSearchDialog::OnSearchClicked);
+    connect(searchBox, &QLineEdit::returnPressed, this, &StationSearchDialog::OnSearchClicked);
+    connect(okButton, &QPushButton::clicked, this, &StationSearchDialog::OnOkClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &StationSearchDialog::OnCancelClicked);
+    connect(stationList, &QTreeWidget::itemClicked, this, &StationSearchDialog::CenterMapOn);
+    connect(stationList, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (stationList->topLevelItemCount() > 0) OnOkClicked();
     });
-    connect(CityClickedTimer, &QTimer::timeout, this, &frmSearch::CityClickedTimer_Timer);
-    StationList->installEventFilter(this);
-    Text1->installEventFilter(this);
+    connect(mapSelectionTimer, &QTimer::timeout, this, &StationSearchDialog::PollMapSelection);
+    stationList->installEventFilter(this);
+    searchBox->installEventFilter(this);
 }
 
-void frmSearch::Form_Load(MapBrowserFactory* mapBrowsers) {
-    auto* mapLayout = new QVBoxLayout(mashupbrowser);
+void StationSearchDialog::SetUpMapAndList(MapBrowserFactory* mapBrowsers) {
+    auto* mapLayout = new QVBoxLayout(mapArea);
     mapLayout->setContentsMargins(0, 0, 0, 0);
-    WebBrowser =
+    mapBrowser =
         mapBrowsers != nullptr
-            ? mapBrowsers->Create(mashupbrowser, search::MapBrowserSettingsFor(program_.addresses))
+            ? mapBrowsers->Create(mapArea, search::MapBrowserSettingsFor(program_.addresses))
             : nullptr;
-    if (WebBrowser != nullptr) {
-        mapLayout->addWidget(WebBrowser->Widget());
-        WebBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
+    if (mapBrowser != nullptr) {
+        mapLayout->addWidget(mapBrowser->Widget());
+        mapBrowser->Navigate(QUrl(QStringLiteral("about:blank")));
     } else {
-        MapNote = new QLabel(tr("The map is not available."));
-        MapNote->setObjectName(QStringLiteral("MapNote"));
-        MapNote->setAlignment(Qt::AlignCenter);
-        MapNote->setWordWrap(true);
-        mapLayout->addWidget(MapNote);
+        mapNote = new QLabel(tr("The map is not available."));
+        mapNote->setObjectName(QStringLiteral("mapNote"));
+        mapNote->setAlignment(Qt::AlignCenter);
+        mapNote->setWordWrap(true);
+        mapLayout->addWidget(mapNote);
     }
-    StationList->setHeaderLabels({tr("Station Name"), tr("Location"), tr("Data Source")});
+    stationList->setHeaderLabels({tr("Station Name"), tr("Location"), tr("Data Source")});
     SetInitialColumnWidths();
     NameControls();
 }
 
 // The list holds every station the map shows and is the keyboard's way to them: Tab goes
 // from the search box over the map into the list, whatever order the widgets came in.
-void frmSearch::NameControls() {
-    StationList->setAccessibleName(tr("Weather stations"));
-    StationList->setAccessibleDescription(
+void StationSearchDialog::NameControls() {
+    stationList->setAccessibleName(tr("Weather stations"));
+    stationList->setAccessibleDescription(
         tr("The stations found, as on the map; Enter chooses the selected station"));
-    QWidget* previous = Command1;
-    if (WebBrowser != nullptr) {
-        QWidget* map = WebBrowser->Widget();
+    QWidget* previous = searchButton;
+    if (mapBrowser != nullptr) {
+        QWidget* map = mapBrowser->Widget();
         map->setAccessibleName(tr("Station map"));
         map->setAccessibleDescription(
             tr("The stations found, on a map; the list below holds the same stations"));
         QWidget::setTabOrder(previous, map);
         previous = map;
     }
-    for (QWidget* next : {static_cast<QWidget*>(StationList), static_cast<QWidget*>(Command3),
-                          static_cast<QWidget*>(Command2)}) {
+    for (QWidget* next : {static_cast<QWidget*>(stationList), static_cast<QWidget*>(okButton),
+                          static_cast<QWidget*>(cancelButton)}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
@@ -193,44 +193,44 @@ void frmSearch::NameControls() {
 
 // Before the first search only the headers are there to fit: none is cut, whatever the
 // language makes of it.
-void frmSearch::SetInitialColumnWidths() {
+void StationSearchDialog::SetInitialColumnWidths() {
     const int extra = search::TwipsToPixels(this, kColumnExtraTwips, Qt::Horizontal);
-    const int first = StationList->header()->defaultSectionSize() + extra;
+    const int first = stationList->header()->defaultSectionSize() + extra;
     const int planned[] = {first, first + extra, first};
     for (int column = 0; column < 3; ++column)
-        StationList->setColumnWidth(
-            column, std::max(planned[column], StationList->header()->sectionSizeHint(column)));
+        stationList->setColumnWidth(
+            column, std::max(planned[column], stationList->header()->sectionSizeHint(column)));
 }
 
-search::SearchContext frmSearch::Context() {
+search::SearchContext StationSearchDialog::Context() {
     return {program_,
             [this](const QString& text) {
-                if (!closed_) Label1->setText(tr(qUtf8Printable(text)));
+                if (!closed_) statusLabel->setText(tr(qUtf8Printable(text)));
             },
             [this] { return closed_; }};
 }
 
-void frmSearch::Command1_Click() {
-    if (searching_ || closed_ || Text1->text().trimmed().isEmpty()) return;
+void StationSearchDialog::OnSearchClicked() {
+    if (searching_ || closed_ || searchBox->text().trimmed().isEmpty()) return;
     searching_ = true;
     PrepareSearch();
-    RunSearch(Text1->text());
+    RunSearch(searchBox->text());
     if (!closed_) EndSearch();
     searching_ = false;
 }
 
-void frmSearch::PrepareSearch() {
+void StationSearchDialog::PrepareSearch() {
     if (QComboBox* combo = host_.StationCombo()) combo->setEnabled(false);
     setCursor(Qt::WaitCursor);
     SetSearchControlsEnabled(false);
-    Command3->setEnabled(false);
+    okButton->setEnabled(false);
     listing_.Ids.clear();
     listing_.Names.clear();
     listing_.Codes.clear();
-    StationList->clear();
+    stationList->clear();
 }
 
-void frmSearch::RunSearch(const QString& text) {
+void StationSearchDialog::RunSearch(const QString& text) {
     const search::SearchContext context = Context();
     const search::LocationOutcome location = search::FindLocationCode(
         context, text,
@@ -238,52 +238,54 @@ void frmSearch::RunSearch(const QString& text) {
     if (closed_) return;
     if (!location.code) {
         if (!location.statusText.isEmpty())
-            Label1->setText(tr(qUtf8Printable(location.statusText)));
+            statusLabel->setText(tr(qUtf8Printable(location.statusText)));
         return;
     }
     std::optional<search::StationListing> listing = search::ListStations(
         context, *location.code, true, [this](const QString& xml) { return PublishMap(xml); });
     if (closed_) return;
     if (!listing) {
-        Label1->setText(tr(qUtf8Printable(search::kNoStationsFound)));
+        statusLabel->setText(tr(qUtf8Printable(search::kNoStationsFound)));
         return;
     }
     listing_ = std::move(*listing);
     FillStationList();
 }
 
-void frmSearch::EndSearch() {
+void StationSearchDialog::EndSearch() {
     SetSearchControlsEnabled(true);
-    const bool hasRows = StationList->topLevelItemCount() > 0;
-    Command3->setEnabled(hasRows);
+    const bool hasRows = stationList->topLevelItemCount() > 0;
+    okButton->setEnabled(hasRows);
     if (hasRows) {
-        StationList->setCurrentItem(StationList->topLevelItem(0));
+        stationList->setCurrentItem(stationList->topLevelItem(0));
         WaitForBrowser();
         if (closed_) return;
         CenterMapOn();
     }
-    search::ResizeListViewColumns(StationList);
+    search::ResizeListViewColumns(stationList);
     unsetCursor();
     // Disabled while the search ran, the box lost the focus and nothing else took it. It
     // takes it back with its text selected: typing starts the next search, an arrow key
     // amends this one.
-    Text1->setFocus();
-    Text1->selectAll();
+    searchBox->setFocus();
+    searchBox->selectAll();
 }
 
-void frmSearch::SetSearchControlsEnabled(bool enabled) {
-    for (QWidget* control : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                             static_cast<QWidget*>(Text1), static_cast<QWidget*>(StationList)})
+void StationSearchDialog::SetSearchControlsEnabled(bool enabled) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(searchButton), static_cast<QWidget*>(cancelButton),
+          static_cast<QWidget*>(searchBox), static_cast<QWidget*>(stationList)})
         control->setEnabled(enabled);
 }
 
-std::optional<int> frmSearch::ChooseLocation(const QList<search::LocationMatch>& offered) {
+std::optional<int> StationSearchDialog::ChooseLocation(
+    const QList<search::LocationMatch>& offered) {
     selectedLocation.clear();
     QStringList rows;
     for (const search::LocationMatch& match : offered) rows << search::ChoiceRowText(match);
     unsetCursor();
     if (!rows.isEmpty()) {
-        frmSearchChoose choice(rows, ImageList1.value(2), selectedLocation, this);
+        StationChoiceDialog choice(rows, rowIcons.value(2), selectedLocation, this);
         platform::PlaceOnPointerScreen(choice);
         choice.exec();
         QCoreApplication::processEvents();
@@ -294,84 +296,85 @@ std::optional<int> frmSearch::ChooseLocation(const QList<search::LocationMatch>&
     return ok ? std::optional<int>(row) : std::nullopt;
 }
 
-bool frmSearch::PublishMap(const QString& xmlText) {
+bool StationSearchDialog::PublishMap(const QString& xmlText) {
     const QString userFolder = program_.userFiles.UserFolder;
     if (!search::WriteMapPage(userFolder, xmlText, program_.addresses.mapTileUrl)) return false;
-    if (WebBrowser != nullptr && !closed_)
-        WebBrowser->Navigate(QUrl::fromLocalFile(search::MapPagePath(userFolder)));
+    if (mapBrowser != nullptr && !closed_)
+        mapBrowser->Navigate(QUrl::fromLocalFile(search::MapPagePath(userFolder)));
     return true;
 }
 
 // Waits, with events processed, until the page has loaded, the dialog closed or the limit
 // passed.
-void frmSearch::WaitForBrowser() {
-    if (WebBrowser == nullptr || !WebBrowser->Busy()) return;
+void StationSearchDialog::WaitForBrowser() {
+    if (mapBrowser == nullptr || !mapBrowser->Busy()) return;
     QEventLoop loop;
     QTimer poll;
     connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-        if (closed_ || !WebBrowser->Busy()) loop.quit();
+        if (closed_ || !mapBrowser->Busy()) loop.quit();
     });
     QTimer::singleShot(kBrowserWaitMillis, &loop, &QEventLoop::quit);
     poll.start(kBrowserPollMillis);
     loop.exec();
 }
 
-void frmSearch::FillStationList() {
-    if (listing_.Names.size() >= 2) CityClickedTimer->start();
+void StationSearchDialog::FillStationList() {
+    if (listing_.Names.size() >= 2) mapSelectionTimer->start();
     for (int k = 0; k < listing_.Count(); ++k) {
         auto* item = new QTreeWidgetItem(
-            StationList,
+            stationList,
             {listing_.Names.value(k), listing_.Locations.value(k), listing_.DataSources.value(k)});
         const bool feedStation = listing_.DataSources.value(k) == search::kWeatherBugSource;
-        item->setIcon(0, ImageList1.value(feedStation ? 0 : 1));
+        item->setIcon(0, rowIcons.value(feedStation ? 0 : 1));
     }
-    Label1->setText(
-        tr("%n weather station(s) found.", nullptr, int(StationList->topLevelItemCount())));
-    Command3->setEnabled(true);
+    statusLabel->setText(
+        tr("%n weather station(s) found.", nullptr, int(stationList->topLevelItemCount())));
+    okButton->setEnabled(true);
 }
 
-int frmSearch::SelectedRow() const {
-    const QList<QTreeWidgetItem*> selected = StationList->selectedItems();
-    return selected.isEmpty() ? -1 : StationList->indexOfTopLevelItem(selected.first());
+int StationSearchDialog::SelectedRow() const {
+    const QList<QTreeWidgetItem*> selected = stationList->selectedItems();
+    return selected.isEmpty() ? -1 : stationList->indexOfTopLevelItem(selected.first());
 }
 
-void frmSearch::CenterMapOn() {
-    if (WebBrowser == nullptr || StationList->topLevelItemCount() == 0) return;
+void StationSearchDialog::CenterMapOn() {
+    if (mapBrowser == nullptr || stationList->topLevelItemCount() == 0) return;
     const int k = SelectedRow();
     if (k < 0) return;
     const std::optional<QString> markup =
         search::CenteringMarkup(listing_.Latitudes.value(k), listing_.Longitudes.value(k));
-    if (markup) WebBrowser->SetElementHtml(search::kCenterContainer, *markup);
+    if (markup) mapBrowser->SetElementHtml(search::kCenterContainer, *markup);
 }
 
-void frmSearch::CityClickedTimer_Timer() {
-    if (StationList->topLevelItemCount() == 0) {
-        CityClickedTimer->stop();
+void StationSearchDialog::PollMapSelection() {
+    if (stationList->topLevelItemCount() == 0) {
+        mapSelectionTimer->stop();
         return;
     }
-    if (WebBrowser == nullptr || selectionQueryPending_) return;
+    if (mapBrowser == nullptr || selectionQueryPending_) return;
     selectionQueryPending_ = true;
-    WebBrowser->ReadElementHtml(search::kSelectionElement,
-                                [self = QPointer<frmSearch>(this)](std::optional<QString> html) {
-                                    if (self) self->SelectMapStation(html);
-                                });
+    mapBrowser->ReadElementHtml(
+        search::kSelectionElement,
+        [self = QPointer<StationSearchDialog>(this)](std::optional<QString> html) {
+            if (self) self->SelectMapStation(html);
+        });
 }
 
-void frmSearch::SelectMapStation(const std::optional<QString>& selection) {
+void StationSearchDialog::SelectMapStation(const std::optional<QString>& selection) {
     selectionQueryPending_ = false;
     if (!selection || closed_) return;
     currentSelection_ = *selection;
     if (currentSelection_ == lastSelection_) return;
-    for (int i = 0; i < StationList->topLevelItemCount(); ++i) {
+    for (int i = 0; i < stationList->topLevelItemCount(); ++i) {
         if (listing_.Ids.value(i) != currentSelection_) continue;
-        QTreeWidgetItem* item = StationList->topLevelItem(i);
-        StationList->setCurrentItem(item);
-        StationList->scrollToItem(item);
+        QTreeWidgetItem* item = stationList->topLevelItem(i);
+        stationList->setCurrentItem(item);
+        stationList->scrollToItem(item);
     }
     lastSelection_ = currentSelection_;
 }
 
-void frmSearch::Command3_Click() {
+void StationSearchDialog::OnOkClicked() {
     const int k = SelectedRow();
     if (k < 0 || searching_) return;  // nothing chosen: OK does nothing
     hide();
@@ -380,32 +383,32 @@ void frmSearch::Command3_Click() {
     accept();
 }
 
-void frmSearch::ShowMapFailure() {
-    if (MapNote != nullptr)
-        MapNote->setText(tr("The map could not be shown; the search works without it."));
+void StationSearchDialog::ShowMapFailure() {
+    if (mapNote != nullptr)
+        mapNote->setText(tr("The map could not be shown; the search works without it."));
 }
 
-void frmSearch::Command2_Click() { reject(); }
+void StationSearchDialog::OnCancelClicked() { reject(); }
 
-void frmSearch::done(int result) {
+void StationSearchDialog::done(int result) {
     if (closed_) return;
     closed_ = true;  // a search still waiting stops at its next step
-    CityClickedTimer->stop();
+    mapSelectionTimer->stop();
     QDialog::done(result);
-    search::BringFormToFront(host_.HostWindow());
+    search::BringWindowToFront(host_.HostWindow());
     QCoreApplication::processEvents();
     if (QComboBox* combo = host_.StationCombo()) combo->setEnabled(true);
 }
 
-bool frmSearch::eventFilter(QObject* watched, QEvent* event) {
+bool StationSearchDialog::eventFilter(QObject* watched, QEvent* event) {
     // The focus stays in the search box after a search; Down takes it to the stations found,
     // at the selected one.
-    if (watched == Text1 && IsPlainDownKey(event) && StationList->topLevelItemCount() > 0) {
-        StationList->setFocus(Qt::OtherFocusReason);
+    if (watched == searchBox && IsPlainDownKey(event) && stationList->topLevelItemCount() > 0) {
+        stationList->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (watched == StationList && IsEnterKey(event)) {
-        if (StationList->topLevelItemCount() > 0) Command3_Click();
+    if (watched == stationList && IsEnterKey(event)) {
+        if (stationList->topLevelItemCount() > 0) OnOkClicked();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -1,4 +1,4 @@
-#include "platform/modRandomFile.h"
+#include "platform/TempFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 
 #include "platform/PrivateFolder.h"
 
-namespace sb::modRandomFile {
+namespace sb::tempfiles {
 namespace {
 
 constexpr int kMaxFolderLength = 512;
@@ -35,15 +35,15 @@ bool CreateExclusively(const QString& path) {
 
 }  // namespace
 
-QString GetTempFolder() {
+QString Folder() {
     QString folder = platform::UserTempFolder();
     if (folder.isEmpty()) return {};
     if (!folder.endsWith(u'/')) folder += u'/';
     return folder;
 }
 
-QString MakeTempFileName(const QString& prefix) {
-    const QString folder = GetTempFolder();
+QString NewFile(const QString& prefix) {
+    const QString folder = Folder();
     if (folder.isEmpty() || folder.size() >= kMaxFolderLength || !IsPlainPrefix(prefix)) return {};
     // Start at a random number and walk the whole name space, so a crowded folder still
     // finds a free name; the exclusive create makes a race with another process harmless.
@@ -56,8 +56,8 @@ QString MakeTempFileName(const QString& prefix) {
     return {};
 }
 
-void DeleteTempFiles(const QString& prefix) {
-    const QString folder = GetTempFolder();
+void DeleteAll(const QString& prefix) {
+    const QString folder = Folder();
     if (folder.isEmpty() || !IsPlainPrefix(prefix)) return;
     QDir dir(folder);
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
@@ -65,4 +65,4 @@ void DeleteTempFiles(const QString& prefix) {
     for (const QString& name : dir.entryList()) dir.remove(name);
 }
 
-}  // namespace sb::modRandomFile
+}  // namespace sb::tempfiles

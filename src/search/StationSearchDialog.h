@@ -21,36 +21,36 @@ namespace sb {
 
 // The station search: finds a place, lists its stations with a map, and hands the chosen
 // station to the Options dialog's station box.
-class frmSearch : public QDialog {
+class StationSearchDialog : public QDialog {
     Q_OBJECT
 public:
     // mapBrowsers may be nullptr: the dialog then shows no map.
-    frmSearch(const Program& program, StationSearchHost& host, MapBrowserFactory* mapBrowsers,
-              QWidget* owner = nullptr);
-    ~frmSearch() override;
+    StationSearchDialog(const Program& program, StationSearchHost& host,
+                        MapBrowserFactory* mapBrowsers, QWidget* owner = nullptr);
+    ~StationSearchDialog() override;
 
-    QLabel* Label25 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QPushButton* Command1 = nullptr;   // &Search
-    QWidget* mashupbrowser = nullptr;  // where the map sits, above StationList
-    QLabel* MapNote = nullptr;         // in the map's place when there is no map
-    QTreeWidget* StationList = nullptr;
-    QLabel* Label1 = nullptr;
-    QPushButton* Command3 = nullptr;  // OK
-    QPushButton* Command2 = nullptr;  // Cancel
-    QTimer* CityClickedTimer = nullptr;
-    QList<QIcon> ImageList1;  // 0: WeatherBug station, 1: other station, 2: location
+    QLabel* promptLabel = nullptr;
+    QLineEdit* searchBox = nullptr;
+    QPushButton* searchButton = nullptr;
+    QWidget* mapArea = nullptr;  // where the map sits, above the station list
+    QLabel* mapNote = nullptr;   // in the map's place when there is no map
+    QTreeWidget* stationList = nullptr;
+    QLabel* statusLabel = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+    QTimer* mapSelectionTimer = nullptr;
+    QList<QIcon> rowIcons;  // 0: WeatherBug station, 1: other station, 2: location
 
-    MapBrowser* WebBrowser = nullptr;
+    MapBrowser* mapBrowser = nullptr;
     QString selectedLocation;
     const search::StationListing& Listing() const { return listing_; }
     bool Searching() const { return searching_; }
 
-    void Command1_Click();
-    void Command3_Click();
-    void Command2_Click();
+    void OnSearchClicked();
+    void OnOkClicked();
+    void OnCancelClicked();
     void CenterMapOn();
-    void CityClickedTimer_Timer();
+    void PollMapSelection();
     void FillStationList();
     // Says in the map's place that the map failed and the search goes on without it.
     void ShowMapFailure();
@@ -62,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load(MapBrowserFactory* mapBrowsers);
+    void SetUpMapAndList(MapBrowserFactory* mapBrowsers);
     void BuildControls();
     void SetInitialColumnWidths();
     void NameControls();

@@ -1,4 +1,4 @@
-#include "tray/modTrayIcon.h"
+#include "tray/TrayIcon.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -9,7 +9,7 @@
 #include "settings/IniOpenSave.h"
 #include "tray/StaleBadge.h"
 
-namespace sb::modTrayIcon {
+namespace sb::trayicon {
 namespace {
 
 constexpr qsizetype kMaxNoticedAlerts = 64;
@@ -42,7 +42,7 @@ QString LastUpdatedLine(Program& program, const QString& dateTime) {
         else
             shown.replace(blank, 1, QStringLiteral(" @ "));
     }
-    return QCoreApplication::translate("sb::modTrayIcon", "%1 (Last Updated: %2)")
+    return QCoreApplication::translate("sb::trayicon", "%1 (Last Updated: %2)")
         .arg(kProgramTip, shown);
 }
 
@@ -50,7 +50,7 @@ QString RefusedStationsLine(const Program& program) {
     QStringList codes(program.alerts.refusedCodes.begin(), program.alerts.refusedCodes.end());
     if (codes.isEmpty()) return {};
     codes.sort();
-    return QCoreApplication::translate("sb::modTrayIcon",
+    return QCoreApplication::translate("sb::trayicon",
                                        "Not known to the National Weather Service: %1")
         .arg(codes.join(QStringLiteral(", ")));
 }
@@ -58,7 +58,7 @@ QString RefusedStationsLine(const Program& program) {
 // The normal or the alert picture, with the stale badge while the alerts are not current.
 QIcon Picture(Program& program, bool alert) {
     TrayIconState& icons = program.trayIcon;
-    const QIcon& picture = alert ? icons.ImageIcon2 : icons.ImageIcon;
+    const QIcon& picture = alert ? icons.alertPicture : icons.normalPicture;
     if (!program.freshness.staleMarked) return picture;
     return alert ? Badged(picture, icons.staleAlert, icons.staleAlertOf)
                  : Badged(picture, icons.staleNormal, icons.staleNormalOf);
@@ -75,7 +75,7 @@ void AddTrayIcon(Program& program) {
     TrayIconView& view = program.trayIcon.shown;
     // An icon made anew (a tray that came late or came back) keeps the alert picture while
     // the alert has not been seen.
-    view.picture = Picture(program, program.trayIcon.AlertIconShown);
+    view.picture = Picture(program, program.trayIcon.alertPictureShown);
     view.toolTip = kProgramTip.left(kMaxTipChars);
     ShowLastUpdatedTip(program, IniOpenSave::ReadSetting(program.settings, keys::kLastUpdated));
     Send(program, TrayOperation::Add);
@@ -104,16 +104,16 @@ void RefreshTrayIcon(Program& program) { ShowPicture(program, false); }
 
 void ShowAlertIcon(Program& program) {
     ShowPicture(program, true);
-    program.trayIcon.AlertIconShown = true;
+    program.trayIcon.alertPictureShown = true;
 }
 
 void RestoreNormalIcon(Program& program) {
-    if (!program.trayIcon.AlertIconShown) return;
+    if (!program.trayIcon.alertPictureShown) return;
     ShowPicture(program, false);
-    program.trayIcon.AlertIconShown = false;
+    program.trayIcon.alertPictureShown = false;
 }
 
-void RedrawStaleMark(Program& program) { ShowPicture(program, program.trayIcon.AlertIconShown); }
+void RedrawStaleMark(Program& program) { ShowPicture(program, program.trayIcon.alertPictureShown); }
 
 void SetTrayTip(Program& program, const QString& text) {
     program.trayIcon.shown.toolTip = text.left(kMaxTipChars);
@@ -152,4 +152,4 @@ void WithdrawEndedNotices(Program& program) {
     }
 }
 
-}  // namespace sb::modTrayIcon
+}  // namespace sb::trayicon

@@ -17,35 +17,35 @@ class AlertAreaMap;
 // One stored alert in full: what, how bad, where and when, then the headline, the
 // description and the instruction. Every feed text is plain text, selectable and read by
 // screen readers; Escape closes the window, which deletes itself.
-class frmAlert final : public QDialog {
+class AlertWindow final : public QDialog {
     Q_OBJECT
 public:
     // `place` names the alert's station; empty: the saved station with its code, if any.
-    frmAlert(Program& program, const StoredAlert& alert, QWidget* parent = nullptr,
-             const QString& place = {});
+    AlertWindow(Program& program, const StoredAlert& alert, QWidget* parent = nullptr,
+                const QString& place = {});
 
     const QString& alertId() const { return alertId_; }
     const QString& forecastUrl() const { return forecastUrl_; }
 
-    QLabel* lblEvent = nullptr;
-    QLabel* lblSeverity = nullptr;
-    QLabel* lblUrgency = nullptr;
-    QLabel* lblCertainty = nullptr;
-    QLabel* lblPlace = nullptr;
-    QLabel* lblArea = nullptr;
-    QLabel* lblOnset = nullptr;
-    QLabel* lblEnds = nullptr;
-    QLabel* lblThreat = nullptr;      // one line per threat the warning states
-    AlertAreaMap* mapArea = nullptr;  // only when the alert gives its area as a polygon
-    QLabel* lblMapNote = nullptr;     // whether the station is inside the area drawn
-    QLabel* lblHeadline = nullptr;
-    QPlainTextEdit* txtDescription = nullptr;
-    QPlainTextEdit* txtInstruction = nullptr;
-    QPushButton* cmdForecastPage = nullptr;
-    QPushButton* cmdClose = nullptr;
+    QLabel* eventHeading = nullptr;
+    QLabel* severityLabel = nullptr;
+    QLabel* urgencyLabel = nullptr;
+    QLabel* certaintyLabel = nullptr;
+    QLabel* placeLabel = nullptr;
+    QLabel* areaLabel = nullptr;
+    QLabel* onsetLabel = nullptr;
+    QLabel* endsLabel = nullptr;
+    QLabel* threatLabel = nullptr;    // one line per threat the warning states
+    AlertAreaMap* areaMap = nullptr;  // only when the alert gives its area as a polygon
+    QLabel* mapNoteLabel = nullptr;   // whether the station is inside the area drawn
+    QLabel* headlineHeading = nullptr;
+    QPlainTextEdit* descriptionBox = nullptr;
+    QPlainTextEdit* instructionBox = nullptr;
+    QPushButton* forecastPageButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
-    void cmdForecastPage_Click();
-    void cmdClose_Click();
+    void OnForecastPageClicked();
+    void OnCloseClicked();
 
 private:
     void CreateControls(const StoredAlert& alert, const QString& place);
@@ -62,20 +62,20 @@ class AlertWindows {
 public:
     // Raises the window of this alert at the station with `code` (any station when empty), or
     // opens one when the alert is still stored; nullptr when it is neither open nor stored.
-    frmAlert* Show(Program& program, const QString& alertId, QWidget* parent,
-                   const QString& code = {});
+    AlertWindow* Show(Program& program, const QString& alertId, QWidget* parent,
+                      const QString& code = {});
     // Raises the window of this alert at its station, or opens one on `alert` as given (an
     // alert of the history, say, that is no longer stored).
-    frmAlert* Show(Program& program, const StoredAlert& alert, const QString& place,
-                   QWidget* parent);
+    AlertWindow* Show(Program& program, const StoredAlert& alert, const QString& place,
+                      QWidget* parent);
 
 private:
     // One window per alert and station: the place and forecast page are the station's.
     static QString WindowKey(const QString& alertId, const QString& code);
-    frmAlert* FindOpen(const QString& alertId, const QString& code) const;
-    frmAlert* Present(frmAlert* window, QWidget* parent);
-    static void AboveOpenDialog(frmAlert* window, QWidget* owner);
-    QHash<QString, QPointer<frmAlert>> windows_;
+    AlertWindow* FindOpen(const QString& alertId, const QString& code) const;
+    AlertWindow* Present(AlertWindow* window, QWidget* parent);
+    static void AboveOpenDialog(AlertWindow* window, QWidget* owner);
+    QHash<QString, QPointer<AlertWindow>> windows_;
 };
 
 }  // namespace sb
