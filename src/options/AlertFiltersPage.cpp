@@ -17,9 +17,10 @@
 #include "alerts/StoredAlerts.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
-#include "program/Program.h"
+#include "platform/UserPrompts.h"
 #include "settings/IniOpenSave.h"
 #include "settings/SettingKeys.h"
+#include "settings/SettingsState.h"
 
 namespace sb {
 namespace {
@@ -86,8 +87,9 @@ int RowToSelectAfterRemoval(const QList<bool>& selected) {
     return keep < 0 ? 0 : keep;
 }
 
-AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+AlertFiltersPage::AlertFiltersPage(SettingsState& settings, UserPrompts& prompts,
+                                   OptionsState& state, QWidget* parent)
+    : OptionsPage(state, parent), settings_(settings), prompts_(prompts) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Alert Filters"));
     ignoreWordsRadio =
         new QRadioButton(tr("&Ignore alerts that include the following words/phrases"), this);
@@ -155,11 +157,11 @@ void AlertFiltersPage::AddKindRows(QVBoxLayout* layout) {
 
 // The events of the alerts now listed come first: those are the ones a user means to hide.
 void AlertFiltersPage::LoadHiddenEvents() {
-    const QStringList hidden = ReadHiddenEvents(program_.settings);
+    const QStringList hidden = ReadHiddenEvents(settings_);
     QSet<QString> hiddenKeys;
     for (const QString& name : hidden) hiddenKeys.insert(EventKey(name));
     const QStringList choices =
-        EventChoices(SeenEventNames(program_.settings), hidden, ShippedEventNames());
+        EventChoices(SeenEventNames(settings_), hidden, ShippedEventNames());
     const QSignalBlocker quiet(hiddenEventsList);
     hiddenEventsList->setUpdatesEnabled(false);
     for (const QString& name : choices)
@@ -172,11 +174,11 @@ void AlertFiltersPage::SaveHiddenEvents() {
     for (int i = 0; i < hiddenEventsList->count(); ++i)
         if (hiddenEventsList->item(i)->checkState() == Qt::Checked)
             hidden << hiddenEventsList->item(i)->text();
-    IniOpenSave::WriteSetting(program_.settings, keys::kHiddenEvents, hidden.join(kEventSeparator));
+    IniOpenSave::WriteSetting(settings_, keys::kHiddenEvents, hidden.join(kEventSeparator));
 }
 
 void AlertFiltersPage::Load() {
-    const QString words = IniOpenSave::ReadSetting(program_.settings, keys::kAlertFilters);
+    const QString words = IniOpenSave::ReadSetting(settings_, keys::kAlertFilters);
     if (!words.isEmpty()) {
         filterWordList->setUpdatesEnabled(false);
         for (const QString& word : words.split(kWordSeparator))
@@ -185,11 +187,9 @@ void AlertFiltersPage::Load() {
         removeWordsButton->setEnabled(true);
         filterWordList->setUpdatesEnabled(true);
     }
-    const bool show =
-        IniOpenSave::ReadSetting(program_.settings, keys::kShowFilteredWords) == "True";
+    const bool show = IniOpenSave::ReadSetting(settings_, keys::kShowFilteredWords) == "True";
     (show ? showWordsRadio : ignoreWordsRadio)->setChecked(true);
-    const int rank =
-        SeverityRank(IniOpenSave::ReadSetting(program_.settings, keys::kMinimumSeverity));
+    const int rank = SeverityRank(IniOpenSave::ReadSetting(settings_, keys::kMinimumSeverity));
     minimumSeverityCombo->setCurrentIndex(rank == 0 ? 0 : rank - 1);
     LoadHiddenEvents();
 }
@@ -199,8 +199,8 @@ void AlertFiltersPage::AddTypedWord() {
     if (filterWordEdit->text().isEmpty()) return;
     const QString word = Unquoted(filterWordEdit->text());
     if (!IsUsableFilterWord(word)) {
-        program_.seams.prompts->MessageBox(tr(qUtf8Printable(kFilterWordNeedsLetterOrDigit)),
-                                           PromptButtons::Ok, PromptIcon::Warning);
+        prompts_.MessageBox(tr(qUtf8Printable(kFilterWordNeedsLetterOrDigit)), PromptButtons::Ok,
+                            PromptIcon::Warning);
         return;
     }
     emit Changed();
@@ -210,9 +210,8 @@ void AlertFiltersPage::AddTypedWord() {
 }
 
 void AlertFiltersPage::OnRemoveWordsClicked() {
-    if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveWordsQuestion)),
-                                           PromptButtons::YesNo,
-                                           PromptIcon::None) != PromptAnswer::Yes)
+    if (prompts_.MessageBox(tr(qUtf8Printable(kRemoveWordsQuestion)), PromptButtons::YesNo,
+                            PromptIcon::None) != PromptAnswer::Yes)
         return;
     emit Changed();
     QList<bool> selected;
@@ -231,10 +230,10 @@ void AlertFiltersPage::Save() {
     QStringList words;
     for (int i = 0; i < filterWordList->count(); ++i)
         words << Unquoted(filterWordList->item(i)->text());
-    IniOpenSave::WriteSetting(program_.settings, keys::kAlertFilters, words.join(kWordSeparator));
-    IniOpenSave::WriteSetting(program_.settings, keys::kShowFilteredWords,
+    IniOpenSave::WriteSetting(settings_, keys::kAlertFilters, words.join(kWordSeparator));
+    IniOpenSave::WriteSetting(settings_, keys::kShowFilteredWords,
                               ignoreWordsRadio->isChecked() ? "False" : "True");
-    IniOpenSave::WriteSetting(program_.settings, keys::kMinimumSeverity,
+    IniOpenSave::WriteSetting(settings_, keys::kMinimumSeverity,
                               pagelayout::CurrentLabel(minimumSeverityCombo));
     SaveHiddenEvents();
 }

@@ -11,13 +11,15 @@ class QVBoxLayout;
 namespace sb {
 
 struct SettingsState;
+class UserPrompts;
 
 // The filter words and whether they select or reject alerts, the mildest severity shown and
 // the events never shown.
 class AlertFiltersPage final : public OptionsPage {
     Q_OBJECT
 public:
-    AlertFiltersPage(Program& program, OptionsState& state, QWidget* parent);
+    AlertFiltersPage(SettingsState& settings, UserPrompts& prompts, OptionsState& state,
+                     QWidget* parent);
     void Load() override;
     void Save() override;
 
@@ -36,6 +38,9 @@ private:
     void AddKindRows(QVBoxLayout* layout);
     void LoadHiddenEvents();
     void SaveHiddenEvents();
+
+    SettingsState& settings_;
+    UserPrompts& prompts_;
 };
 
 inline const QString kRemoveWordsQuestion = QStringLiteral(QT_TRANSLATE_NOOP(

@@ -30,7 +30,7 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) 
 }  // namespace
 
 GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("General"));
     pagelayout::AddGroupHeader(layout, tr("Startup"));
     retrieveAtStartupCheck =

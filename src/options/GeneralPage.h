@@ -7,6 +7,8 @@ class QComboBox;
 
 namespace sb {
 
+struct Program;
+
 // Start-up choices, the place of the user files and the automatic retrieval interval.
 class GeneralPage final : public OptionsPage {
     Q_OBJECT
@@ -27,6 +29,8 @@ private:
     void SaveStartAtLogin();
     void SaveUserFilesLayout();
     void SaveAutoUpdateInterval();
+
+    Program& program_;
 };
 
 }  // namespace sb

@@ -43,7 +43,7 @@ QLineEdit* MakeLineEdit(QWidget* parent, const char* name) {
 }  // namespace
 
 InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Internet"));
     pagelayout::AddGroupHeader(layout, tr("Connection"));
     onlyWhenConnectedCheck =

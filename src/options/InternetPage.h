@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace sb {
 
+struct Program;
+
 // The connection option and the proxy login.
 class InternetPage final : public OptionsPage {
     Q_OBJECT
@@ -39,6 +41,8 @@ private:
     bool saving_ = false;  // an answer now is part of this Apply's notices
     QTimer waitNotice_;    // a keyring that answers at once never shows the note
     QString waitNoteText_;
+
+    Program& program_;
 };
 
 inline const QString kPasswordUnreadNote = QStringLiteral(QT_TRANSLATE_NOOP(

@@ -57,7 +57,9 @@ OptionsDialog::OptionsDialog(Program& program, QWidget* owner) : QDialog(owner),
     tabs->setObjectName("tabs");
     generalPage = Named(new GeneralPage(program, state, this), "generalPage");
     stationsPage = Named(new StationsPage(program, state, *this, this), "stationsPage");
-    alertFiltersPage = Named(new AlertFiltersPage(program, state, this), "alertFiltersPage");
+    alertFiltersPage =
+        Named(new AlertFiltersPage(program.settings, *program.seams.prompts, state, this),
+              "alertFiltersPage");
     trayIconPage = Named(new TrayIconPage(program, state, this), "trayIconPage");
     trayAlertsPage = Named(new TrayAlertsPage(program, state, this), "trayAlertsPage");
     internetPage = Named(new InternetPage(program, state, this), "internetPage");

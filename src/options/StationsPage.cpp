@@ -21,7 +21,7 @@ QString RemoveStationQuestion(const QString& name) {
 
 StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchHost& host,
                            QWidget* parent)
-    : OptionsPage(program, state, parent), host_(host) {
+    : OptionsPage(state, parent), host_(host), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Stations"));
     auto* stationsLabel = new QLabel(tr("&Weather Stations:"), this);
     layout->addWidget(stationsLabel);

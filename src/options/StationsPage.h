@@ -5,6 +5,8 @@ class QPushButton;
 
 namespace sb {
 
+struct Program;
+
 class StationComboBox;
 class StationSearchHost;
 
@@ -32,6 +34,8 @@ private:
     void OnRemoveAllStationsClicked();
 
     StationSearchHost& host_;
+
+    Program& program_;
 };
 
 inline const QString kEditStationPrompt = QStringLiteral(QT_TRANSLATE_NOOP(

@@ -20,7 +20,7 @@
 namespace sb {
 
 TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Tray Alerts"));
     layout->addWidget(new QLabel(tr("When new severe alerts are discovered:"), this));
     displayTrayAlertCheck = new QCheckBox(tr("&Display system tray alert"), this);

@@ -9,6 +9,8 @@ class QVBoxLayout;
 
 namespace sb {
 
+struct Program;
+
 // How new alerts are announced: the balloon, the sound and the alerts it is played for,
 // and whether they are read aloud.
 class TrayAlertsPage final : public OptionsPage {
@@ -35,6 +37,8 @@ private:
     void OnPreviewSoundClicked();
     void AddSoundLevelRow(QVBoxLayout* layout);
     void FillSounds();
+
+    Program& program_;
 };
 
 }  // namespace sb

@@ -46,7 +46,7 @@ QIcon LoadPicture(const QString& path) {
 }  // namespace
 
 TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Tray Icon"));
     auto* icons = new QGridLayout;
     trayIconPreview = MakePreview(this, "trayIconPreview");

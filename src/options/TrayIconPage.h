@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace sb {
 
+struct Program;
+
 // The two tray pictures and the click actions.
 class TrayIconPage final : public OptionsPage {
     Q_OBJECT
@@ -42,6 +44,8 @@ private:
 
     QIcon trayIconPicture_;
     QIcon alertIconPicture_;
+
+    Program& program_;
 };
 
 }  // namespace sb
