@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "FirstPaint.h"
+#include "options/OptionsDialog.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
-#include "options/frmOptions.h"
 #include "platform/Clock.h"
 #include "platform/DesktopUrlOpener.h"
 #include "platform/NetworkMonitor.h"
@@ -68,13 +68,13 @@ void BM_OpenOptionsToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        sb::frmOptions dialog(bench.program, nullptr);
+        sb::OptionsDialog dialog(bench.program, nullptr);
         FirstPaint paint;
         dialog.installEventFilter(&paint);
         dialog.show();
         while (!paint.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.SetIterationTime(clock.nsecsElapsed() / 1e9);
-        state.counters["stations"] = dialog.StationsFrame->Combo1->count();
+        state.counters["stations"] = dialog.stationsPage->stationCombo->count();
         dialog.hide();
     }
 }

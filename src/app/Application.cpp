@@ -59,7 +59,7 @@ void SetHooks(Program& program, TrayController& form) {
     program.hooks.retrieveAlerts = [&program](bool showErrors) {
         // A pass asked for while the keyring is still being read waits for the password.
         proxysecret::WhenPasswordKnown(
-            program, [&program, showErrors] { RetrieveAlerts(program, showErrors); });
+            program.proxy, [&program, showErrors] { RetrieveAlerts(program, showErrors); });
     };
     program.hooks.showAbout = [&program] { ShowAboutBox(program.addresses, program.seams); };
     program.hooks.checkForNewVersion = [&program] { CheckForNewVersion(program); };
@@ -67,7 +67,8 @@ void SetHooks(Program& program, TrayController& form) {
     program.hooks.loadProxyCredentials = [&program] {
         // Only a user who saved a proxy login makes the program ask the secret service.
         if (!IniOpenSave::ReadSetting(program.settings, keys::kProxyUsername).isEmpty())
-            proxysecret::LoadProxyCredentials(program);
+            proxysecret::LoadProxyCredentials(program.settings, *program.seams.secrets,
+                                              program.proxy);
     };
 }
 

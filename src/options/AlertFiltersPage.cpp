@@ -17,9 +17,10 @@
 #include "alerts/StoredAlerts.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
-#include "program/Program.h"
+#include "platform/UserPrompts.h"
 #include "settings/IniOpenSave.h"
 #include "settings/SettingKeys.h"
+#include "settings/SettingsState.h"
 
 namespace sb {
 namespace {
@@ -86,151 +87,154 @@ int RowToSelectAfterRemoval(const QList<bool>& selected) {
     return keep < 0 ? 0 : keep;
 }
 
-AlertFiltersPage::AlertFiltersPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+AlertFiltersPage::AlertFiltersPage(SettingsState& settings, UserPrompts& prompts,
+                                   OptionsState& state, QWidget* parent)
+    : OptionsPage(state, parent), settings_(settings), prompts_(prompts) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Alert Filters"));
-    Option6[0] =
+    ignoreWordsRadio =
         new QRadioButton(tr("&Ignore alerts that include the following words/phrases"), this);
-    Option6[1] =
+    showWordsRadio =
         new QRadioButton(tr("&Show alerts that include the following words/phrases"), this);
-    Option6[0]->setObjectName("Option6(0)");
-    Option6[1]->setObjectName("Option6(1)");
-    layout->addWidget(Option6[0]);
-    layout->addWidget(Option6[1]);
+    ignoreWordsRadio->setObjectName("ignoreWordsRadio");
+    showWordsRadio->setObjectName("showWordsRadio");
+    layout->addWidget(ignoreWordsRadio);
+    layout->addWidget(showWordsRadio);
     QLabel* wordLabel = pagelayout::AddNote(layout, tr("&Type a word or phrase, and click Add."));
     auto* addRow = new QHBoxLayout;
-    Text3 = new QLineEdit(this);
-    Text3->setObjectName("Text3");
-    wordLabel->setBuddy(Text3);
-    Command9 = new QPushButton(tr("&Add"), this);
-    Command9->setObjectName("Command9");
-    addRow->addWidget(Text3, 1);
-    addRow->addWidget(Command9);
+    filterWordEdit = new QLineEdit(this);
+    filterWordEdit->setObjectName("filterWordEdit");
+    wordLabel->setBuddy(filterWordEdit);
+    addWordButton = new QPushButton(tr("&Add"), this);
+    addWordButton->setObjectName("addWordButton");
+    addRow->addWidget(filterWordEdit, 1);
+    addRow->addWidget(addWordButton);
     layout->addLayout(addRow);
     auto* listRow = new QHBoxLayout;
-    List2 = new QListWidget(this);
-    List2->setObjectName("List2");
-    List2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    filterWordList = new QListWidget(this);
+    filterWordList->setObjectName("filterWordList");
+    filterWordList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Nothing on the page names the list; its items are the words themselves.
-    List2->setAccessibleName(tr("Words and phrases"));
-    List2->setAccessibleDescription(tr("The words and phrases the alerts are filtered by"));
-    Command10 = new QPushButton(tr("&Remove"), this);
-    Command10->setObjectName("Command10");
-    Command10->setEnabled(false);
-    listRow->addWidget(List2, 1);
-    listRow->addWidget(Command10, 0, Qt::AlignTop);
+    filterWordList->setAccessibleName(tr("Words and phrases"));
+    filterWordList->setAccessibleDescription(
+        tr("The words and phrases the alerts are filtered by"));
+    removeWordsButton = new QPushButton(tr("&Remove"), this);
+    removeWordsButton->setObjectName("removeWordsButton");
+    removeWordsButton->setEnabled(false);
+    listRow->addWidget(filterWordList, 1);
+    listRow->addWidget(removeWordsButton, 0, Qt::AlignTop);
     layout->addLayout(listRow, 1);
     AddKindRows(layout);
 
-    for (QRadioButton* option : Option6)
+    for (QRadioButton* option : {ignoreWordsRadio, showWordsRadio})
         connect(option, &QRadioButton::clicked, this, &AlertFiltersPage::Changed);
-    connect(Command9, &QPushButton::clicked, this, &AlertFiltersPage::Command9_Click);
-    connect(Text3, &QLineEdit::returnPressed, this, &AlertFiltersPage::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &AlertFiltersPage::Command10_Click);
+    connect(addWordButton, &QPushButton::clicked, this, &AlertFiltersPage::AddTypedWord);
+    connect(filterWordEdit, &QLineEdit::returnPressed, this, &AlertFiltersPage::AddTypedWord);
+    connect(removeWordsButton, &QPushButton::clicked, this,
+            &AlertFiltersPage::OnRemoveWordsClicked);
 }
 
 void AlertFiltersPage::AddKindRows(QVBoxLayout* layout) {
     auto* severityRow = new QHBoxLayout;
     auto* severityLabel = new QLabel(tr("Show alerts of at &least:"), this);
-    cboMinimumSeverity = new QComboBox(this);
-    cboMinimumSeverity->setObjectName("cboMinimumSeverity");
-    cboMinimumSeverity->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pagelayout::AddLabels(cboMinimumSeverity, kSeverityWords, SeverityCaption);
-    severityLabel->setBuddy(cboMinimumSeverity);
+    minimumSeverityCombo = new QComboBox(this);
+    minimumSeverityCombo->setObjectName("minimumSeverityCombo");
+    minimumSeverityCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pagelayout::AddLabels(minimumSeverityCombo, kSeverityWords, SeverityCaption);
+    severityLabel->setBuddy(minimumSeverityCombo);
     severityRow->addWidget(severityLabel);
-    severityRow->addWidget(cboMinimumSeverity);
+    severityRow->addWidget(minimumSeverityCombo);
     severityRow->addStretch(1);
     layout->addLayout(severityRow);
     QLabel* eventsLabel = pagelayout::AddNote(layout, tr("&Never show these events:"));
-    lstHiddenEvents = new QListWidget(this);
-    lstHiddenEvents->setObjectName("lstHiddenEvents");
-    eventsLabel->setBuddy(lstHiddenEvents);
-    lstHiddenEvents->setAccessibleName(tr("Events never shown"));
-    layout->addWidget(lstHiddenEvents, 1);
-    connect(cboMinimumSeverity, &QComboBox::activated, this, &AlertFiltersPage::Changed);
-    connect(lstHiddenEvents, &QListWidget::itemChanged, this, &AlertFiltersPage::Changed);
+    hiddenEventsList = new QListWidget(this);
+    hiddenEventsList->setObjectName("hiddenEventsList");
+    eventsLabel->setBuddy(hiddenEventsList);
+    hiddenEventsList->setAccessibleName(tr("Events never shown"));
+    layout->addWidget(hiddenEventsList, 1);
+    connect(minimumSeverityCombo, &QComboBox::activated, this, &AlertFiltersPage::Changed);
+    connect(hiddenEventsList, &QListWidget::itemChanged, this, &AlertFiltersPage::Changed);
 }
 
 // The events of the alerts now listed come first: those are the ones a user means to hide.
 void AlertFiltersPage::LoadHiddenEvents() {
-    const QStringList hidden = ReadHiddenEvents(program_.settings);
+    const QStringList hidden = ReadHiddenEvents(settings_);
     QSet<QString> hiddenKeys;
     for (const QString& name : hidden) hiddenKeys.insert(EventKey(name));
     const QStringList choices =
-        EventChoices(SeenEventNames(program_.settings), hidden, ShippedEventNames());
-    const QSignalBlocker quiet(lstHiddenEvents);
-    lstHiddenEvents->setUpdatesEnabled(false);
+        EventChoices(SeenEventNames(settings_), hidden, ShippedEventNames());
+    const QSignalBlocker quiet(hiddenEventsList);
+    hiddenEventsList->setUpdatesEnabled(false);
     for (const QString& name : choices)
-        lstHiddenEvents->addItem(MakeEventItem(name, hiddenKeys.contains(EventKey(name))));
-    lstHiddenEvents->setUpdatesEnabled(true);
+        hiddenEventsList->addItem(MakeEventItem(name, hiddenKeys.contains(EventKey(name))));
+    hiddenEventsList->setUpdatesEnabled(true);
 }
 
 void AlertFiltersPage::SaveHiddenEvents() {
     QStringList hidden;
-    for (int i = 0; i < lstHiddenEvents->count(); ++i)
-        if (lstHiddenEvents->item(i)->checkState() == Qt::Checked)
-            hidden << lstHiddenEvents->item(i)->text();
-    IniOpenSave::WriteSetting(program_.settings, keys::kHiddenEvents, hidden.join(kEventSeparator));
+    for (int i = 0; i < hiddenEventsList->count(); ++i)
+        if (hiddenEventsList->item(i)->checkState() == Qt::Checked)
+            hidden << hiddenEventsList->item(i)->text();
+    IniOpenSave::WriteSetting(settings_, keys::kHiddenEvents, hidden.join(kEventSeparator));
 }
 
 void AlertFiltersPage::Load() {
-    const QString words = IniOpenSave::ReadSetting(program_.settings, keys::kAlertFilters);
+    const QString words = IniOpenSave::ReadSetting(settings_, keys::kAlertFilters);
     if (!words.isEmpty()) {
-        List2->setUpdatesEnabled(false);
-        for (const QString& word : words.split(kWordSeparator)) List2->addItem(Quoted(word));
-        List2->setCurrentRow(0);
-        Command10->setEnabled(true);
-        List2->setUpdatesEnabled(true);
+        filterWordList->setUpdatesEnabled(false);
+        for (const QString& word : words.split(kWordSeparator))
+            filterWordList->addItem(Quoted(word));
+        filterWordList->setCurrentRow(0);
+        removeWordsButton->setEnabled(true);
+        filterWordList->setUpdatesEnabled(true);
     }
-    const bool show =
-        IniOpenSave::ReadSetting(program_.settings, keys::kShowFilteredWords) == "True";
-    Option6[show ? 1 : 0]->setChecked(true);
-    const int rank =
-        SeverityRank(IniOpenSave::ReadSetting(program_.settings, keys::kMinimumSeverity));
-    cboMinimumSeverity->setCurrentIndex(rank == 0 ? 0 : rank - 1);
+    const bool show = IniOpenSave::ReadSetting(settings_, keys::kShowFilteredWords) == "True";
+    (show ? showWordsRadio : ignoreWordsRadio)->setChecked(true);
+    const int rank = SeverityRank(IniOpenSave::ReadSetting(settings_, keys::kMinimumSeverity));
+    minimumSeverityCombo->setCurrentIndex(rank == 0 ? 0 : rank - 1);
     LoadHiddenEvents();
 }
 
-void AlertFiltersPage::Command9_Click() {
-    Text3->setText(Text3->text().trimmed());
-    if (Text3->text().isEmpty()) return;
-    const QString word = Unquoted(Text3->text());
+void AlertFiltersPage::AddTypedWord() {
+    filterWordEdit->setText(filterWordEdit->text().trimmed());
+    if (filterWordEdit->text().isEmpty()) return;
+    const QString word = Unquoted(filterWordEdit->text());
     if (!IsUsableFilterWord(word)) {
-        program_.seams.prompts->MessageBox(tr(qUtf8Printable(kFilterWordNeedsLetterOrDigit)),
-                                           PromptButtons::Ok, PromptIcon::Warning);
+        prompts_.MessageBox(tr(qUtf8Printable(kFilterWordNeedsLetterOrDigit)), PromptButtons::Ok,
+                            PromptIcon::Warning);
         return;
     }
     emit Changed();
-    AddListItemIfNew(List2, Quoted(word));
-    Text3->clear();
-    if (List2->count() > 0) Command10->setEnabled(true);
+    AddListItemIfNew(filterWordList, Quoted(word));
+    filterWordEdit->clear();
+    if (filterWordList->count() > 0) removeWordsButton->setEnabled(true);
 }
 
-void AlertFiltersPage::Command10_Click() {
-    if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveWordsQuestion)),
-                                           PromptButtons::YesNo,
-                                           PromptIcon::None) != PromptAnswer::Yes)
+void AlertFiltersPage::OnRemoveWordsClicked() {
+    if (prompts_.MessageBox(tr(qUtf8Printable(kRemoveWordsQuestion)), PromptButtons::YesNo,
+                            PromptIcon::None) != PromptAnswer::Yes)
         return;
     emit Changed();
     QList<bool> selected;
-    for (int i = 0; i < List2->count(); ++i) selected << List2->item(i)->isSelected();
+    for (int i = 0; i < filterWordList->count(); ++i)
+        selected << filterWordList->item(i)->isSelected();
     const int keep = RowToSelectAfterRemoval(selected);
-    for (int i = List2->count() - 1; i >= 0; --i)
-        if (selected.at(i)) delete List2->takeItem(i);
-    if (List2->count() > 0)
-        List2->setCurrentRow(qMin(keep, List2->count() - 1));
+    for (int i = filterWordList->count() - 1; i >= 0; --i)
+        if (selected.at(i)) delete filterWordList->takeItem(i);
+    if (filterWordList->count() > 0)
+        filterWordList->setCurrentRow(qMin(keep, filterWordList->count() - 1));
     else
-        Command10->setEnabled(false);
+        removeWordsButton->setEnabled(false);
 }
 
 void AlertFiltersPage::Save() {
     QStringList words;
-    for (int i = 0; i < List2->count(); ++i) words << Unquoted(List2->item(i)->text());
-    IniOpenSave::WriteSetting(program_.settings, keys::kAlertFilters, words.join(kWordSeparator));
-    IniOpenSave::WriteSetting(program_.settings, keys::kShowFilteredWords,
-                              Option6[0]->isChecked() ? "False" : "True");
-    IniOpenSave::WriteSetting(program_.settings, keys::kMinimumSeverity,
-                              pagelayout::CurrentLabel(cboMinimumSeverity));
+    for (int i = 0; i < filterWordList->count(); ++i)
+        words << Unquoted(filterWordList->item(i)->text());
+    IniOpenSave::WriteSetting(settings_, keys::kAlertFilters, words.join(kWordSeparator));
+    IniOpenSave::WriteSetting(settings_, keys::kShowFilteredWords,
+                              ignoreWordsRadio->isChecked() ? "False" : "True");
+    IniOpenSave::WriteSetting(settings_, keys::kMinimumSeverity,
+                              pagelayout::CurrentLabel(minimumSeverityCombo));
     SaveHiddenEvents();
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <array>
-
 #include "options/OptionsPage.h"
 
 class QComboBox;
@@ -13,30 +11,36 @@ class QVBoxLayout;
 namespace sb {
 
 struct SettingsState;
+class UserPrompts;
 
 // The filter words and whether they select or reject alerts, the mildest severity shown and
 // the events never shown.
 class AlertFiltersPage final : public OptionsPage {
     Q_OBJECT
 public:
-    AlertFiltersPage(Program& program, OptionsState& state, QWidget* parent);
+    AlertFiltersPage(SettingsState& settings, UserPrompts& prompts, OptionsState& state,
+                     QWidget* parent);
     void Load() override;
     void Save() override;
 
-    std::array<QRadioButton*, 2> Option6;  // 0: ignore, 1: show
-    QLineEdit* Text3;
-    QPushButton* Command9;  // add
-    QListWidget* List2;
-    QPushButton* Command10;         // remove
-    QComboBox* cboMinimumSeverity;  // the mildest severity shown
-    QListWidget* lstHiddenEvents;   // checked: never shown
+    QRadioButton* ignoreWordsRadio;  // alerts holding a word are not shown
+    QRadioButton* showWordsRadio;    // only alerts holding a word are shown
+    QLineEdit* filterWordEdit;
+    QPushButton* addWordButton;
+    QListWidget* filterWordList;
+    QPushButton* removeWordsButton;
+    QComboBox* minimumSeverityCombo;  // the mildest severity shown
+    QListWidget* hiddenEventsList;    // checked: never shown
 
 private:
-    void Command9_Click();
-    void Command10_Click();
+    void AddTypedWord();  // by the Add button or Enter in the box
+    void OnRemoveWordsClicked();
     void AddKindRows(QVBoxLayout* layout);
     void LoadHiddenEvents();
     void SaveHiddenEvents();
+
+    SettingsState& settings_;
+    UserPrompts& prompts_;
 };
 
 inline const QString kRemoveWordsQuestion = QStringLiteral(QT_TRANSLATE_NOOP(

@@ -30,77 +30,85 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption) 
 }  // namespace
 
 GeneralPage::GeneralPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("General"));
     pagelayout::AddGroupHeader(layout, tr("Startup"));
-    Check4 = MakeCheck(this, "Check4", tr("&Retrieve severe alerts"));
-    layout->addWidget(Check4);
-    Check5 = MakeCheck(this, "Check5", tr("&Pause 30 seconds before retrieving alerts"));
-    pagelayout::Indent(layout, Check5);
+    retrieveAtStartupCheck =
+        MakeCheck(this, "retrieveAtStartupCheck", tr("&Retrieve severe alerts"));
+    layout->addWidget(retrieveAtStartupCheck);
+    pauseBeforeRetrievingCheck = MakeCheck(this, "pauseBeforeRetrievingCheck",
+                                           tr("&Pause 30 seconds before retrieving alerts"));
+    pagelayout::Indent(layout, pauseBeforeRetrievingCheck);
 
     pagelayout::AddGroupHeader(layout, tr("Miscellaneous"));
     const platform::PlatformWords words = platform::TranslatedPlatformWords();
-    Check3 = MakeCheck(this, "Check3", words.startAtLogIn);
-    layout->addWidget(Check3);
-    Check28 = MakeCheck(this, "Check28", tr("Store user &files in the Stormbell Alerts program"));
-    layout->addWidget(Check28);
+    startAtLoginCheck = MakeCheck(this, "startAtLoginCheck", words.startAtLogIn);
+    layout->addWidget(startAtLoginCheck);
+    userFilesInProgramFolderCheck =
+        MakeCheck(this, "userFilesInProgramFolderCheck",
+                  tr("Store user &files in the Stormbell Alerts program"));
+    layout->addWidget(userFilesInProgramFolderCheck);
     userFilesNote_ = pagelayout::AddContinuationLine(layout, words.userFilesUsualPlace);
 
     pagelayout::AddGroupHeader(layout, tr("Auto Update"));
     auto* intervalLabel =
         new QLabel(tr("Automatically &check for new severe weather alerts:"), this);
     layout->addWidget(intervalLabel);
-    Combo2 = new QComboBox(this);
-    Combo2->setObjectName("Combo2");
-    intervalLabel->setBuddy(Combo2);
-    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pagelayout::Indent(layout, Combo2, 0);
+    autoUpdateIntervalCombo = new QComboBox(this);
+    autoUpdateIntervalCombo->setObjectName("autoUpdateIntervalCombo");
+    intervalLabel->setBuddy(autoUpdateIntervalCombo);
+    autoUpdateIntervalCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pagelayout::Indent(layout, autoUpdateIntervalCombo, 0);
     layout->addStretch(1);
 
-    for (QCheckBox* box : {Check3, Check4, Check5})
+    for (QCheckBox* box : {startAtLoginCheck, retrieveAtStartupCheck, pauseBeforeRetrievingCheck})
         connect(box, &QCheckBox::toggled, this, &GeneralPage::Changed);
-    connect(Check28, &QCheckBox::toggled, this, &GeneralPage::Check28_Click);
-    connect(Combo2, &QComboBox::activated, this, &GeneralPage::Changed);
+    connect(userFilesInProgramFolderCheck, &QCheckBox::toggled, this,
+            &GeneralPage::OnUserFilesPlaceToggled);
+    connect(autoUpdateIntervalCombo, &QComboBox::activated, this, &GeneralPage::Changed);
 }
 
 void GeneralPage::Load() {
     auto read = [&](const SettingKey& key) {
         return IniOpenSave::ReadSetting(program_.settings, key);
     };
-    Check4->setChecked(settingdefaults::IsOn(program_.settings, keys::kRetrieveAlertsOnStartup));
-    Check5->setChecked(settingdefaults::IsOn(program_.settings, keys::kPause30SecondsOnStartup));
+    retrieveAtStartupCheck->setChecked(
+        settingdefaults::IsOn(program_.settings, keys::kRetrieveAlertsOnStartup));
+    pauseBeforeRetrievingCheck->setChecked(
+        settingdefaults::IsOn(program_.settings, keys::kPause30SecondsOnStartup));
     const bool runEntryPresent = !program_.seams.autostart->Command().isEmpty();
-    Check3->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
-    Check28->setChecked(program_.userFiles.StoreFilesInProgramFolder);
+    startAtLoginCheck->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
+    userFilesInProgramFolderCheck->setChecked(program_.userFiles.StoreFilesInProgramFolder);
     // An installed program's folder cannot be written: the choice would lose the files.
     const bool offered = program_.userFiles.StoreFilesInProgramFolder ||
                          platform::CanWriteInFolder(program_.programFolder);
-    Check28->setVisible(offered);
+    userFilesInProgramFolderCheck->setVisible(offered);
     userFilesNote_->setVisible(offered);
-    pagelayout::AddLabels(Combo2, clickactions::IntervalLabels(), clickactions::Caption);
-    pagelayout::SelectLabel(Combo2, program_.trayActions.AutoUpdateInterval);
+    pagelayout::AddLabels(autoUpdateIntervalCombo, clickactions::IntervalLabels(),
+                          clickactions::Caption);
+    pagelayout::SelectLabel(autoUpdateIntervalCombo, program_.trayActions.AutoUpdateInterval);
 }
 
-void GeneralPage::Check28_Click() {
+void GeneralPage::OnUserFilesPlaceToggled() {
     if (!state_.loaded) return;
     state_.storeLocationChanged =
-        Check28->isChecked() != program_.userFiles.StoreFilesInProgramFolder;
+        userFilesInProgramFolderCheck->isChecked() != program_.userFiles.StoreFilesInProgramFolder;
     emit Changed();
 }
 
 void GeneralPage::Save() {
     IniOpenSave::WriteSetting(program_.settings, keys::kRetrieveAlertsOnStartup,
-                              Flag(Check4->isChecked()));
+                              Flag(retrieveAtStartupCheck->isChecked()));
     IniOpenSave::WriteSetting(program_.settings, keys::kPause30SecondsOnStartup,
-                              Flag(Check5->isChecked()));
-    SaveStartWithWindows();
+                              Flag(pauseBeforeRetrievingCheck->isChecked()));
+    SaveStartAtLogin();
     SaveUserFilesLayout();
     SaveAutoUpdateInterval();
     platform::MakePrivateFolder(program_.userFiles.UserFolder);
 }
 
-void GeneralPage::SaveStartWithWindows() {
-    const bool on = Check3->isChecked();
+void GeneralPage::SaveStartAtLogin() {
+    const bool on = startAtLoginCheck->isChecked();
     IniOpenSave::WriteSetting(program_.settings, keys::kStartWithWindows, Flag(on));
     Autostart& autostart = *program_.seams.autostart;
     if (on)
@@ -110,7 +118,7 @@ void GeneralPage::SaveStartWithWindows() {
 }
 
 void GeneralPage::SaveUserFilesLayout() {
-    const bool inProgramFolder = Check28->isChecked();
+    const bool inProgramFolder = userFilesInProgramFolderCheck->isChecked();
     IniOpenSave::WriteSetting(program_.settings, keys::kStoreFilesInProgramFolder,
                               Flag(inProgramFolder));
     const QString previousFolder = program_.userFiles.UserFolder;
@@ -122,7 +130,7 @@ void GeneralPage::SaveUserFilesLayout() {
 }
 
 void GeneralPage::SaveAutoUpdateInterval() {
-    const QString label = pagelayout::CurrentLabel(Combo2);
+    const QString label = pagelayout::CurrentLabel(autoUpdateIntervalCombo);
     IniOpenSave::WriteSetting(program_.settings, keys::kAutoUpdateInterval, label);
     if (program_.hooks.applyAutoUpdateInterval)
         program_.hooks.applyAutoUpdateInterval(label);

@@ -7,6 +7,8 @@ class QComboBox;
 
 namespace sb {
 
+struct Program;
+
 // Start-up choices, the place of the user files and the automatic retrieval interval.
 class GeneralPage final : public OptionsPage {
     Q_OBJECT
@@ -15,18 +17,20 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check4;   // retrieve at start-up
-    QCheckBox* Check5;   // pause 30 seconds first
-    QCheckBox* Check3;   // start at log-on
-    QCheckBox* Check28;  // user files in the program folder
-    QComboBox* Combo2;   // interval
+    QCheckBox* retrieveAtStartupCheck;
+    QCheckBox* pauseBeforeRetrievingCheck;  // for 30 seconds
+    QCheckBox* startAtLoginCheck;
+    QCheckBox* userFilesInProgramFolderCheck;
+    QComboBox* autoUpdateIntervalCombo;
 
 private:
-    void Check28_Click();
-    QLabel* userFilesNote_ = nullptr;  // the line under Check28
-    void SaveStartWithWindows();
+    void OnUserFilesPlaceToggled();
+    QLabel* userFilesNote_ = nullptr;  // the line under its check box
+    void SaveStartAtLogin();
     void SaveUserFilesLayout();
     void SaveAutoUpdateInterval();
+
+    Program& program_;
 };
 
 }  // namespace sb

@@ -23,19 +23,18 @@ constexpr int kWaitNoticeDelayMs = 400;
 
 // What became of one applied password: an older scrambled copy goes only once the secret
 // store holds its successor. Returns what the user must hear, "" when all went well.
-QString FinishStore(Program& program, const SecretAnswer& answer, bool emptied) {
+QString FinishStore(SettingsState& settings, const SecretAnswer& answer, bool emptied) {
     if (answer.outcome == SecretOutcome::Found)
-        IniOpenSave::WriteSetting(program.settings, keys::kProxyPassword, QString());
+        IniOpenSave::WriteSetting(settings, keys::kProxyPassword, QString());
     // Only a password that is kept nowhere is told; a removal that failed loses nothing.
     return emptied ? QString() : proxysecret::StoreFailureMessage(answer);
 }
 
-void Tell(Program& program, const QString& failure) {
-    if (!failure.isEmpty())
-        program.seams.prompts->MessageBox(failure, PromptButtons::Ok, PromptIcon::Warning);
+void Tell(UserPrompts& prompts, const QString& failure) {
+    if (!failure.isEmpty()) prompts.MessageBox(failure, PromptButtons::Ok, PromptIcon::Warning);
 }
 
-QLineEdit* MakeText(QWidget* parent, const char* name) {
+QLineEdit* MakeLineEdit(QWidget* parent, const char* name) {
     auto* text = new QLineEdit(parent);
     text->setObjectName(QString::fromLatin1(name));
     return text;
@@ -44,12 +43,13 @@ QLineEdit* MakeText(QWidget* parent, const char* name) {
 }  // namespace
 
 InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Internet"));
     pagelayout::AddGroupHeader(layout, tr("Connection"));
-    Check17 = new QCheckBox(tr("Only attempt to &download data when an Internet"), this);
-    Check17->setObjectName("Check17");
-    layout->addWidget(Check17);
+    onlyWhenConnectedCheck =
+        new QCheckBox(tr("Only attempt to &download data when an Internet"), this);
+    onlyWhenConnectedCheck->setObjectName("onlyWhenConnectedCheck");
+    layout->addWidget(onlyWhenConnectedCheck);
     pagelayout::AddContinuationLine(layout, tr("connection is found."));
     pagelayout::AddNote(layout,
                         tr("This option should only be enabled if you are using an Internet "
@@ -60,38 +60,39 @@ InternetPage::InternetPage(Program& program, OptionsState& state, QWidget* paren
     pagelayout::AddNote(layout, tr("Enter your proxy server settings below if you connect to the "
                                    "Internet via a proxy server."));
     auto* form = new QFormLayout;
-    Text1 = MakeText(this, "Text1");
-    Text2 = MakeText(this, "Text2");
-    Text2->setEchoMode(QLineEdit::Password);
-    Text2->setStyleSheet("lineedit-password-character: 42");  // one "*" per character
-    form->addRow(tr("&Username:"), Text1);
-    form->addRow(tr("Passw&ord:"), Text2);
+    proxyUserNameEdit = MakeLineEdit(this, "proxyUserNameEdit");
+    proxyPasswordEdit = MakeLineEdit(this, "proxyPasswordEdit");
+    proxyPasswordEdit->setEchoMode(QLineEdit::Password);
+    proxyPasswordEdit->setStyleSheet("lineedit-password-character: 42");  // one "*" per character
+    form->addRow(tr("&Username:"), proxyUserNameEdit);
+    form->addRow(tr("Passw&ord:"), proxyPasswordEdit);
     layout->addLayout(form);
-    lblPasswordUnread = pagelayout::AddNote(layout, tr(qUtf8Printable(kPasswordUnreadNote)));
-    lblPasswordUnread->setObjectName("lblPasswordUnread");
-    lblPasswordUnread->setVisible(false);
-    lblKeyring = pagelayout::AddNote(layout, QString());
-    lblKeyring->setObjectName("lblKeyring");
-    lblKeyring->setVisible(false);
+    passwordUnreadNote = pagelayout::AddNote(layout, tr(qUtf8Printable(kPasswordUnreadNote)));
+    passwordUnreadNote->setObjectName("passwordUnreadNote");
+    passwordUnreadNote->setVisible(false);
+    keyringNote = pagelayout::AddNote(layout, QString());
+    keyringNote->setObjectName("keyringNote");
+    keyringNote->setVisible(false);
     layout->addStretch(1);
 
     waitNotice_.setSingleShot(true);
     waitNotice_.setInterval(kWaitNoticeDelayMs);
     connect(&waitNotice_, &QTimer::timeout, this, [this] {
-        lblKeyring->setText(waitNoteText_);
-        lblKeyring->setVisible(true);
+        keyringNote->setText(waitNoteText_);
+        keyringNote->setVisible(true);
     });
-    connect(Check17, &QCheckBox::toggled, this, &InternetPage::Changed);
-    connect(Text1, &QLineEdit::textChanged, this, &InternetPage::Changed);
-    connect(Text2, &QLineEdit::textChanged, this, &InternetPage::Changed);
+    connect(onlyWhenConnectedCheck, &QCheckBox::toggled, this, &InternetPage::Changed);
+    connect(proxyUserNameEdit, &QLineEdit::textChanged, this, &InternetPage::Changed);
+    connect(proxyPasswordEdit, &QLineEdit::textChanged, this, &InternetPage::Changed);
 }
 
 void InternetPage::Load() {
     auto read = [&](const SettingKey& key) {
         return IniOpenSave::ReadSetting(program_.settings, key);
     };
-    Check17->setChecked(read(keys::kOnlyDownloadWhenConnected) == "True");
-    Text1->setText(scramble::UnscrambleText(read(keys::kProxyUsername)).value_or(QString()));
+    onlyWhenConnectedCheck->setChecked(read(keys::kOnlyDownloadWhenConnected) == "True");
+    proxyUserNameEdit->setText(
+        scramble::UnscrambleText(read(keys::kProxyUsername)).value_or(QString()));
     const QString legacy = scramble::UnscrambleText(read(keys::kProxyPassword)).value_or(QString());
     passwordUnread_ = true;
     readPending_ = true;
@@ -107,39 +108,40 @@ void InternetPage::ShowSavedPassword(const std::optional<QString>& saved, const 
     readPending_ = false;
     if (writesPending_ == 0) StopWaiting();
     passwordUnread_ = !saved;
-    lblPasswordUnread->setVisible(passwordUnread_);
-    if (Text2->isModified()) return;  // typed while the keyring was asked: the typing wins
+    passwordUnreadNote->setVisible(passwordUnread_);
+    // Typed while the keyring was asked: the typing wins.
+    if (proxyPasswordEdit->isModified()) return;
     // A password left scrambled in the store by an older version is offered once more,
     // so the next Apply moves it into the secret service. Not when the service could not
     // be read: the entry there may be newer than the scrambled one.
     QString password = saved.value_or(QString());
     if (saved && saved->isEmpty()) password = legacy;
-    const QSignalBlocker quiet(Text2);  // filling the box is no edit
-    Text2->setText(password);
+    const QSignalBlocker quiet(proxyPasswordEdit);  // filling the box is no edit
+    proxyPasswordEdit->setText(password);
 }
 
 void InternetPage::Save() {
     IniOpenSave::WriteSetting(program_.settings, keys::kOnlyDownloadWhenConnected,
-                              Check17->isChecked() ? "True" : "False");
+                              onlyWhenConnectedCheck->isChecked() ? "True" : "False");
     SaveUserName();
     SavePassword();
 }
 
 void InternetPage::SaveUserName() {
-    const std::optional<QString> scrambled = scramble::ScrambleText(Text1->text());
+    const std::optional<QString> scrambled = scramble::ScrambleText(proxyUserNameEdit->text());
     if (!scrambled) {
         state_.notices << tr(qUtf8Printable(kUserNameNotStorableMessage));
         return;
     }
     IniOpenSave::WriteSetting(program_.settings, keys::kProxyUsername, *scrambled);
-    program_.proxy.userName = Text1->text();
+    program_.proxy.userName = proxyUserNameEdit->text();
 }
 
 void InternetPage::SavePassword() {
     // Unless the user typed a new one, an unread password stays where it is.
-    if (passwordUnread_ && !Text2->isModified()) return;
-    const QString password = Text2->text();
-    proxysecret::SetProxyPassword(program_, password);
+    if (passwordUnread_ && !proxyPasswordEdit->isModified()) return;
+    const QString password = proxyPasswordEdit->text();
+    proxysecret::SetProxyPassword(program_.proxy, password);
     if (password.isEmpty())
         IniOpenSave::WriteSetting(program_.settings, keys::kProxyPassword, QString());
     ++writesPending_;
@@ -148,40 +150,41 @@ void InternetPage::SavePassword() {
     // The answer may come after the dialog has closed; it is reported all the same.
     proxysecret::StoreProxyPassword(
         *program_.seams.secrets, password,
-        [&program = program_, page = QPointer<InternetPage>(this),
+        [&settings = program_.settings, &prompts = *program_.seams.prompts,
+         page = QPointer<InternetPage>(this),
          emptied = password.isEmpty()](const SecretAnswer& answer) {
-            const QString failure = FinishStore(program, answer, emptied);
+            const QString failure = FinishStore(settings, answer, emptied);
             const bool stored = answer.outcome == SecretOutcome::Found && !emptied;
             if (page)
                 page->PasswordStored(stored, failure);
             else
-                Tell(program, failure);
+                Tell(prompts, failure);
         });
     saving_ = false;
 }
 
 void InternetPage::PasswordStored(bool stored, const QString& failure) {
-    const bool noteShown = !lblKeyring->isHidden();
+    const bool noteShown = !keyringNote->isHidden();
     if (--writesPending_ == 0 && !readPending_) StopWaiting();
     if (stored && noteShown) {
-        lblKeyring->setText(tr(qUtf8Printable(kStoredNote)));
-        lblKeyring->setVisible(true);
+        keyringNote->setText(tr(qUtf8Printable(kStoredNote)));
+        keyringNote->setVisible(true);
     }
     if (saving_ && !failure.isEmpty())
         state_.notices << failure;
     else
-        Tell(program_, failure);
+        Tell(*program_.seams.prompts, failure);
 }
 
 void InternetPage::StartWaiting(const QString& note) {
     waitNoteText_ = note;
-    if (!lblKeyring->isHidden()) lblKeyring->setText(note);
+    if (!keyringNote->isHidden()) keyringNote->setText(note);
     waitNotice_.start();
 }
 
 void InternetPage::StopWaiting() {
     waitNotice_.stop();
-    lblKeyring->setVisible(false);
+    keyringNote->setVisible(false);
 }
 
 }  // namespace sb

@@ -10,6 +10,8 @@ class QLineEdit;
 
 namespace sb {
 
+struct Program;
+
 // The connection option and the proxy login.
 class InternetPage final : public OptionsPage {
     Q_OBJECT
@@ -18,11 +20,11 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check17;         // only download when connected
-    QLineEdit* Text1;           // proxy user name
-    QLineEdit* Text2;           // proxy password
-    QLabel* lblPasswordUnread;  // shown only while the secret service could not be read
-    QLabel* lblKeyring;         // what the keyring is doing with the password
+    QCheckBox* onlyWhenConnectedCheck;  // only download when connected
+    QLineEdit* proxyUserNameEdit;
+    QLineEdit* proxyPasswordEdit;
+    QLabel* passwordUnreadNote;  // shown only while the secret service could not be read
+    QLabel* keyringNote;         // what the keyring is doing with the password
 
 private:
     void SaveUserName();
@@ -39,6 +41,8 @@ private:
     bool saving_ = false;  // an answer now is part of this Apply's notices
     QTimer waitNotice_;    // a keyring that answers at once never shows the note
     QString waitNoteText_;
+
+    Program& program_;
 };
 
 inline const QString kPasswordUnreadNote = QStringLiteral(QT_TRANSLATE_NOOP(

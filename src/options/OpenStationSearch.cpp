@@ -4,7 +4,7 @@
 
 namespace sb {
 
-void OpenStationSearch(Program& program, StationSearchHost& host) {
+void OpenStationSearch(const Program& program, StationSearchHost& host) {
     ShowStationSearch(program, host);
 }
 

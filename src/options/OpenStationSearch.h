@@ -5,6 +5,6 @@
 namespace sb {
 
 // Shows the station search over the host; returns when it has closed.
-void OpenStationSearch(Program& program, StationSearchHost& host);
+void OpenStationSearch(const Program& program, StationSearchHost& host);
 
 }  // namespace sb

@@ -2,7 +2,6 @@
 
 namespace sb {
 
-OptionsPage::OptionsPage(Program& program, OptionsState& state, QWidget* parent)
-    : QWidget(parent), program_(program), state_(state) {}
+OptionsPage::OptionsPage(OptionsState& state, QWidget* parent) : QWidget(parent), state_(state) {}
 
 }  // namespace sb

@@ -3,15 +3,15 @@
 
 namespace sb {
 
-struct Program;
 struct OptionsState;
 
 // One page of the Options dialog: it fills itself once from the settings, reports every
-// edit through Changed, and writes itself (with its side effects) when the frame applies.
+// edit through Changed, and writes itself (with its side effects) when the dialog applies.
+// Each page keeps the parts of the program it works on.
 class OptionsPage : public QWidget {
     Q_OBJECT
 public:
-    OptionsPage(Program& program, OptionsState& state, QWidget* parent);
+    OptionsPage(OptionsState& state, QWidget* parent);
     virtual void Load() = 0;
     virtual void Save() = 0;
 
@@ -19,7 +19,6 @@ signals:
     void Changed();
 
 protected:
-    Program& program_;
     OptionsState& state_;
 };
 

@@ -4,7 +4,7 @@
 
 namespace sb {
 
-// State of one Options dialog; the pages share it with the frame.
+// State of one Options dialog; the pages share it with the dialog.
 struct OptionsState {
     bool stationsChanged = false;
     bool optionsChanged = false;

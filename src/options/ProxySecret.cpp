@@ -13,11 +13,11 @@ QString Translated(const QString& text) {
     return QCoreApplication::translate("sb::InternetPage", qUtf8Printable(text));
 }
 
-void AnswerKnownPassword(Program& program, const QString& password) {
-    program.proxy.password = password;
-    program.proxy.passwordPending = false;
+void AnswerKnownPassword(ProxyCredentials& proxy, const QString& password) {
+    proxy.password = password;
+    proxy.passwordPending = false;
     // Not inside the service's answer: the action (a retrieval pass) may wait a while.
-    if (auto action = std::exchange(program.proxy.whenPasswordKnown, nullptr))
+    if (auto action = std::exchange(proxy.whenPasswordKnown, nullptr))
         QTimer::singleShot(0, QCoreApplication::instance(), std::move(action));
 }
 
@@ -57,22 +57,22 @@ void StoreProxyPassword(SecretStore& secrets, const QString& password, SecretSto
     });
 }
 
-void LoadProxyCredentials(Program& program) {
-    const QString stored = IniOpenSave::ReadSetting(program.settings, keys::kProxyUsername);
-    program.proxy.userName = scramble::UnscrambleText(stored).value_or(QString());
-    program.proxy.passwordPending = true;
-    ReadProxyPassword(*program.seams.secrets, [&program](const std::optional<QString>& saved) {
-        if (program.proxy.passwordPending) AnswerKnownPassword(program, saved.value_or(QString()));
+void LoadProxyCredentials(SettingsState& settings, SecretStore& secrets, ProxyCredentials& proxy) {
+    const QString stored = IniOpenSave::ReadSetting(settings, keys::kProxyUsername);
+    proxy.userName = scramble::UnscrambleText(stored).value_or(QString());
+    proxy.passwordPending = true;
+    ReadProxyPassword(secrets, [&proxy](const std::optional<QString>& saved) {
+        if (proxy.passwordPending) AnswerKnownPassword(proxy, saved.value_or(QString()));
     });
 }
 
-void SetProxyPassword(Program& program, const QString& password) {
-    AnswerKnownPassword(program, password);
+void SetProxyPassword(ProxyCredentials& proxy, const QString& password) {
+    AnswerKnownPassword(proxy, password);
 }
 
-void WhenPasswordKnown(Program& program, std::function<void()> action) {
-    if (program.proxy.passwordPending)
-        program.proxy.whenPasswordKnown = std::move(action);
+void WhenPasswordKnown(ProxyCredentials& proxy, std::function<void()> action) {
+    if (proxy.passwordPending)
+        proxy.whenPasswordKnown = std::move(action);
     else
         action();
 }

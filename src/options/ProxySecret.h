@@ -38,13 +38,14 @@ void ReadProxyPassword(SecretStore& secrets, PasswordDone done);
 // exactly that.
 void StoreProxyPassword(SecretStore& secrets, const QString& password, SecretStore::Done done);
 
-// Start-up: the user name from the settings store now, the password from
-// program.seams.secrets once it answers (it may first ask the user to unlock a keyring).
-void LoadProxyCredentials(Program& program);
+// Start-up: the user name from the settings store now, the password from the secret
+// service once it answers (it may first ask the user to unlock a keyring); proxy must
+// outlive that answer.
+void LoadProxyCredentials(SettingsState& settings, SecretStore& secrets, ProxyCredentials& proxy);
 // The password the user applied; it wins over a start-up read still under way.
-void SetProxyPassword(Program& program, const QString& password);
+void SetProxyPassword(ProxyCredentials& proxy, const QString& password);
 // Runs `action` now, or once the start-up read has answered; of the actions asked for in
 // the meantime only the latest runs.
-void WhenPasswordKnown(Program& program, std::function<void()> action);
+void WhenPasswordKnown(ProxyCredentials& proxy, std::function<void()> action);
 
 }  // namespace sb::proxysecret

@@ -5,7 +5,7 @@ class QWidget;
 
 namespace sb {
 
-// Shows a fresh frmOptions modally and returns when it has closed.
+// Shows a fresh OptionsDialog modally and returns when it has closed.
 void ShowOptionsDialog(Program& program, QWidget* owner = nullptr);
 
 }  // namespace sb

@@ -34,7 +34,7 @@ QString DisplayPartOf(const QString& entry) {
 }
 
 StationComboBox::StationComboBox(QWidget* parent) : QComboBox(parent) {
-    setObjectName("Combo1");
+    setObjectName("stationCombo");
     setEditable(false);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(32);

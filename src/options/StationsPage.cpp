@@ -21,44 +21,48 @@ QString RemoveStationQuestion(const QString& name) {
 
 StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchHost& host,
                            QWidget* parent)
-    : OptionsPage(program, state, parent), host_(host) {
+    : OptionsPage(state, parent), host_(host), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Stations"));
     auto* stationsLabel = new QLabel(tr("&Weather Stations:"), this);
     layout->addWidget(stationsLabel);
-    Combo1 = new StationComboBox(this);
-    stationsLabel->setBuddy(Combo1);
-    layout->addWidget(Combo1);
+    stationCombo = new StationComboBox(this);
+    stationsLabel->setBuddy(stationCombo);
+    layout->addWidget(stationCombo);
     auto* buttons = new QGridLayout;
-    Command6 = pagelayout::MakeButton(this, "Command6", tr("&Add Station..."));
-    Command23 = pagelayout::MakeButton(this, "Command23", tr("&Edit Station..."));
-    Command7 = pagelayout::MakeButton(this, "Command7", tr("&Remove Station"));
-    Command5 = pagelayout::MakeButton(this, "Command5", tr("R&emove All"));
-    buttons->addWidget(Command6, 0, 0);
-    buttons->addWidget(Command23, 0, 1);
-    buttons->addWidget(Command7, 1, 0);
-    buttons->addWidget(Command5, 1, 1);
+    addStationButton = pagelayout::MakeButton(this, "addStationButton", tr("&Add Station..."));
+    editStationButton = pagelayout::MakeButton(this, "editStationButton", tr("&Edit Station..."));
+    removeStationButton =
+        pagelayout::MakeButton(this, "removeStationButton", tr("&Remove Station"));
+    removeAllStationsButton =
+        pagelayout::MakeButton(this, "removeAllStationsButton", tr("R&emove All"));
+    buttons->addWidget(addStationButton, 0, 0);
+    buttons->addWidget(editStationButton, 0, 1);
+    buttons->addWidget(removeStationButton, 1, 0);
+    buttons->addWidget(removeAllStationsButton, 1, 1);
     layout->addLayout(buttons);
     layout->addStretch(1);
     EnableStationButtons(false);
 
-    connect(Command6, &QPushButton::clicked, this, &StationsPage::Command6_Click);
-    connect(Command23, &QPushButton::clicked, this, &StationsPage::Command23_Click);
-    connect(Command7, &QPushButton::clicked, this, &StationsPage::Command7_Click);
-    connect(Command5, &QPushButton::clicked, this, &StationsPage::Command5_Click);
+    connect(addStationButton, &QPushButton::clicked, this, &StationsPage::OnAddStationClicked);
+    connect(editStationButton, &QPushButton::clicked, this, &StationsPage::OnEditStationClicked);
+    connect(removeStationButton, &QPushButton::clicked, this,
+            &StationsPage::OnRemoveStationClicked);
+    connect(removeAllStationsButton, &QPushButton::clicked, this,
+            &StationsPage::OnRemoveAllStationsClicked);
 }
 
 void StationsPage::Load() {
     StationListState read;
     stationlist::LoadStations(read, program_.userFiles.UserFolder);
-    Combo1->AddAllSorted(read.Stations.mid(0, read.StationCount));
-    if (Combo1->count() > 0) {
-        Combo1->setCurrentIndex(0);
+    stationCombo->AddAllSorted(read.Stations.mid(0, read.StationCount));
+    if (stationCombo->count() > 0) {
+        stationCombo->setCurrentIndex(0);
         EnableStationButtons(true);
     }
 }
 
 void StationsPage::Save() {
-    Combo1->PlaceAddedItems();
+    stationCombo->PlaceAddedItems();
     const QStringList entries = Entries();
     if (!stationlist::SaveStations(entries, program_.userFiles.UserFolder))
         state_.notices << tr("Stormbell Alerts could not save the weather stations in:\n%1\n\n"
@@ -70,29 +74,30 @@ void StationsPage::Save() {
 
 QStringList StationsPage::Entries() const {
     QStringList entries;
-    for (int i = 0; i < Combo1->count(); ++i)
-        if (!Combo1->itemText(i).isEmpty()) entries << Combo1->itemText(i);
+    for (int i = 0; i < stationCombo->count(); ++i)
+        if (!stationCombo->itemText(i).isEmpty()) entries << stationCombo->itemText(i);
     return entries;
 }
 
-void StationsPage::SetCombo1City(const QString& CityName) {
-    const int row = Combo1->findText(CityName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (row >= 0) Combo1->setCurrentIndex(row);
+void StationsPage::SelectStation(const QString& entry) {
+    const int row = stationCombo->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row >= 0) stationCombo->setCurrentIndex(row);
 }
 
 void StationsPage::EnableStationButtons(bool enabled) {
-    for (QPushButton* button : {Command23, Command7, Command5}) button->setEnabled(enabled);
+    for (QPushButton* button : {editStationButton, removeStationButton, removeAllStationsButton})
+        button->setEnabled(enabled);
 }
 
-void StationsPage::Command6_Click() {
+void StationsPage::OnAddStationClicked() {
     OpenStationSearch(program_, host_);
     emit Changed();
 }
 
-void StationsPage::Command23_Click() {
-    const int row = Combo1->currentIndex();
+void StationsPage::OnEditStationClicked() {
+    const int row = stationCombo->currentIndex();
     if (row < 0) return;
-    const QString entry = Combo1->itemText(row);
+    const QString entry = stationCombo->itemText(row);
     const qsizetype separator = entry.indexOf(stationlist::kSeparator);
     if (separator < 0) return;
     const QString rest = entry.mid(separator + stationlist::kSeparator.size());
@@ -102,31 +107,31 @@ void StationsPage::Command23_Click() {
     // A line break would split the entry into two stations in the file.
     QString name = answer->trimmed();
     name.replace(u'\r', u' ').replace(u'\n', u' ');
-    Combo1->setItemText(row, name + stationlist::kSeparator + rest);
+    stationCombo->setItemText(row, name + stationlist::kSeparator + rest);
     emit Changed();
 }
 
-void StationsPage::Command7_Click() {
-    const int row = Combo1->currentIndex();
+void StationsPage::OnRemoveStationClicked() {
+    const int row = stationCombo->currentIndex();
     if (row < 0) return;
-    const QString name = DisplayPartOf(Combo1->itemText(row));
+    const QString name = DisplayPartOf(stationCombo->itemText(row));
     if (program_.seams.prompts->MessageBox(RemoveStationQuestion(name), PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
         return;
-    Combo1->removeItem(row);
-    if (Combo1->count() == 0)
+    stationCombo->removeItem(row);
+    if (stationCombo->count() == 0)
         EnableStationButtons(false);
     else
-        Combo1->setCurrentIndex(0);
+        stationCombo->setCurrentIndex(0);
     emit Changed();
 }
 
-void StationsPage::Command5_Click() {
+void StationsPage::OnRemoveAllStationsClicked() {
     if (program_.seams.prompts->MessageBox(tr(qUtf8Printable(kRemoveAllStationsQuestion)),
                                            PromptButtons::YesNo,
                                            PromptIcon::None) != PromptAnswer::Yes)
         return;
-    Combo1->clear();
+    stationCombo->clear();
     EnableStationButtons(false);
     emit Changed();
 }

@@ -5,6 +5,8 @@ class QPushButton;
 
 namespace sb {
 
+struct Program;
+
 class StationComboBox;
 class StationSearchHost;
 
@@ -15,23 +17,25 @@ public:
     StationsPage(Program& program, OptionsState& state, StationSearchHost& host, QWidget* parent);
     void Load() override;
     void Save() override;
-    void SetCombo1City(const QString& CityName);
+    void SelectStation(const QString& entry);  // exactly that entry, if listed
     void EnableStationButtons(bool enabled);
     QStringList Entries() const;
 
-    StationComboBox* Combo1;
-    QPushButton* Command6;   // add
-    QPushButton* Command23;  // edit
-    QPushButton* Command7;   // remove
-    QPushButton* Command5;   // remove all
+    StationComboBox* stationCombo;
+    QPushButton* addStationButton;
+    QPushButton* editStationButton;
+    QPushButton* removeStationButton;
+    QPushButton* removeAllStationsButton;
 
 private:
-    void Command6_Click();
-    void Command23_Click();
-    void Command7_Click();
-    void Command5_Click();
+    void OnAddStationClicked();
+    void OnEditStationClicked();
+    void OnRemoveStationClicked();
+    void OnRemoveAllStationsClicked();
 
     StationSearchHost& host_;
+
+    Program& program_;
 };
 
 inline const QString kEditStationPrompt = QStringLiteral(QT_TRANSLATE_NOOP(

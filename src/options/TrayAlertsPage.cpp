@@ -20,23 +20,23 @@
 namespace sb {
 
 TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Tray Alerts"));
     layout->addWidget(new QLabel(tr("When new severe alerts are discovered:"), this));
-    Check1 = new QCheckBox(tr("&Display system tray alert"), this);
-    Check1->setObjectName("Check1");
-    pagelayout::Indent(layout, Check1);
+    displayTrayAlertCheck = new QCheckBox(tr("&Display system tray alert"), this);
+    displayTrayAlertCheck->setObjectName("displayTrayAlertCheck");
+    pagelayout::Indent(layout, displayTrayAlertCheck);
     QLabel* soundLabel = pagelayout::AddNote(layout, tr("P&lay the following sound:"), 1);
     auto* row = new QHBoxLayout;
-    Combo11 = new QComboBox(this);
-    Combo11->setObjectName("Combo11");
-    soundLabel->setBuddy(Combo11);
-    Combo11->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    cmdTest = new QPushButton(tr("&Preview"), this);
-    cmdTest->setObjectName("cmdTest");
-    cmdTest->setEnabled(false);
-    row->addWidget(Combo11);
-    row->addWidget(cmdTest);
+    soundCombo = new QComboBox(this);
+    soundCombo->setObjectName("soundCombo");
+    soundLabel->setBuddy(soundCombo);
+    soundCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    previewSoundButton = new QPushButton(tr("&Preview"), this);
+    previewSoundButton->setObjectName("previewSoundButton");
+    previewSoundButton->setEnabled(false);
+    row->addWidget(soundCombo);
+    row->addWidget(previewSoundButton);
     row->addStretch(1);
     auto* indented = new QWidget(this);
     indented->setLayout(row);
@@ -49,22 +49,23 @@ TrayAlertsPage::TrayAlertsPage(Program& program, OptionsState& state, QWidget* p
     AddSpeechRow(layout);
     layout->addStretch(1);
 
-    connect(Check1, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
+    connect(displayTrayAlertCheck, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
     connect(repeatSoundCheck, &QCheckBox::toggled, this, &TrayAlertsPage::Changed);
-    connect(Combo11, &QComboBox::activated, this, &TrayAlertsPage::Combo11_Click);
-    connect(cmdTest, &QPushButton::clicked, this, &TrayAlertsPage::cmdTest_Click);
+    connect(soundCombo, &QComboBox::activated, this, &TrayAlertsPage::OnSoundChosen);
+    connect(previewSoundButton, &QPushButton::clicked, this,
+            &TrayAlertsPage::OnPreviewSoundClicked);
 }
 
 void TrayAlertsPage::AddSoundLevelRow(QVBoxLayout* layout) {
     QLabel* note = pagelayout::AddNote(layout, tr("Play the sound &for:"), 1);
-    cboSoundLevel = new QComboBox(this);
-    cboSoundLevel->setObjectName("cboSoundLevel");
-    cboSoundLevel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pagelayout::AddLabels(cboSoundLevel, alertnotice::SoundLevelLabels(),
+    soundLevelCombo = new QComboBox(this);
+    soundLevelCombo->setObjectName("soundLevelCombo");
+    soundLevelCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    pagelayout::AddLabels(soundLevelCombo, alertnotice::SoundLevelLabels(),
                           alertnotice::SoundLevelCaption);
-    note->setBuddy(cboSoundLevel);
-    pagelayout::Indent(layout, cboSoundLevel);
-    connect(cboSoundLevel, &QComboBox::activated, this, &TrayAlertsPage::Changed);
+    note->setBuddy(soundLevelCombo);
+    pagelayout::Indent(layout, soundLevelCombo);
+    connect(soundLevelCombo, &QComboBox::activated, this, &TrayAlertsPage::Changed);
 }
 
 void TrayAlertsPage::AddSpeechRow(QVBoxLayout* layout) {
@@ -75,7 +76,7 @@ void TrayAlertsPage::AddSpeechRow(QVBoxLayout* layout) {
         layout, tr("No speech engine is installed (speech-dispatcher with a voice)."), 2);
     noSpeechNote->setObjectName("noSpeechNote");
     noSpeechNote->hide();
-    connect(speakCheck, &QCheckBox::toggled, this, &TrayAlertsPage::speakCheck_Toggled);
+    connect(speakCheck, &QCheckBox::toggled, this, &TrayAlertsPage::OnSpeakToggled);
 }
 
 void TrayAlertsPage::ShowNoSpeechEngine() {
@@ -85,7 +86,7 @@ void TrayAlertsPage::ShowNoSpeechEngine() {
     noSpeechNote->show();
 }
 
-void TrayAlertsPage::speakCheck_Toggled(bool on) {
+void TrayAlertsPage::OnSpeakToggled(bool on) {
     if (on && !program_.seams.speech->Available()) {
         ShowNoSpeechEngine();
         return;
@@ -94,23 +95,25 @@ void TrayAlertsPage::speakCheck_Toggled(bool on) {
 }
 
 void TrayAlertsPage::FillSounds() {
-    Combo11->addItem(tr("(None)"), alertsound::kNoSound);
+    soundCombo->addItem(tr("(None)"), alertsound::kNoSound);
     for (const alertsound::SoundChoice& sound :
          alertsound::AvailableSounds(program_.userFiles, program_.programFolder))
-        Combo11->addItem(sound.name, sound.fileName);
+        soundCombo->addItem(sound.name, sound.fileName);
 }
 
 void TrayAlertsPage::Load() {
-    Check1->setChecked(settingdefaults::IsOn(program_.settings, keys::kDisplayTrayAlert));
+    displayTrayAlertCheck->setChecked(
+        settingdefaults::IsOn(program_.settings, keys::kDisplayTrayAlert));
     FillSounds();
     const QString chosen = alertsound::ChosenSound(program_.settings);
     if (!alertsound::SoundPath(program_.userFiles, program_.programFolder, chosen).isEmpty())
-        Combo11->setCurrentIndex(
-            Combo11->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        soundCombo->setCurrentIndex(
+            soundCombo->findData(chosen, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     else
-        Combo11->setCurrentIndex(0);
-    if (pagelayout::CurrentLabel(Combo11) != alertsound::kNoSound) cmdTest->setEnabled(true);
-    cboSoundLevel->setCurrentIndex(int(alertsound::ReadSoundLevel(program_.settings)));
+        soundCombo->setCurrentIndex(0);
+    if (pagelayout::CurrentLabel(soundCombo) != alertsound::kNoSound)
+        previewSoundButton->setEnabled(true);
+    soundLevelCombo->setCurrentIndex(int(alertsound::ReadSoundLevel(program_.settings)));
     repeatSoundCheck->setChecked(settingdefaults::IsOn(program_.settings, keys::kRepeatAlertSound));
     const QSignalBlocker quiet(speakCheck);
     if (settingdefaults::IsOn(program_.settings, keys::kSpeakAlerts)) {
@@ -119,26 +122,27 @@ void TrayAlertsPage::Load() {
     }
 }
 
-void TrayAlertsPage::Combo11_Click() {
-    cmdTest->setEnabled(pagelayout::CurrentLabel(Combo11) != alertsound::kNoSound);
+void TrayAlertsPage::OnSoundChosen() {
+    previewSoundButton->setEnabled(pagelayout::CurrentLabel(soundCombo) != alertsound::kNoSound);
     emit Changed();
 }
 
-void TrayAlertsPage::cmdTest_Click() {
+void TrayAlertsPage::OnPreviewSoundClicked() {
     const QString path = alertsound::SoundPath(program_.userFiles, program_.programFolder,
-                                               pagelayout::CurrentLabel(Combo11));
+                                               pagelayout::CurrentLabel(soundCombo));
     if (!path.isEmpty()) wavesound::Play(*program_.seams.sound, path);
 }
 
 void TrayAlertsPage::Save() {
     auto flag = [](bool on) { return QString::fromLatin1(on ? "True" : "False"); };
     IniOpenSave::WriteSetting(program_.settings, keys::kDisplayTrayAlert,
-                              flag(Check1->isChecked()));
+                              flag(displayTrayAlertCheck->isChecked()));
     IniOpenSave::WriteSetting(program_.settings, keys::kTrayAlertSound,
-                              pagelayout::CurrentLabel(Combo11));
+                              pagelayout::CurrentLabel(soundCombo));
     // Stored by position, so a translated caption never reaches the settings.
-    IniOpenSave::WriteSetting(program_.settings, keys::kAlertSoundLevel,
-                              alertnotice::SoundLevelLabels().value(cboSoundLevel->currentIndex()));
+    IniOpenSave::WriteSetting(
+        program_.settings, keys::kAlertSoundLevel,
+        alertnotice::SoundLevelLabels().value(soundLevelCombo->currentIndex()));
     IniOpenSave::WriteSetting(program_.settings, keys::kRepeatAlertSound,
                               flag(repeatSoundCheck->isChecked()));
     // Without an engine the stored choice stays, for when one is installed.

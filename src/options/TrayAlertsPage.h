@@ -9,6 +9,8 @@ class QVBoxLayout;
 
 namespace sb {
 
+struct Program;
+
 // How new alerts are announced: the balloon, the sound and the alerts it is played for,
 // and whether they are read aloud.
 class TrayAlertsPage final : public OptionsPage {
@@ -18,10 +20,10 @@ public:
     void Load() override;
     void Save() override;
 
-    QCheckBox* Check1;            // show the balloon
-    QComboBox* Combo11;           // sound
-    QPushButton* cmdTest;         // preview
-    QComboBox* cboSoundLevel;     // which new alerts the sound is played for
+    QCheckBox* displayTrayAlertCheck;  // show the balloon
+    QComboBox* soundCombo;
+    QPushButton* previewSoundButton;
+    QComboBox* soundLevelCombo;   // which new alerts the sound is played for
     QCheckBox* repeatSoundCheck;  // repeat the sound for extreme alerts until acknowledged
     QCheckBox* speakCheck;        // read new alerts aloud
     QLabel* noSpeechNote;         // shown when there is no speech engine
@@ -29,12 +31,14 @@ public:
 private:
     void AddSpeechRow(QVBoxLayout* layout);
     // The engine is asked for only once reading aloud is on, so the others never load it.
-    void speakCheck_Toggled(bool on);
+    void OnSpeakToggled(bool on);
     void ShowNoSpeechEngine();
-    void Combo11_Click();
-    void cmdTest_Click();
+    void OnSoundChosen();
+    void OnPreviewSoundClicked();
     void AddSoundLevelRow(QVBoxLayout* layout);
     void FillSounds();
+
+    Program& program_;
 };
 
 }  // namespace sb

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "options/FileDialog.h"
 #include "options/OptionsState.h"
 #include "options/PageLayout.h"
-#include "options/modOpenDialog.h"
 #include "platform/PlatformWords.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
@@ -46,75 +46,81 @@ QIcon LoadPicture(const QString& path) {
 }  // namespace
 
 TrayIconPage::TrayIconPage(Program& program, OptionsState& state, QWidget* parent)
-    : OptionsPage(program, state, parent) {
+    : OptionsPage(state, parent), program_(program) {
     auto* layout = pagelayout::MakePageLayout(this, tr("Tray Icon"));
     auto* icons = new QGridLayout;
-    Image4 = MakePreview(this, "Image4");
-    Command3 = pagelayout::MakeButton(this, "Command3", tr("&Select Icon..."));
-    Command4 = pagelayout::MakeButton(this, "Command4", tr("&Reset Icon"));
-    Image8 = MakePreview(this, "Image8");
-    Command12 = pagelayout::MakeButton(this, "Command12", tr("Select &Icon..."));
-    Command11 = pagelayout::MakeButton(this, "Command11", tr("R&eset Icon"));
+    trayIconPreview = MakePreview(this, "trayIconPreview");
+    selectTrayIconButton =
+        pagelayout::MakeButton(this, "selectTrayIconButton", tr("&Select Icon..."));
+    resetTrayIconButton = pagelayout::MakeButton(this, "resetTrayIconButton", tr("&Reset Icon"));
+    alertIconPreview = MakePreview(this, "alertIconPreview");
+    selectAlertIconButton =
+        pagelayout::MakeButton(this, "selectAlertIconButton", tr("Select &Icon..."));
+    resetAlertIconButton = pagelayout::MakeButton(this, "resetAlertIconButton", tr("R&eset Icon"));
     auto* normalLabel = new QLabel(platform::TranslatedPlatformWords().trayIconCaption, this);
     auto* alertLabel =
         new QLabel(tr("Icon to display when new severe alerts are available:"), this);
     for (QLabel* label : {normalLabel, alertLabel}) label->setWordWrap(true);
     DescribeIconControls();
     icons->addWidget(normalLabel, 0, 0, 1, 2);
-    icons->addWidget(Image4, 1, 0, 2, 1, Qt::AlignTop);
-    icons->addWidget(Command3, 1, 1);
-    icons->addWidget(Command4, 2, 1);
+    icons->addWidget(trayIconPreview, 1, 0, 2, 1, Qt::AlignTop);
+    icons->addWidget(selectTrayIconButton, 1, 1);
+    icons->addWidget(resetTrayIconButton, 2, 1);
     icons->addWidget(alertLabel, 0, 2, 1, 2);
-    icons->addWidget(Image8, 1, 2, 2, 1, Qt::AlignTop);
-    icons->addWidget(Command12, 1, 3);
-    icons->addWidget(Command11, 2, 3);
+    icons->addWidget(alertIconPreview, 1, 2, 2, 1, Qt::AlignTop);
+    icons->addWidget(selectAlertIconButton, 1, 3);
+    icons->addWidget(resetAlertIconButton, 2, 3);
     icons->setColumnStretch(1, 1);
     icons->setColumnStretch(3, 1);
     layout->addLayout(icons);
 
     pagelayout::AddGroupHeader(layout, tr("Click Action"));
     auto* actions = new QGridLayout;
-    SingleClickCombo = MakeActionList(this, "SingleClickCombo");
-    DoubleClickCombo = MakeActionList(this, "DoubleClickCombo");
+    singleClickCombo = MakeActionList(this, "singleClickCombo");
+    doubleClickCombo = MakeActionList(this, "doubleClickCombo");
     auto* singleLabel = new QLabel(tr("Left-Si&ngle-Click Action:"), this);
     auto* doubleLabel = new QLabel(tr("Left-Dou&ble-Click Action:"), this);
-    singleLabel->setBuddy(SingleClickCombo);
-    doubleLabel->setBuddy(DoubleClickCombo);
+    singleLabel->setBuddy(singleClickCombo);
+    doubleLabel->setBuddy(doubleClickCombo);
     actions->addWidget(singleLabel, 0, 0);
-    actions->addWidget(SingleClickCombo, 0, 1);
+    actions->addWidget(singleClickCombo, 0, 1);
     actions->addWidget(doubleLabel, 1, 0);
-    actions->addWidget(DoubleClickCombo, 1, 1);
+    actions->addWidget(doubleClickCombo, 1, 1);
     actions->setColumnStretch(2, 1);
     layout->addLayout(actions);
     layout->addStretch(1);
 
-    connect(Command3, &QPushButton::clicked, this, &TrayIconPage::Command3_Click);
-    connect(Command12, &QPushButton::clicked, this, &TrayIconPage::Command12_Click);
-    connect(Command4, &QPushButton::clicked, this, &TrayIconPage::Command4_Click);
-    connect(Command11, &QPushButton::clicked, this, &TrayIconPage::Command11_Click);
-    connect(SingleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
-    connect(DoubleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
+    connect(selectTrayIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnSelectTrayIconClicked);
+    connect(selectAlertIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnSelectAlertIconClicked);
+    connect(resetTrayIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnResetTrayIconClicked);
+    connect(resetAlertIconButton, &QPushButton::clicked, this,
+            &TrayIconPage::OnResetAlertIconClicked);
+    connect(singleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
+    connect(doubleClickCombo, &QComboBox::activated, this, &TrayIconPage::Changed);
 }
 
 // The two pairs of buttons read alike; only their place says which icon they change.
 void TrayIconPage::DescribeIconControls() {
-    Image4->setAccessibleName(tr("Tray icon"));
-    Image8->setAccessibleName(tr("Alert icon"));
-    Command3->setAccessibleDescription(tr("Chooses the icon shown in the system tray"));
-    Command4->setAccessibleDescription(tr("Puts back the program's own tray icon"));
-    Command12->setAccessibleDescription(
+    trayIconPreview->setAccessibleName(tr("Tray icon"));
+    alertIconPreview->setAccessibleName(tr("Alert icon"));
+    selectTrayIconButton->setAccessibleDescription(tr("Chooses the icon shown in the system tray"));
+    resetTrayIconButton->setAccessibleDescription(tr("Puts back the program's own tray icon"));
+    selectAlertIconButton->setAccessibleDescription(
         tr("Chooses the icon shown when new severe alerts are available"));
-    Command11->setAccessibleDescription(tr("Puts back the program's own alert icon"));
+    resetAlertIconButton->setAccessibleDescription(tr("Puts back the program's own alert icon"));
 }
 
 void TrayIconPage::Load() {
-    ShowPicture(Image4, image4Picture_, program_.trayIcon.normalPicture);
-    ShowPicture(Image8, image8Picture_, program_.trayIcon.alertPicture);
+    ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.normalPicture);
+    ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.alertPicture);
     const QStringList labels = clickactions::ClickActionLabels();
-    pagelayout::AddLabels(SingleClickCombo, labels, clickactions::Caption);
-    pagelayout::AddLabels(DoubleClickCombo, labels, clickactions::Caption);
-    pagelayout::SelectLabel(SingleClickCombo, program_.trayActions.SingleClickAction);
-    pagelayout::SelectLabel(DoubleClickCombo, program_.trayActions.DoubleClickAction);
+    pagelayout::AddLabels(singleClickCombo, labels, clickactions::Caption);
+    pagelayout::AddLabels(doubleClickCombo, labels, clickactions::Caption);
+    pagelayout::SelectLabel(singleClickCombo, program_.trayActions.SingleClickAction);
+    pagelayout::SelectLabel(doubleClickCombo, program_.trayActions.DoubleClickAction);
 }
 
 void TrayIconPage::ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon) {
@@ -128,39 +134,40 @@ std::optional<QString> TrayIconPage::ChooseIconFile() {
     request.filterPattern = "*.ICO";
     request.title = tr("Select Icon");
     request.initialFolder = program_.programFolder + "/";
-    if (modOpenDialog::ShowOpenDialog(program_, window()).cancelled) return std::nullopt;
+    if (filedialog::ShowOpenDialog(*program_.seams.prompts, request, window()).cancelled)
+        return std::nullopt;
     return request.fileName;
 }
 
-void TrayIconPage::Command3_Click() {
+void TrayIconPage::OnSelectTrayIconClicked() {
     const std::optional<QString> path = ChooseIconFile();
     if (!path) return;
     if (const QIcon icon = LoadPicture(*path); !icon.isNull())
-        ShowPicture(Image4, image4Picture_, icon);
+        ShowPicture(trayIconPreview, trayIconPicture_, icon);
     state_.newIcon = *path;
     state_.iconChanged = true;
     emit Changed();
 }
 
-void TrayIconPage::Command12_Click() {
+void TrayIconPage::OnSelectAlertIconClicked() {
     const std::optional<QString> path = ChooseIconFile();
     if (!path) return;
     if (const QIcon icon = LoadPicture(*path); !icon.isNull())
-        ShowPicture(Image8, image8Picture_, icon);
+        ShowPicture(alertIconPreview, alertIconPicture_, icon);
     state_.newAlertIcon = *path;
     state_.alertIconChanged = true;
     emit Changed();
 }
 
-void TrayIconPage::Command4_Click() {
-    ShowPicture(Image4, image4Picture_, program_.trayIcon.builtInNormalPicture);
+void TrayIconPage::OnResetTrayIconClicked() {
+    ShowPicture(trayIconPreview, trayIconPicture_, program_.trayIcon.builtInNormalPicture);
     state_.newIcon = "default";
     state_.iconChanged = true;
     emit Changed();
 }
 
-void TrayIconPage::Command11_Click() {
-    ShowPicture(Image8, image8Picture_, program_.trayIcon.builtInAlertPicture);
+void TrayIconPage::OnResetAlertIconClicked() {
+    ShowPicture(alertIconPreview, alertIconPicture_, program_.trayIcon.builtInAlertPicture);
     state_.newAlertIcon = "default";
     state_.alertIconChanged = true;
     emit Changed();
@@ -172,16 +179,16 @@ void TrayIconPage::Save() {
     };
     if (state_.iconChanged) {
         write(keys::kIcon, state_.newIcon);
-        program_.trayIcon.normalPicture = image4Picture_;
+        program_.trayIcon.normalPicture = trayIconPicture_;
         trayicon::RefreshTrayIcon(program_);
     }
     if (state_.alertIconChanged) {
         write(keys::kAlertIcon, state_.newAlertIcon);
-        program_.trayIcon.alertPicture = image8Picture_;
+        program_.trayIcon.alertPicture = alertIconPicture_;
     }
-    program_.trayActions.SingleClickAction = pagelayout::CurrentLabel(SingleClickCombo);
+    program_.trayActions.SingleClickAction = pagelayout::CurrentLabel(singleClickCombo);
     write(keys::kSingleClickAction, program_.trayActions.SingleClickAction);
-    program_.trayActions.DoubleClickAction = pagelayout::CurrentLabel(DoubleClickCombo);
+    program_.trayActions.DoubleClickAction = pagelayout::CurrentLabel(doubleClickCombo);
     write(keys::kDoubleClickAction, program_.trayActions.DoubleClickAction);
 }
 

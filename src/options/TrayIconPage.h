@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace sb {
 
+struct Program;
+
 // The two tray pictures and the click actions.
 class TrayIconPage final : public OptionsPage {
     Q_OBJECT
@@ -18,30 +20,32 @@ public:
     void Load() override;
     void Save() override;
 
-    QLabel* Image4;  // normal icon preview
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QLabel* Image8;  // alert icon preview
-    QPushButton* Command12;
-    QPushButton* Command11;
-    QComboBox* SingleClickCombo;
-    QComboBox* DoubleClickCombo;
+    QLabel* trayIconPreview;
+    QPushButton* selectTrayIconButton;
+    QPushButton* resetTrayIconButton;
+    QLabel* alertIconPreview;
+    QPushButton* selectAlertIconButton;
+    QPushButton* resetAlertIconButton;
+    QComboBox* singleClickCombo;
+    QComboBox* doubleClickCombo;
 
-    QIcon Image4Picture() const { return image4Picture_; }
-    QIcon Image8Picture() const { return image8Picture_; }
+    QIcon TrayIconPicture() const { return trayIconPicture_; }
+    QIcon AlertIconPicture() const { return alertIconPicture_; }
 
 private:
-    void Command3_Click();
-    void Command12_Click();
-    void Command4_Click();
-    void Command11_Click();
+    void OnSelectTrayIconClicked();
+    void OnSelectAlertIconClicked();
+    void OnResetTrayIconClicked();
+    void OnResetAlertIconClicked();
     // Asks for an icon file; the chosen path, or nullopt when cancelled.
     std::optional<QString> ChooseIconFile();
     void ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon);
     void DescribeIconControls();
 
-    QIcon image4Picture_;
-    QIcon image8Picture_;
+    QIcon trayIconPicture_;
+    QIcon alertIconPicture_;
+
+    Program& program_;
 };
 
 }  // namespace sb

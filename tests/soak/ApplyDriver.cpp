@@ -6,9 +6,9 @@
 
 #include "core/UserFiles.h"
 #include "options/GeneralPage.h"
+#include "options/OptionsDialog.h"
 #include "options/StationComboBox.h"
 #include "options/StationsPage.h"
-#include "options/frmOptions.h"
 #include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/ClickActions.h"
@@ -66,15 +66,15 @@ int main(int argc, char** argv) {
                                    IniOpenSave::DefaultUserStorePath());
     userfiles::ChooseUserFolder(program.userFiles, program.settings, program.programFolder);
     for (int round = 0;; ++round) {
-        frmOptions dialog(program, nullptr);
+        OptionsDialog dialog(program, nullptr);
         dialog.show();
-        StationComboBox* combo = dialog.StationsFrame->Combo1;
+        StationComboBox* combo = dialog.stationsPage->stationCombo;
         combo->clear();
         for (const QString& entry : StationsOfRound(round)) combo->addItem(entry);
         dialog.MarkStationsChanged();
-        dialog.GeneralFrame->Check4->setChecked(round % 2 == 0);
+        dialog.generalPage->retrieveAtStartupCheck->setChecked(round % 2 == 0);
         dialog.MarkGeneralChanged();
-        dialog.ApplyButton->click();
+        dialog.applyButton->click();
         if (round == 0) {
             std::puts("ready");
             std::fflush(stdout);

@@ -40,18 +40,18 @@ protected:
 };
 
 TEST_F(TranslatedWindows, OptionsDialogShowsTheLanguageAndStoresTheEnglishValue) {
-    frmOptions& options = Open();
+    OptionsDialog& options = Open();
     EXPECT_EQ(options.windowTitle(),
               Expected("Options - Stormbell Alerts", "Opciones - Stormbell Alerts"));
-    EXPECT_EQ(options.Tabs->tabText(2), Expected("Alert Filters", "Filtros de alertas"));
-    EXPECT_EQ(options.Command2->text(), Expected("Cancel", "Cancelar"));
-    EXPECT_EQ(options.GeneralFrame->Check4->text(),
+    EXPECT_EQ(options.tabs->tabText(2), Expected("Alert Filters", "Filtros de alertas"));
+    EXPECT_EQ(options.cancelButton->text(), Expected("Cancel", "Cancelar"));
+    EXPECT_EQ(options.generalPage->retrieveAtStartupCheck->text(),
               Expected("&Retrieve severe alerts", "&Obtener alertas de tiempo severo"));
 
-    QComboBox* interval = options.GeneralFrame->Combo2;
+    QComboBox* interval = options.generalPage->autoUpdateIntervalCombo;
     EXPECT_EQ(interval->currentText(), Expected("Every 15 minutes", "Cada 15 minutos"));
     Pick(interval, Expected("Every 2 hours", "Cada 2 horas"));
-    Click(options.ApplyButton);
+    Click(options.applyButton);
     EXPECT_EQ(IniValue("AutoUpdateInterval"), "Every 2 hours") << "the settings keep English";
     // The page the settings remember is named in English whatever the tab says.
     PickTab(Expected("Tray Icon", "Icono de la bandeja"));

@@ -143,7 +143,7 @@ Shown Options(WindowsFitTheScreen& f) {
 }
 
 Shown StationSearch(WindowsFitTheScreen& f) {
-    frmOptions& options = f.Open();  // the search opens over the Options dialog
+    OptionsDialog& options = f.Open();  // the search opens over the Options dialog
     return ShownModal([&] { ShowSearchDialog(f.p, options); });
 }
 
@@ -177,9 +177,9 @@ Shown Licences(WindowsFitTheScreen& f) {
 
 Shown RestartMessage(WindowsFitTheScreen& f) {
     return ShownModal([&] {
-        f.prompts.MessageBox(
-            QCoreApplication::translate("sb::frmOptions", qUtf8Printable(kRestartForProgramFolder)),
-            PromptButtons::Ok, PromptIcon::Information, false);
+        f.prompts.MessageBox(QCoreApplication::translate("sb::OptionsDialog",
+                                                         qUtf8Printable(kRestartForProgramFolder)),
+                             PromptButtons::Ok, PromptIcon::Information, false);
     });
 }
 

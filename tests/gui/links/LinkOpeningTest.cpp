@@ -19,7 +19,7 @@
 #include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
 #include "links/WebLinks.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "platform/DesktopUrlOpener.h"
 #include "settings/IniOpenSave.h"
 #include "settings/StationList.h"
@@ -113,10 +113,10 @@ public:
         QTest::mouseClick(box.*control, Qt::LeftButton);
     }
     void ClickOptionsHelp() {
-        frmOptions dialog(p, nullptr);
+        OptionsDialog dialog(p, nullptr);
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        QTest::mouseClick(dialog.Command8, Qt::LeftButton);
+        QTest::mouseClick(dialog.helpButton, Qt::LeftButton);
     }
 
     StubXdgOpen& stub;

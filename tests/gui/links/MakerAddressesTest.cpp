@@ -8,7 +8,7 @@
 
 #include "links/AboutDialog.h"
 #include "links/ClickableLabel.h"
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "settings/IniOpenSave.h"
 #include "support/FakeSeams.h"
 #include "tray/TrayController.h"
@@ -93,9 +93,9 @@ TEST_P(MakerAddresses, AboutBoxShowsEachLinkOnlyWithItsAddress) {
 }
 
 TEST_P(MakerAddresses, OptionsHelpButtonOnlyWithASite) {
-    frmOptions dialog(p, nullptr);
-    EXPECT_EQ(dialog.Command8->isVisibleTo(&dialog), HasSite());
-    EXPECT_TRUE(dialog.Command1->isVisibleTo(&dialog));
+    OptionsDialog dialog(p, nullptr);
+    EXPECT_EQ(dialog.helpButton->isVisibleTo(&dialog), HasSite());
+    EXPECT_TRUE(dialog.okButton->isVisibleTo(&dialog));
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, MakerAddresses,

@@ -23,13 +23,13 @@ namespace {
 class OptionsAccessibility : public OptionsFixture {
 protected:
     // A station and a filter word, so the buttons that act on them are enabled and walked.
-    frmOptions& OpenFilled() {
+    OptionsDialog& OpenFilled() {
         WriteStationFile({Entry("Dallas, TX")});
-        frmOptions& shown = Open();
+        OptionsDialog& shown = Open();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
         PickTab("Alert Filters");
-        TypeInto(shown.AlertFiltersFrame->Text3, "tornado");
-        Click(shown.AlertFiltersFrame->Command9);
+        TypeInto(shown.alertFiltersPage->filterWordEdit, "tornado");
+        Click(shown.alertFiltersPage->addWordButton);
         return shown;
     }
 };
@@ -40,7 +40,7 @@ class OptionsPageAccessibility : public OptionsAccessibility,
 TEST_P(OptionsPageAccessibility, EveryControlIsNamedAndReachedByTab) {
     OpenFilled();
     PickTab(QString::fromLatin1(GetParam()));
-    dialog->Tabs->setFocus(Qt::TabFocusReason);
+    dialog->tabs->setFocus(Qt::TabFocusReason);
     ExpectNamedAndReachable(*dialog);
 }
 
@@ -53,43 +53,45 @@ INSTANTIATE_TEST_SUITE_P(Pages, OptionsPageAccessibility,
 TEST_F(OptionsAccessibility, TabGoesFromTheTabStripThroughThePageToTheButtons) {
     OpenFilled();
     PickTab("General");
-    dialog->Tabs->setFocus(Qt::TabFocusReason);
+    dialog->tabs->setFocus(Qt::TabFocusReason);
     QList<QWidget*> order{QApplication::focusWidget()};
     for (int step = 0; step < 8; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget();
     }
-    const GeneralPage& page = *dialog->GeneralFrame;
-    EXPECT_EQ(order, (QList<QWidget*>{dialog->Tabs, page.Check4, page.Check5, page.Check3,
-                                      page.Check28, page.Combo2, dialog->Command1, dialog->Command2,
-                                      dialog->ApplyButton}));
+    const GeneralPage& page = *dialog->generalPage;
+    EXPECT_EQ(order,
+              (QList<QWidget*>{dialog->tabs, page.retrieveAtStartupCheck,
+                               page.pauseBeforeRetrievingCheck, page.startAtLoginCheck,
+                               page.userFilesInProgramFolderCheck, page.autoUpdateIntervalCombo,
+                               dialog->okButton, dialog->cancelButton, dialog->applyButton}));
 }
 
 TEST_F(OptionsAccessibility, CtrlTabTurnsThePagesFromAnyControl) {
     OpenFilled();
     PickTab("General");
-    dialog->GeneralFrame->Check5->setFocus();
+    dialog->generalPage->pauseBeforeRetrievingCheck->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(dialog->StationsFrame->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), dialog->Tabs);
+    EXPECT_TRUE(dialog->stationsPage->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->tabs);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(dialog->InternetFrame->isVisible());
-    EXPECT_FALSE(dialog->GeneralFrame->isVisible());
+    EXPECT_TRUE(dialog->internetPage->isVisible());
+    EXPECT_FALSE(dialog->generalPage->isVisible());
     // A text box lets Ctrl+Tab through and takes no tab character.
-    dialog->InternetFrame->Text1->setFocus();
-    QTest::keyClick(dialog->InternetFrame->Text1, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(dialog->GeneralFrame->isVisible());
-    EXPECT_EQ(dialog->InternetFrame->Text1->text(), "");
+    dialog->internetPage->proxyUserNameEdit->setFocus();
+    QTest::keyClick(dialog->internetPage->proxyUserNameEdit, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(dialog->generalPage->isVisible());
+    EXPECT_EQ(dialog->internetPage->proxyUserNameEdit->text(), "");
 }
 
 struct MnemonicCase {
     const char* name;
     const char* page;
     Qt::Key key;
-    QWidget* (*control)(frmOptions&);
+    QWidget* (*control)(OptionsDialog&);
 };
 
 class OptionsMnemonics : public OptionsAccessibility,
@@ -106,22 +108,26 @@ TEST_P(OptionsMnemonics, AltAndTheLabelsLetterFocusesItsBox) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, OptionsMnemonics,
     ::testing::Values(
-        MnemonicCase{"AutoUpdate", "General", Qt::Key_C,
-                     [](frmOptions& d) -> QWidget* { return d.GeneralFrame->Combo2; }},
+        MnemonicCase{
+            "AutoUpdate", "General", Qt::Key_C,
+            [](OptionsDialog& d) -> QWidget* { return d.generalPage->autoUpdateIntervalCombo; }},
         MnemonicCase{"Stations", "Stations", Qt::Key_W,
-                     [](frmOptions& d) -> QWidget* { return d.StationsFrame->Combo1; }},
-        MnemonicCase{"FilterWord", "Alert Filters", Qt::Key_T,
-                     [](frmOptions& d) -> QWidget* { return d.AlertFiltersFrame->Text3; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.stationsPage->stationCombo; }},
+        MnemonicCase{
+            "FilterWord", "Alert Filters", Qt::Key_T,
+            [](OptionsDialog& d) -> QWidget* { return d.alertFiltersPage->filterWordEdit; }},
         MnemonicCase{"SingleClick", "Tray Icon", Qt::Key_N,
-                     [](frmOptions& d) -> QWidget* { return d.TrayIconFrame->SingleClickCombo; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.trayIconPage->singleClickCombo; }},
         MnemonicCase{"DoubleClick", "Tray Icon", Qt::Key_B,
-                     [](frmOptions& d) -> QWidget* { return d.TrayIconFrame->DoubleClickCombo; }},
+                     [](OptionsDialog& d) -> QWidget* { return d.trayIconPage->doubleClickCombo; }},
         MnemonicCase{"Sound", "Tray Alerts", Qt::Key_L,
-                     [](frmOptions& d) -> QWidget* { return d.TrayAlertsFrame->Combo11; }},
-        MnemonicCase{"UserName", "Internet", Qt::Key_U,
-                     [](frmOptions& d) -> QWidget* { return d.InternetFrame->Text1; }},
-        MnemonicCase{"Password", "Internet", Qt::Key_O,
-                     [](frmOptions& d) -> QWidget* { return d.InternetFrame->Text2; }}),
+                     [](OptionsDialog& d) -> QWidget* { return d.trayAlertsPage->soundCombo; }},
+        MnemonicCase{
+            "UserName", "Internet", Qt::Key_U,
+            [](OptionsDialog& d) -> QWidget* { return d.internetPage->proxyUserNameEdit; }},
+        MnemonicCase{
+            "Password", "Internet", Qt::Key_O,
+            [](OptionsDialog& d) -> QWidget* { return d.internetPage->proxyPasswordEdit; }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

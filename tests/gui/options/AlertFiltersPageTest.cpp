@@ -19,19 +19,20 @@ protected:
             Store("LastOption", "AlertFilters");
             Open();
         }
-        return *dialog->AlertFiltersFrame;
+        return *dialog->alertFiltersPage;
     }
     QStringList Items() {
         QStringList items;
-        for (int i = 0; i < Page().List2->count(); ++i) items << Page().List2->item(i)->text();
+        for (int i = 0; i < Page().filterWordList->count(); ++i)
+            items << Page().filterWordList->item(i)->text();
         return items;
     }
     void Add(const QString& text) {
-        TypeInto(Page().Text3, text);
-        Click(Page().Command9);
+        TypeInto(Page().filterWordEdit, text);
+        Click(Page().addWordButton);
     }
     void CtrlClickRow(int row) {
-        QListWidget* list = Page().List2;
+        QListWidget* list = Page().filterWordList;
         const QRect rect = list->visualItemRect(list->item(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
     }
@@ -40,23 +41,23 @@ protected:
 TEST_F(AlertFiltersPageTest, StoredWordsAreListedInQuotesWithIgnoreByDefault) {
     Store("AlertFilters", "tornado|||||flood warning");
     EXPECT_EQ(Items(), QStringList({"\"tornado\"", "\"flood warning\""}));
-    EXPECT_EQ(Page().List2->currentRow(), 0);
-    EXPECT_TRUE(Page().Command10->isEnabled());
-    EXPECT_TRUE(Page().Option6[0]->isChecked());
-    EXPECT_EQ(Page().Option6[1]->objectName(), "Option6(1)");
+    EXPECT_EQ(Page().filterWordList->currentRow(), 0);
+    EXPECT_TRUE(Page().removeWordsButton->isEnabled());
+    EXPECT_TRUE(Page().ignoreWordsRadio->isChecked());
+    EXPECT_EQ(Page().showWordsRadio->objectName(), "showWordsRadio");
 }
 
 TEST_F(AlertFiltersPageTest, AddTrimsDropsQuotesAndKeepsOneOfEachWord) {
-    EXPECT_FALSE(Page().Command10->isEnabled());
+    EXPECT_FALSE(Page().removeWordsButton->isEnabled());
     Add("   hail  ");
-    EXPECT_EQ(Page().Text3->text(), "");
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    EXPECT_EQ(Page().filterWordEdit->text(), "");
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
     Add("say \"when\"");
     Add("hail");
     Add("Hail");
     EXPECT_EQ(Items(), QStringList({"\"hail\"", "\"say when\"", "\"Hail\""}));
-    EXPECT_TRUE(Page().Command10->isEnabled());
-    Click(dialog->ApplyButton);
+    EXPECT_TRUE(Page().removeWordsButton->isEnabled());
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("AlertFilters"), "hail|||||say when|||||Hail");
     EXPECT_EQ(IniValue("ShowFilteredWords"), "False");
 }
@@ -64,7 +65,7 @@ TEST_F(AlertFiltersPageTest, AddTrimsDropsQuotesAndKeepsOneOfEachWord) {
 TEST_F(AlertFiltersPageTest, BlankTextAddsNothingAndRecordsNoChange) {
     Add("    ");
     EXPECT_TRUE(Items().isEmpty());
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
 }
 
 struct EnterKey {
@@ -77,13 +78,13 @@ class EnterInTheWordBox : public AlertFiltersPageTest,
                           public ::testing::WithParamInterface<EnterKey> {};
 
 TEST_P(EnterInTheWordBox, AddsTheWordAndKeepsTheDialogOpen) {
-    TypeInto(Page().Text3, "hail");
-    QTest::keyClick(Page().Text3, GetParam().key, GetParam().modifiers);
+    TypeInto(Page().filterWordEdit, "hail");
+    QTest::keyClick(Page().filterWordEdit, GetParam().key, GetParam().modifiers);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Items(), QStringList{"\"hail\""});
-    EXPECT_EQ(Page().Text3->text(), "");
-    EXPECT_TRUE(dialog->Command1->isDefault()) << "OK stays the default button";
-    Click(dialog->Command1);
+    EXPECT_EQ(Page().filterWordEdit->text(), "");
+    EXPECT_TRUE(dialog->okButton->isDefault()) << "OK stays the default button";
+    Click(dialog->okButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(IniValue("AlertFilters"), "hail");
 }
@@ -108,10 +109,11 @@ TEST_P(WordRefused, SaysWhyAndAddsNothing) {
     EXPECT_EQ(t.prompts.shown[0].text, "A filter word must contain at least one letter or digit.");
     EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::Ok);
     EXPECT_TRUE(Items().isEmpty());
-    EXPECT_FALSE(Page().Command10->isEnabled());
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
-    EXPECT_EQ(Page().Text3->text(), QString(GetParam().typed).trimmed()) << "left to correct";
-    Page().Text3->clear();
+    EXPECT_FALSE(Page().removeWordsButton->isEnabled());
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
+    EXPECT_EQ(Page().filterWordEdit->text(), QString(GetParam().typed).trimmed())
+        << "left to correct";
+    Page().filterWordEdit->clear();
     Add("flood");  // a real word still goes in
     EXPECT_EQ(Items(), QStringList{"\"flood\""});
     EXPECT_EQ(t.prompts.shown.size(), 1);
@@ -126,30 +128,30 @@ INSTANTIATE_TEST_SUITE_P(Typed, WordRefused,
 
 TEST_F(AlertFiltersPageTest, RemovingEveryWordStoresEmptyText) {
     Store("AlertFilters", "a|||||b");
-    Page().List2->selectAll();
+    Page().filterWordList->selectAll();
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    Click(Page().Command10);
+    Click(Page().removeWordsButton);
     EXPECT_EQ(t.prompts.shown.at(0).text,
               "Are you sure you want to remove the selected word(s)/phrase(s)?");
     EXPECT_TRUE(Items().isEmpty());
-    EXPECT_FALSE(Page().Command10->isEnabled());
-    Click(dialog->ApplyButton);
+    EXPECT_FALSE(Page().removeWordsButton->isEnabled());
+    Click(dialog->applyButton);
     EXPECT_TRUE(IniOptions().contains("ALERTFILTERS"));
     EXPECT_EQ(IniValue("AlertFilters"), "");
 }
 
 TEST_F(AlertFiltersPageTest, RemovalAnsweredNoKeepsEverything) {
     Store("AlertFilters", "a|||||b");
-    Click(Page().Command10);
+    Click(Page().removeWordsButton);
     EXPECT_EQ(Items().size(), 2);
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
 }
 
 TEST_F(AlertFiltersPageTest, ATrailingSeparatorSurvivesAsAnEmptyWord) {
     Store("AlertFilters", "hail|||||");
     EXPECT_EQ(Items(), QStringList({"\"hail\"", "\"\""}));
-    Click(Page().Option6[1]);
-    Click(dialog->ApplyButton);
+    Click(Page().showWordsRadio);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("AlertFilters"), "hail|||||");
     EXPECT_EQ(IniValue("ShowFilteredWords"), "True");
 }
@@ -165,12 +167,12 @@ class Removal : public AlertFiltersPageTest, public ::testing::WithParamInterfac
 
 TEST_P(Removal, SelectsTheRowTheRuleNames) {
     Store("AlertFilters", "a|||||b|||||c|||||d");
-    Page().List2->clearSelection();
+    Page().filterWordList->clearSelection();
     for (int row : GetParam().removed) CtrlClickRow(row);
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    Click(Page().Command10);
+    Click(Page().removeWordsButton);
     EXPECT_EQ(Items(), GetParam().left);
-    EXPECT_EQ(Page().List2->currentRow(), GetParam().selected);
+    EXPECT_EQ(Page().filterWordList->currentRow(), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,13 +189,13 @@ class KindFilterPage : public AlertFiltersPageTest {
 protected:
     QStringList EventRows(Qt::CheckState state) {
         QStringList rows;
-        QListWidget* list = Page().lstHiddenEvents;
+        QListWidget* list = Page().hiddenEventsList;
         for (int i = 0; i < list->count(); ++i)
             if (list->item(i)->checkState() == state) rows << list->item(i)->text();
         return rows;
     }
     void ToggleEvent(const QString& name) {
-        QListWidget* list = Page().lstHiddenEvents;
+        QListWidget* list = Page().hiddenEventsList;
         const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         list->scrollToItem(found[0]);
@@ -211,8 +213,8 @@ protected:
 };
 
 TEST_F(KindFilterPage, NothingStoredShowsEveryAlertAndHidesNothing) {
-    EXPECT_EQ(Page().cboMinimumSeverity->currentText(), "Minor");
-    EXPECT_EQ(Page().cboMinimumSeverity->count(), 4);
+    EXPECT_EQ(Page().minimumSeverityCombo->currentText(), "Minor");
+    EXPECT_EQ(Page().minimumSeverityCombo->count(), 4);
     EXPECT_EQ(EventRows(Qt::Checked), QStringList());
     // The shipped list is there in full.
     EXPECT_EQ(EventRows(Qt::Unchecked), ShippedEventNames());
@@ -224,7 +226,7 @@ TEST_F(KindFilterPage, SeenEventsComeFirstThenHiddenOnesThenTheShippedList) {
     StoreAlertWithEvent(1, "Flood Advisory");
     StoreAlertWithEvent(2, "Local Odd Event");
     Store("HiddenEvents", "Hand-Written Event|||||flood advisory");
-    QListWidget* list = Page().lstHiddenEvents;
+    QListWidget* list = Page().hiddenEventsList;
     ASSERT_GT(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), "Flood Advisory");
     EXPECT_EQ(list->item(1)->text(), "Local Odd Event");
@@ -234,17 +236,17 @@ TEST_F(KindFilterPage, SeenEventsComeFirstThenHiddenOnesThenTheShippedList) {
 }
 
 TEST_F(KindFilterPage, ApplyStoresTheEnglishWordAndTheCheckedNames) {
-    Pick(Page().cboMinimumSeverity, "Moderate");
+    Pick(Page().minimumSeverityCombo, "Moderate");
     ToggleEvent("Wind Advisory");
     ToggleEvent("Flood Advisory");
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("MinimumSeverity"), "Moderate");
     EXPECT_EQ(IniValue("HiddenEvents"), "Flood Advisory|||||Wind Advisory");
     Close();
     Page();
-    EXPECT_EQ(Page().cboMinimumSeverity->currentText(), "Moderate");
+    EXPECT_EQ(Page().minimumSeverityCombo->currentText(), "Moderate");
     ToggleEvent("Flood Advisory");
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("HiddenEvents"), "Wind Advisory");
 }
 
@@ -253,17 +255,17 @@ TEST_F(KindFilterPage, OddStoredValuesShowEverythingAndLoseNoName) {
     QStringList many;
     for (int i = 0; i < 10'000; ++i) many << "Made-up Event " + QString::number(i);
     Store("HiddenEvents", "|||||" + many.join("|||||") + "|||||");
-    EXPECT_EQ(Page().cboMinimumSeverity->currentText(), "Minor");
+    EXPECT_EQ(Page().minimumSeverityCombo->currentText(), "Minor");
     EXPECT_EQ(EventRows(Qt::Checked), many);
     ToggleEvent("Tornado Watch");
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("HiddenEvents"), (many + QStringList{"Tornado Watch"}).join("|||||"));
 }
 
 // A feed's event holding the separator cannot be stored as one name, so it is not offered.
 TEST_F(KindFilterPage, AnEventHoldingTheSeparatorIsNotOffered) {
     StoreAlertWithEvent(1, "Odd|||||Event");
-    EXPECT_TRUE(Page().lstHiddenEvents->findItems("Odd", Qt::MatchContains).isEmpty());
+    EXPECT_TRUE(Page().hiddenEventsList->findItems("Odd", Qt::MatchContains).isEmpty());
 }
 
 }  // namespace

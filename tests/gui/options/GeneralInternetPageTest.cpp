@@ -24,7 +24,7 @@ class GeneralPageTest : public OptionsFixture {
 protected:
     GeneralPage& Page() {
         if (!dialog) Open();
-        return *dialog->GeneralFrame;
+        return *dialog->generalPage;
     }
     QStringList intervals;
     void SetUp() override {
@@ -36,16 +36,16 @@ protected:
 };
 
 TEST_F(GeneralPageTest, StartWithWindowsWritesAndRemovesTheAutostartEntry) {
-    EXPECT_FALSE(Page().Check3->isChecked());
-    Click(Page().Check3);
-    Click(dialog->ApplyButton);
+    EXPECT_FALSE(Page().startAtLoginCheck->isChecked());
+    Click(Page().startAtLoginCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("StartWithWindows"), "True");
     const QString entry = AutostartEntry();
     EXPECT_TRUE(
         entry.contains("Exec=" + platform::QuoteDesktopExec(AutostartCommand(p.programFolder))))
         << entry.toStdString();
-    Click(Page().Check3);
-    Click(dialog->ApplyButton);
+    Click(Page().startAtLoginCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("StartWithWindows"), "False");
     EXPECT_EQ(AutostartEntry(), "");
 }
@@ -66,9 +66,9 @@ TEST_P(SwitchedOffAutostart, ShowsClearAndCheckingItSwitchesTheUsersEntryBackOn)
     Store("StartWithWindows", "True");
     WriteEntry(QByteArray("[Desktop Entry]\nName=My storm watch\nExec=/old/SBAlerts\n") +
                GetParam() + "\n");
-    EXPECT_FALSE(Page().Check3->isChecked());
-    Click(Page().Check3);
-    Click(dialog->ApplyButton);
+    EXPECT_FALSE(Page().startAtLoginCheck->isChecked());
+    Click(Page().startAtLoginCheck);
+    Click(dialog->applyButton);
     const QString entry = AutostartEntry();
     EXPECT_TRUE(entry.contains("\nName=My storm watch\n")) << entry.toStdString();
     const QString command = AutostartCommand(p.programFolder);
@@ -76,7 +76,7 @@ TEST_P(SwitchedOffAutostart, ShowsClearAndCheckingItSwitchesTheUsersEntryBackOn)
         << entry.toStdString();
     EXPECT_EQ(autostart.Command(), command);
     Open();
-    EXPECT_TRUE(Page().Check3->isChecked());
+    EXPECT_TRUE(Page().startAtLoginCheck->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SwitchedOffAutostart,
@@ -87,23 +87,24 @@ INSTANTIATE_TEST_SUITE_P(Keys, SwitchedOffAutostart,
 
 TEST_F(GeneralPageTest, StoredStartWithWindowsWithoutTheEntryShowsClear) {
     Store("StartWithWindows", "True");
-    EXPECT_FALSE(Page().Check3->isChecked());
+    EXPECT_FALSE(Page().startAtLoginCheck->isChecked());
     Close();
     autostart.Enable("/somewhere/SBAlerts");
-    EXPECT_TRUE(Page().Check3->isChecked());
+    EXPECT_TRUE(Page().startAtLoginCheck->isChecked());
 }
 
 TEST_F(GeneralPageTest, StartupChoicesAndIntervalAreLoadedAndSaved) {
     Store("RetrieveAlertsOnStartup", "True");
     Store("Pause30SecondsOnStartup", "true");
-    EXPECT_TRUE(Page().Check4->isChecked());
-    EXPECT_FALSE(Page().Check5->isChecked()) << "only the exact word True checks it";
-    EXPECT_EQ(Page().Combo2->currentText(), "Every 15 minutes");
-    EXPECT_EQ(Page().Combo2->itemText(0), "Never");
-    EXPECT_EQ(Page().Combo2->itemText(10), "Every 5 hours");
-    Click(Page().Check5);
-    Pick(Page().Combo2, "Never");
-    Click(dialog->ApplyButton);
+    EXPECT_TRUE(Page().retrieveAtStartupCheck->isChecked());
+    EXPECT_FALSE(Page().pauseBeforeRetrievingCheck->isChecked())
+        << "only the exact word True checks it";
+    EXPECT_EQ(Page().autoUpdateIntervalCombo->currentText(), "Every 15 minutes");
+    EXPECT_EQ(Page().autoUpdateIntervalCombo->itemText(0), "Never");
+    EXPECT_EQ(Page().autoUpdateIntervalCombo->itemText(10), "Every 5 hours");
+    Click(Page().pauseBeforeRetrievingCheck);
+    Pick(Page().autoUpdateIntervalCombo, "Never");
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Pause30SecondsOnStartup"), "True");
     EXPECT_EQ(IniValue("AutoUpdateInterval"), "Never");
     EXPECT_EQ(intervals, QStringList{"Never"});
@@ -111,22 +112,23 @@ TEST_F(GeneralPageTest, StartupChoicesAndIntervalAreLoadedAndSaved) {
 
 TEST_F(GeneralPageTest, AnIntervalNotInTheListLeavesNoSelection) {
     p.trayActions.AutoUpdateInterval = "Every fortnight";
-    EXPECT_EQ(Page().Combo2->currentIndex(), -1);
+    EXPECT_EQ(Page().autoUpdateIntervalCombo->currentIndex(), -1);
 }
 
 TEST_F(GeneralPageTest, AProgramFolderThatCannotBeWrittenIsNotOffered) {
-    EXPECT_TRUE(Page().Check28->isVisibleTo(dialog.get())) << "a folder the user can write";
+    EXPECT_TRUE(Page().userFilesInProgramFolderCheck->isVisibleTo(dialog.get()))
+        << "a folder the user can write";
     Close();
     test::WriteAll(root + "/not-a-folder", "x");  // a folder inside a file: even root cannot
     p.programFolder = root + "/not-a-folder/program";
-    EXPECT_FALSE(Page().Check28->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(Page().userFilesInProgramFolderCheck->isVisibleTo(dialog.get()));
 }
 
 TEST_F(GeneralPageTest, SwitchingToTheProgramFolderMovesTheStationsAlongAndAsksForARestart) {
     WriteStationFile({Entry("Dallas")});
     const QString before = p.userFiles.UserFolder;
-    Click(Page().Check28);
-    Click(dialog->ApplyButton);
+    Click(Page().userFilesInProgramFolderCheck);
+    Click(dialog->applyButton);
     // In INI mode the folder is named after the INI file's user, here "Default".
     const QString expected = p.programFolder + "/Users/Default";
     EXPECT_EQ(p.userFiles.UserFolder, expected);
@@ -140,8 +142,8 @@ TEST_F(GeneralPageTest, SwitchingToTheProgramFolderMovesTheStationsAlongAndAsksF
     EXPECT_EQ(t.prompts.shown[0].icon, PromptIcon::Information);
 
     // Any later Apply repeats the message while the box differs from the start layout.
-    Pick(Page().Combo2, "Every hour");
-    Click(dialog->ApplyButton);
+    Pick(Page().autoUpdateIntervalCombo, "Every hour");
+    Click(dialog->applyButton);
     ASSERT_EQ(t.prompts.shown.size(), 2);
 }
 
@@ -154,25 +156,25 @@ TEST_F(GeneralPageTest, AStationFileInTheNewFolderIsNeverOverwritten) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(Entry("Kept").toUtf8() + "\r\n");
     }
-    Click(Page().Check28);
-    Click(dialog->ApplyButton);
+    Click(Page().userFilesInProgramFolderCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(StationFileLines(), QStringList{Entry("Kept")});
 }
 
 TEST_F(GeneralPageTest, SwitchingBackToTheHomeFolderAsksForARestart) {
     p.userFiles.StoreFilesInProgramFolder = true;
-    EXPECT_TRUE(Page().Check28->isChecked());
-    Click(Page().Check28);
-    Click(dialog->ApplyButton);
+    EXPECT_TRUE(Page().userFilesInProgramFolderCheck->isChecked());
+    Click(Page().userFilesInProgramFolderCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(p.userFiles.UserFolder, platform::AppDataFolder() + "/StormbellAlerts");
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, platform::TranslatedPlatformWords().restartForUserFiles);
 }
 
 TEST_F(GeneralPageTest, BoxTickedAndClearedAgainShowsNoMessage) {
-    Click(Page().Check28);
-    Click(Page().Check28);
-    Click(dialog->ApplyButton);
+    Click(Page().userFilesInProgramFolderCheck);
+    Click(Page().userFilesInProgramFolderCheck);
+    Click(dialog->applyButton);
     EXPECT_TRUE(t.prompts.shown.isEmpty());
     EXPECT_FALSE(p.userFiles.StoreFilesInProgramFolder);
 }
@@ -184,27 +186,27 @@ protected:
             Store("LastOption", "Internet");
             Open();
         }
-        return *dialog->InternetFrame;
+        return *dialog->internetPage;
     }
 };
 
 TEST_F(InternetPageTest, UserNameIsStoredScrambledAndShownPlain) {
-    TypeInto(Page().Text1, "abc");
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
-    Click(Page().Check17);
-    Click(dialog->ApplyButton);
+    TypeInto(Page().proxyUserNameEdit, "abc");
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
+    Click(Page().onlyWhenConnectedCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("ProxyUsername"), "bdf");
     EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
     EXPECT_EQ(p.proxy.userName, "abc");
     Close();
-    EXPECT_EQ(Page().Text1->text(), "abc");
-    EXPECT_TRUE(Page().Check17->isChecked());
+    EXPECT_EQ(Page().proxyUserNameEdit->text(), "abc");
+    EXPECT_TRUE(Page().onlyWhenConnectedCheck->isChecked());
 }
 
 TEST_F(InternetPageTest, AUserNameTheSchemeCannotHoldIsRefusedWithAMessage) {
     Store("ProxyUsername", "bdf");
-    TypeInto(Page().Text1, QString("xxxxx") + QChar(250));  // 250 + 6 passes 255
-    Click(dialog->ApplyButton);
+    TypeInto(Page().proxyUserNameEdit, QString("xxxxx") + QChar(250));  // 250 + 6 passes 255
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("ProxyUsername"), "bdf");
     ASSERT_FALSE(t.prompts.shown.isEmpty());
     EXPECT_EQ(t.prompts.shown[0].text, kUserNameNotStorableMessage);
@@ -212,23 +214,23 @@ TEST_F(InternetPageTest, AUserNameTheSchemeCannotHoldIsRefusedWithAMessage) {
 
 TEST_F(InternetPageTest, AStoredNameThatCannotBeUnscrambledShowsEmpty) {
     Store("ProxyUsername", "a\x01");  // the second code, 1 - 2, falls below 0
-    EXPECT_EQ(Page().Text1->text(), "");
+    EXPECT_EQ(Page().proxyUserNameEdit->text(), "");
 }
 
 TEST_F(InternetPageTest, PasswordBoxShowsAStarPerCharacter) {
-    TypeInto(Page().Text2, "pw");
-    EXPECT_EQ(Page().Text2->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(Page().Text2->displayText(), "**");
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
+    TypeInto(Page().proxyPasswordEdit, "pw");
+    EXPECT_EQ(Page().proxyPasswordEdit->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(Page().proxyPasswordEdit->displayText(), "**");
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
 }
 
 TEST_F(InternetPageTest, PasswordGoesToTheSecretStoreAndNeverToTheSettings) {
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "old pw");
-    EXPECT_EQ(Page().Text2->text(), "old pw");
-    EXPECT_TRUE(Page().lblPasswordUnread->isHidden());
-    Page().Text2->clear();
-    TypeInto(Page().Text2, "s3cret pw");
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().proxyPasswordEdit->text(), "old pw");
+    EXPECT_TRUE(Page().passwordUnreadNote->isHidden());
+    Page().proxyPasswordEdit->clear();
+    TypeInto(Page().proxyPasswordEdit, "s3cret pw");
+    Click(dialog->applyButton);
     EXPECT_TRUE(t.prompts.shown.isEmpty());
     EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "s3cret pw");
     EXPECT_EQ(p.proxy.password, "s3cret pw");
@@ -236,16 +238,16 @@ TEST_F(InternetPageTest, PasswordGoesToTheSecretStoreAndNeverToTheSettings) {
     EXPECT_EQ(IniValue("ProxyPassword"), "");
     EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
 
-    Page().Text2->clear();
-    Click(dialog->ApplyButton);
+    Page().proxyPasswordEdit->clear();
+    Click(dialog->applyButton);
     EXPECT_FALSE(t.secrets.secrets.contains(proxysecret::kPasswordKey));
     EXPECT_TRUE(t.prompts.shown.isEmpty()) << "removing an entry is no failure";
 }
 
 TEST_F(InternetPageTest, WithoutASecretServiceTheUserIsToldAndNothingIsStored) {
     t.secrets.failing = true;
-    TypeInto(Page().Text2, "s3cret pw");
-    Click(dialog->ApplyButton);
+    TypeInto(Page().proxyPasswordEdit, "s3cret pw");
+    Click(dialog->applyButton);
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
     EXPECT_FALSE(IniBytes().contains("s3cret"));
@@ -266,19 +268,19 @@ TEST_P(UnreadPassword, IsKeptUntilTheUserTypesOne) {
     if (!scrambled.isEmpty()) Store("ProxyPassword", scrambled);
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "old pw");
     t.secrets.readFailing = true;
-    EXPECT_EQ(Page().Text2->text(), "");
-    EXPECT_TRUE(Page().lblPasswordUnread->isVisible());
-    EXPECT_EQ(Page().lblPasswordUnread->text(), kPasswordUnreadNote);
+    EXPECT_EQ(Page().proxyPasswordEdit->text(), "");
+    EXPECT_TRUE(Page().passwordUnreadNote->isVisible());
+    EXPECT_EQ(Page().passwordUnreadNote->text(), kPasswordUnreadNote);
 
-    Click(Page().Check17);
-    Click(dialog->ApplyButton);
+    Click(Page().onlyWhenConnectedCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
     EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "old pw");
     EXPECT_EQ(IniValue("ProxyPassword"), scrambled);
     EXPECT_TRUE(t.prompts.shown.isEmpty());
 
-    TypeInto(Page().Text2, "new pw");
-    Click(dialog->ApplyButton);
+    TypeInto(Page().proxyPasswordEdit, "new pw");
+    Click(dialog->applyButton);
     EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "new pw");
     EXPECT_EQ(p.proxy.password, "new pw");
     EXPECT_EQ(IniValue("ProxyPassword"), "");
@@ -292,9 +294,9 @@ INSTANTIATE_TEST_SUITE_P(Copies, UnreadPassword,
 // An older version kept the password scrambled in the settings: the next Apply moves it.
 TEST_F(InternetPageTest, AScrambledPasswordMovesIntoTheSecretStore) {
     Store("ProxyPassword", *scramble::ScrambleText("legacy"));
-    EXPECT_EQ(Page().Text2->text(), "legacy");
-    Click(Page().Check17);  // any change enables Apply
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().proxyPasswordEdit->text(), "legacy");
+    Click(Page().onlyWhenConnectedCheck);  // any change enables Apply
+    Click(dialog->applyButton);
     EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "legacy");
     EXPECT_EQ(IniValue("ProxyPassword"), "");
 }
@@ -304,8 +306,8 @@ TEST_F(InternetPageTest, AScrambledPasswordStaysWhenTheSecretStoreRefusesIt) {
     const QString scrambled = *scramble::ScrambleText("legacy");
     Store("ProxyPassword", scrambled);
     t.secrets.failing = true;
-    TypeInto(Page().Text2, "newer");
-    Click(dialog->ApplyButton);
+    TypeInto(Page().proxyPasswordEdit, "newer");
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("ProxyPassword"), scrambled);
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, proxysecret::kNoSecretServiceMessage);
@@ -314,11 +316,11 @@ TEST_F(InternetPageTest, AScrambledPasswordStaysWhenTheSecretStoreRefusesIt) {
 TEST_F(InternetPageTest, StartUpLoadsTheSavedLoginAndNoPasswordWithoutAService) {
     Store("ProxyUsername", "bdf");
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "pw");
-    proxysecret::LoadProxyCredentials(p);
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
     EXPECT_EQ(p.proxy.userName, "abc");
     EXPECT_EQ(p.proxy.password, "pw");
     t.secrets.failing = true;
-    proxysecret::LoadProxyCredentials(p);
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
     EXPECT_EQ(p.proxy.password, "");
     NoSecretService none;
     EXPECT_EQ(SavedProxyPassword(none), std::nullopt);

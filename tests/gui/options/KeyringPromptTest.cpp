@@ -82,13 +82,13 @@ protected:
         CallTesting("SetPromptMode", {QString::fromLatin1(promptMode)});
         Store("LastOption", "Internet");
         Open();
-        TypeInto(dialog->InternetFrame->Text2, password);
-        Click(dialog->ApplyButton);
+        TypeInto(dialog->internetPage->proxyPasswordEdit, password);
+        Click(dialog->applyButton);
     }
     static bool WaitFor(const std::function<bool()>& condition) {
         return QTest::qWaitFor(condition, kAnswerMs);
     }
-    InternetPage& Page() { return *dialog->InternetFrame; }
+    InternetPage& Page() { return *dialog->internetPage; }
 
     std::unique_ptr<platform::KeychainSecretStore> keyring;
 };
@@ -99,15 +99,15 @@ protected:
 TEST_F(KeyringPrompt, AnAnswerAfterThePromptIsReportedAsStored) {
     ApplyPassword("wait", "s3cret pw");
     ASSERT_TRUE(WaitFor([] { return WaitingPrompts() == 1; })) << "the keyring never prompted";
-    ASSERT_TRUE(WaitFor([&] { return Page().lblKeyring->isVisible(); }));
-    EXPECT_EQ(Page().lblKeyring->text(), kWaitingToStoreNote);
+    ASSERT_TRUE(WaitFor([&] { return Page().keyringNote->isVisible(); }));
+    EXPECT_EQ(Page().keyringNote->text(), kWaitingToStoreNote);
     // Past the few seconds an answer used to be given up on.
     QTest::qWait(6000);
     EXPECT_TRUE(t.prompts.shown.isEmpty()) << t.prompts.shown[0].text.toStdString();
     EXPECT_EQ(p.proxy.password, "s3cret pw") << "the downloader waits for nothing";
 
     CallTesting("CompletePrompts");
-    EXPECT_TRUE(WaitFor([&] { return Page().lblKeyring->text() == kStoredNote; }));
+    EXPECT_TRUE(WaitFor([&] { return Page().keyringNote->text() == kStoredNote; }));
     EXPECT_TRUE(t.prompts.shown.isEmpty());
     EXPECT_EQ(SavedProxyPassword(*keyring), QString("s3cret pw"));
 }
@@ -126,7 +126,7 @@ TEST_P(KeyringFailure, IsReportedOnceTheKeyringHasAnswered) {
     ApplyPassword(GetParam().promptMode, "s3cret pw");
     ASSERT_TRUE(WaitFor([&] { return !t.prompts.shown.isEmpty(); }));
     EXPECT_EQ(t.prompts.shown[0].text, GetParam().message);
-    EXPECT_TRUE(Page().lblKeyring->isHidden());
+    EXPECT_TRUE(Page().keyringNote->isHidden());
     EXPECT_FALSE(IniBytes().contains("s3cret"));
 }
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KeyringPrompt, AnAnswerAfterTheDialogClosedIsStillReported) {
     ApplyPassword("wait", "s3cret pw");
     ASSERT_TRUE(WaitFor([] { return WaitingPrompts() == 1; }));
-    Click(dialog->Command1);
+    Click(dialog->okButton);
     Close();
     CallTesting("SetPromptMode", {"dismiss"});  // the waiting prompt is dismissed
     ASSERT_TRUE(WaitFor([&] { return !t.prompts.shown.isEmpty(); }));
@@ -155,16 +155,16 @@ TEST_F(KeyringPrompt, AnAnswerAfterTheDialogClosedIsStillReported) {
 TEST_F(KeyringPrompt, OptionsOpenedAgainWaitsForTheStoredPassword) {
     ApplyPassword("wait", "s3cret pw");
     ASSERT_TRUE(WaitFor([] { return WaitingPrompts() == 1; }));
-    Click(dialog->Command1);
+    Click(dialog->okButton);
     Open();
-    ASSERT_TRUE(WaitFor([&] { return Page().lblKeyring->isVisible(); }));
-    EXPECT_EQ(Page().lblKeyring->text(), kWaitingToReadNote);
-    Click(Page().Check17);
-    Click(dialog->ApplyButton);
+    ASSERT_TRUE(WaitFor([&] { return Page().keyringNote->isVisible(); }));
+    EXPECT_EQ(Page().keyringNote->text(), kWaitingToReadNote);
+    Click(Page().onlyWhenConnectedCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(p.proxy.password, "s3cret pw");
 
     CallTesting("CompletePrompts");
-    EXPECT_TRUE(WaitFor([&] { return Page().Text2->text() == "s3cret pw"; }));
+    EXPECT_TRUE(WaitFor([&] { return Page().proxyPasswordEdit->text() == "s3cret pw"; }));
     EXPECT_TRUE(t.prompts.shown.isEmpty());
     EXPECT_EQ(SavedProxyPassword(*keyring), QString("s3cret pw"));
 }

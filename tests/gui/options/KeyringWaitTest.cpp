@@ -21,16 +21,16 @@ protected:
         Store("LastOption", "Internet");
         Open();
         t.secrets.AnswerPending();
-        return *dialog->InternetFrame;
+        return *dialog->internetPage;
     }
     void ApplyPassword(const QString& password) {
-        InternetPage& page = *dialog->InternetFrame;
-        page.Text2->clear();
-        TypeInto(page.Text2, password);
-        Click(dialog->ApplyButton);
+        InternetPage& page = *dialog->internetPage;
+        page.proxyPasswordEdit->clear();
+        TypeInto(page.proxyPasswordEdit, password);
+        Click(dialog->applyButton);
     }
     bool NoteShows(const QString& note) {
-        QLabel* label = dialog->InternetFrame->lblKeyring;
+        QLabel* label = dialog->internetPage->keyringNote;
         return QTest::qWaitFor([&] { return label->isVisible() && label->text() == note; });
     }
     QString LegacyCopy() const { return *scramble::ScrambleText("legacy"); }
@@ -70,7 +70,7 @@ TEST_P(KeyringFails, TheFailureIsToldWhenTheKeyringAnswers) {
     t.secrets.AnswerPending();
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, GetParam().message);
-    EXPECT_TRUE(dialog->InternetFrame->lblKeyring->isHidden());
+    EXPECT_TRUE(dialog->internetPage->keyringNote->isHidden());
     EXPECT_EQ(IniValue("ProxyPassword"), LegacyCopy());
 }
 
@@ -89,9 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
 // OK closes the dialog at once; the keyring's later answer still finishes the job.
 TEST_F(KeyringWait, AnAnswerAfterTheDialogClosedStillCounts) {
     Store("ProxyPassword", LegacyCopy());
-    OpenPage().Text2->clear();
-    TypeInto(dialog->InternetFrame->Text2, "s3cret pw");
-    Click(dialog->Command1);
+    OpenPage().proxyPasswordEdit->clear();
+    TypeInto(dialog->internetPage->proxyPasswordEdit, "s3cret pw");
+    Click(dialog->okButton);
     Close();
     t.secrets.AnswerPending();
     EXPECT_EQ(t.secrets.secrets.value(proxysecret::kPasswordKey), "s3cret pw");
@@ -128,14 +128,14 @@ TEST_P(LateRead, FillsTheBoxUnlessTheUserTypedFirst) {
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "old pw");
     Store("LastOption", "Internet");
     Open();
-    InternetPage& page = *dialog->InternetFrame;
+    InternetPage& page = *dialog->internetPage;
     EXPECT_TRUE(NoteShows(kWaitingToReadNote));
-    if (*GetParam().typed) TypeInto(page.Text2, GetParam().typed);
+    if (*GetParam().typed) TypeInto(page.proxyPasswordEdit, GetParam().typed);
     t.secrets.AnswerPending();
-    EXPECT_EQ(page.Text2->text(), GetParam().shown);
-    EXPECT_TRUE(page.lblKeyring->isHidden());
-    EXPECT_TRUE(page.lblPasswordUnread->isHidden());
-    EXPECT_EQ(dialog->ApplyButton->isEnabled(), GetParam().applyEnabled);
+    EXPECT_EQ(page.proxyPasswordEdit->text(), GetParam().shown);
+    EXPECT_TRUE(page.keyringNote->isHidden());
+    EXPECT_TRUE(page.passwordUnreadNote->isHidden());
+    EXPECT_EQ(dialog->applyButton->isEnabled(), GetParam().applyEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, LateRead,
@@ -148,26 +148,26 @@ INSTANTIATE_TEST_SUITE_P(Reads, LateRead,
 TEST_F(KeyringWait, StartUpDefersTheRetrievalUntilThePasswordIsKnown) {
     Store("ProxyUsername", "bdf");
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "pw");
-    proxysecret::LoadProxyCredentials(p);
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
     EXPECT_EQ(p.proxy.userName, "abc");
     QStringList passes;
-    proxysecret::WhenPasswordKnown(p, [&] { passes << "quiet:" + p.proxy.password; });
-    proxysecret::WhenPasswordKnown(p, [&] { passes << "shown:" + p.proxy.password; });
+    proxysecret::WhenPasswordKnown(p.proxy, [&] { passes << "quiet:" + p.proxy.password; });
+    proxysecret::WhenPasswordKnown(p.proxy, [&] { passes << "shown:" + p.proxy.password; });
     QCoreApplication::processEvents();
     EXPECT_TRUE(passes.isEmpty()) << "a pass ran before the keyring answered";
 
     t.secrets.AnswerPending();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !passes.isEmpty(); }));
     EXPECT_EQ(passes, QStringList{"shown:pw"}) << "only the latest pass asked for runs";
-    proxysecret::WhenPasswordKnown(p, [&] { passes << "now"; });
+    proxysecret::WhenPasswordKnown(p.proxy, [&] { passes << "now"; });
     EXPECT_EQ(passes.size(), 2) << "once the password is known, nothing waits";
 }
 
 // The user applied a password before the start-up read answered: theirs stays.
 TEST_F(KeyringWait, APasswordAppliedDuringTheStartUpReadWins) {
     t.secrets.secrets.insert(proxysecret::kPasswordKey, "stored");
-    proxysecret::LoadProxyCredentials(p);
-    proxysecret::SetProxyPassword(p, "applied");
+    proxysecret::LoadProxyCredentials(p.settings, *p.seams.secrets, p.proxy);
+    proxysecret::SetProxyPassword(p.proxy, "applied");
     t.secrets.AnswerPending();
     EXPECT_EQ(p.proxy.password, "applied");
     EXPECT_FALSE(p.proxy.passwordPending);

@@ -46,9 +46,9 @@ OptionsFixture::OptionsFixture() {
 
 OptionsFixture::~OptionsFixture() { Close(); }
 
-frmOptions& OptionsFixture::Open() {
+OptionsDialog& OptionsFixture::Open() {
     Close();
-    dialog = std::make_unique<frmOptions>(p, nullptr);
+    dialog = std::make_unique<OptionsDialog>(p, nullptr);
     dialog->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     return *dialog;
@@ -130,7 +130,7 @@ void OptionsFixture::Pick(QComboBox* combo, const QString& text) {
 }
 
 void OptionsFixture::PickTab(const QString& caption) {
-    QTabBar* tabs = dialog->Tabs;
+    QTabBar* tabs = dialog->tabs;
     for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->tabText(i) != caption) continue;
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(i).center());

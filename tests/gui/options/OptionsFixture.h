@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "options/frmOptions.h"
+#include "options/OptionsDialog.h"
 #include "platform/XdgAutostart.h"
 #include "program/Program.h"
 #include "settings/StationList.h"
@@ -33,8 +33,8 @@ protected:
     OptionsFixture();
     ~OptionsFixture() override;
 
-    frmOptions& Open();  // builds and shows a fresh dialog
-    void Close();        // drops it
+    OptionsDialog& Open();  // builds and shows a fresh dialog
+    void Close();           // drops it
     // Values of section "Options" as the INI file on disk holds them (keys upper-cased).
     QMap<QString, QString> IniOptions() const;
     QString IniValue(const QString& key) const { return IniOptions().value(key.toUpper()); }
@@ -57,7 +57,7 @@ protected:
     Program& p = t.program;
     platform::XdgAutostart autostart;
     QString root;
-    std::unique_ptr<frmOptions> dialog;
+    std::unique_ptr<OptionsDialog> dialog;
 
 private:
     void CloseModalWhenShown(int attempts);

@@ -44,10 +44,10 @@ TEST_P(PlatformWording, NoTextOfAnyPageNamesWindows) {
 // Into the program folder and back: each way has its own message.
 TEST_P(PlatformWording, TheRestartMessagesNameTheHomeFolder) {
     Open();
-    Click(dialog->GeneralFrame->Check28);
-    Click(dialog->ApplyButton);
-    Click(dialog->GeneralFrame->Check28);
-    Click(dialog->ApplyButton);
+    Click(dialog->generalPage->userFilesInProgramFolderCheck);
+    Click(dialog->applyButton);
+    Click(dialog->generalPage->userFilesInProgramFolderCheck);
+    Click(dialog->applyButton);
     ASSERT_EQ(t.prompts.shown.size(), 2);
     ExpectNoOtherSystemNamed({t.prompts.shown[0].text, t.prompts.shown[1].text});
     EXPECT_NE(t.prompts.shown[0].text, t.prompts.shown[1].text);

@@ -44,7 +44,9 @@ TEST_P(Screenshots, PageIsReadable) {
     Store("AlertFilters", "tornado|||||flood warning");
     Open();
     PickTab(GetParam());
-    QWidget* page = dialog->findChild<QWidget*>(PageName(GetParam()) + "Frame");
+    QString name = PageName(GetParam()) + "Page";  // "TrayIcon" is the page "trayIconPage"
+    name[0] = name[0].toLower();
+    QWidget* page = dialog->findChild<QWidget*>(name);
     ASSERT_TRUE(page && page->isVisible());
     const QString file =
         ArtifactFolder(dialog->devicePixelRatioF()) + "/" + PageName(GetParam()) + ".png";

@@ -21,8 +21,8 @@ protected:
     void TypePasswordAndApply(const QString& password) {
         Store("LastOption", "Internet");
         Open();
-        TypeInto(dialog->InternetFrame->Text2, password);
-        Click(dialog->ApplyButton);
+        TypeInto(dialog->internetPage->proxyPasswordEdit, password);
+        Click(dialog->applyButton);
     }
     std::optional<QString> Saved() { return SavedProxyPassword(keyring); }
     platform::KeychainSecretStore keyring{proxysecret::kService};
@@ -40,12 +40,12 @@ TEST_F(SecretService, PasswordIsKeptInTheKeyringAndNeverInTheSettings) {
     EXPECT_FALSE(IniBytes().contains("s3cret")) << "the password reached the settings file";
     EXPECT_TRUE(t.prompts.shown.isEmpty());
     Open();
-    QLineEdit* box = dialog->InternetFrame->Text2;
+    QLineEdit* box = dialog->internetPage->proxyPasswordEdit;
     EXPECT_TRUE(QTest::qWaitFor([&] { return box->text() == "s3cret pw"; }));
-    EXPECT_TRUE(dialog->InternetFrame->lblPasswordUnread->isHidden());
+    EXPECT_TRUE(dialog->internetPage->passwordUnreadNote->isHidden());
 
     box->clear();
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(Saved(), QString());
 }
 
@@ -64,10 +64,10 @@ TEST_F(SecretService, WithoutASecretServiceTheSavedPasswordIsUnreadNotEmpty) {
     EXPECT_EQ(Saved(), std::nullopt);
     Store("LastOption", "Internet");
     Open();
-    QLabel* unread = dialog->InternetFrame->lblPasswordUnread;
+    QLabel* unread = dialog->internetPage->passwordUnreadNote;
     EXPECT_TRUE(QTest::qWaitFor([&] { return unread->isVisible(); }));
-    Click(dialog->InternetFrame->Check17);
-    Click(dialog->ApplyButton);
+    Click(dialog->internetPage->onlyWhenConnectedCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("OnlyDownloadWhenConnected"), "True");
     EXPECT_TRUE(t.prompts.shown.isEmpty());
 }

@@ -17,20 +17,21 @@ protected:
             Store("LastOption", "Stations");
             Open();
         }
-        return *dialog->StationsFrame;
+        return *dialog->stationsPage;
     }
     QStringList Items() {
         QStringList items;
-        for (int i = 0; i < Page().Combo1->count(); ++i) items << Page().Combo1->itemText(i);
+        for (int i = 0; i < Page().stationCombo->count(); ++i)
+            items << Page().stationCombo->itemText(i);
         return items;
     }
     bool ButtonsEnabled() {
-        return Page().Command23->isEnabled() && Page().Command7->isEnabled() &&
-               Page().Command5->isEnabled();
+        return Page().editStationButton->isEnabled() && Page().removeStationButton->isEnabled() &&
+               Page().removeAllStationsButton->isEnabled();
     }
     bool ButtonsDisabled() {
-        return !Page().Command23->isEnabled() && !Page().Command7->isEnabled() &&
-               !Page().Command5->isEnabled();
+        return !Page().editStationButton->isEnabled() && !Page().removeStationButton->isEnabled() &&
+               !Page().removeAllStationsButton->isEnabled();
     }
     int rebuilds = 0;
     void SetUp() override {
@@ -41,13 +42,13 @@ protected:
 TEST_F(StationsPageTest, ListsStationsSortedWithoutCaseAndWritesThemBackInThatOrder) {
     WriteStationFile({Entry("charlie"), Entry("Alpha"), Entry("bravo")});
     EXPECT_EQ(Items(), QStringList({Entry("Alpha"), Entry("bravo"), Entry("charlie")}));
-    EXPECT_EQ(Page().Combo1->currentIndex(), 0);
+    EXPECT_EQ(Page().stationCombo->currentIndex(), 0);
     EXPECT_TRUE(ButtonsEnabled());
-    EXPECT_TRUE(Page().Command6->isEnabled());
+    EXPECT_TRUE(Page().addStationButton->isEnabled());
     CloseNextModal();
-    Click(Page().Command6);  // a search that ends without a station still counts
-    ASSERT_TRUE(dialog->ApplyButton->isEnabled());
-    Click(dialog->ApplyButton);
+    Click(Page().addStationButton);  // a search that ends without a station still counts
+    ASSERT_TRUE(dialog->applyButton->isEnabled());
+    Click(dialog->applyButton);
     EXPECT_EQ(StationFileLines(), QStringList({Entry("Alpha"), Entry("bravo"), Entry("charlie")}));
     EXPECT_EQ(p.stations.StationCount, 3);
     EXPECT_EQ(p.stations.Stations.first(), Entry("Alpha"));
@@ -57,29 +58,29 @@ TEST_F(StationsPageTest, ListsStationsSortedWithoutCaseAndWritesThemBackInThatOr
 TEST_F(StationsPageTest, NoStationFileGivesAnEmptyListWithTheButtonsOff) {
     EXPECT_TRUE(Items().isEmpty());
     EXPECT_TRUE(ButtonsDisabled());
-    EXPECT_TRUE(Page().Command6->isEnabled());
+    EXPECT_TRUE(Page().addStationButton->isEnabled());
 }
 
 TEST_F(StationsPageTest, RenameKeepsTheHiddenFieldsAndTrimsTheAnswer) {
     WriteStationFile({Entry("Dallas, TX (Love Field)"), Entry("Austin, TX", "78701")});
-    Pick(Page().Combo1, Entry("Dallas, TX (Love Field)"));
+    Pick(Page().stationCombo, Entry("Dallas, TX (Love Field)"));
     t.prompts.SetNextInput("  Home  ");
-    Click(Page().Command23);
+    Click(Page().editStationButton);
     ASSERT_EQ(t.prompts.inputPrompts,
               QStringList{"Edit the weather station below and press \"OK\" to save your changes."});
     EXPECT_EQ(Items(), QStringList({Entry("Austin, TX", "78701"), Entry("Home")}));
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
-    Click(dialog->ApplyButton);
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
+    Click(dialog->applyButton);
     EXPECT_EQ(StationFileLines(), QStringList({Entry("Austin, TX", "78701"), Entry("Home")}));
 }
 
 TEST_F(StationsPageTest, RenamedFirstStationStaysFirstInTheListAndTheFile) {
     WriteStationFile({Entry("Alpha"), Entry("Bravo"), Entry("Delta")});
     t.prompts.SetNextInput("Zulu");
-    Click(Page().Command23);
+    Click(Page().editStationButton);
     const QStringList renamed = {Entry("Zulu"), Entry("Bravo"), Entry("Delta")};
     EXPECT_EQ(Items(), renamed);
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(Items(), renamed);
     EXPECT_EQ(StationFileLines(), renamed);
     EXPECT_EQ(p.stations.Stations.first(), Entry("Zulu"));
@@ -88,15 +89,15 @@ TEST_F(StationsPageTest, RenamedFirstStationStaysFirstInTheListAndTheFile) {
 TEST_F(StationsPageTest, AStationAddedAfterARenameGoesToItsPlaceAndMovesNoOther) {
     WriteStationFile({Entry("Alpha"), Entry("Bravo"), Entry("Delta")});
     t.prompts.SetNextInput("Zulu");
-    Click(Page().Command23);
+    Click(Page().editStationButton);
     StationSearchHost& host = *dialog;
     host.StationCombo()->addItem(Entry("Charlie"));
     host.SelectStation(Entry("Charlie"));
     QCoreApplication::processEvents();
     const QStringList expected = {Entry("Zulu"), Entry("Bravo"), Entry("Charlie"), Entry("Delta")};
     EXPECT_EQ(Items(), expected);
-    EXPECT_EQ(Page().Combo1->currentText(), Entry("Charlie"));
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().stationCombo->currentText(), Entry("Charlie"));
+    Click(dialog->applyButton);
     EXPECT_EQ(StationFileLines(), expected);
 }
 
@@ -110,9 +111,9 @@ class RenameRefused : public StationsPageTest, public ::testing::WithParamInterf
 TEST_P(RenameRefused, ChangesNothing) {
     WriteStationFile({Entry("Dallas")});
     t.prompts.SetNextInput(GetParam().answer);
-    Click(Page().Command23);
+    Click(Page().editStationButton);
     EXPECT_EQ(Items(), QStringList{Entry("Dallas")});
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RenameRefused,
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RenameRefused,
 TEST_F(StationsPageTest, RenameOfAnEntryWithoutHiddenFieldsDoesNothing) {
     WriteStationFile({"hand-edited line"});
     t.prompts.SetNextInput("New");
-    Click(Page().Command23);
+    Click(Page().editStationButton);
     EXPECT_TRUE(t.prompts.inputPrompts.isEmpty());
     EXPECT_EQ(Items(), QStringList{"hand-edited line"});
 }
@@ -132,46 +133,46 @@ TEST_F(StationsPageTest, RenameOfAnEntryWithoutHiddenFieldsDoesNothing) {
 TEST_F(StationsPageTest, RemovingTheOnlyStationAsksThenEmptiesTheFile) {
     WriteStationFile({Entry("Dallas")});
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    Click(Page().Command7);
+    Click(Page().removeStationButton);
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, "Are you sure you want to remove ''Dallas''?");
     EXPECT_EQ(t.prompts.shown[0].buttons, PromptButtons::YesNo);
     EXPECT_EQ(t.prompts.shown[0].icon, PromptIcon::None);
     EXPECT_TRUE(Items().isEmpty());
     EXPECT_TRUE(ButtonsDisabled());
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_TRUE(StationFileLines().isEmpty());
     EXPECT_EQ(p.stations.StationCount, 0);
 }
 
 TEST_F(StationsPageTest, RemovingOneOfSeveralSelectsTheFirst) {
     WriteStationFile({Entry("A"), Entry("B"), Entry("C")});
-    Pick(Page().Combo1, Entry("C"));
+    Pick(Page().stationCombo, Entry("C"));
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    Click(Page().Command7);
+    Click(Page().removeStationButton);
     EXPECT_EQ(Items(), QStringList({Entry("A"), Entry("B")}));
-    EXPECT_EQ(Page().Combo1->currentIndex(), 0);
+    EXPECT_EQ(Page().stationCombo->currentIndex(), 0);
     EXPECT_TRUE(ButtonsEnabled());
 }
 
 TEST_F(StationsPageTest, RemovalsAnsweredNoChangeNothing) {
     WriteStationFile({Entry("A"), Entry("B")});
-    Click(Page().Command7);  // the fake answers No
-    Click(Page().Command5);
+    Click(Page().removeStationButton);  // the fake answers No
+    Click(Page().removeAllStationsButton);
     ASSERT_EQ(t.prompts.shown.size(), 2);
     EXPECT_EQ(t.prompts.shown[1].text,
               "Are you sure you want to remove all saved weather stations?");
     EXPECT_EQ(Items().size(), 2);
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
 }
 
 TEST_F(StationsPageTest, RemoveAllEmptiesTheListAndTheFileOnApply) {
     WriteStationFile({Entry("A"), Entry("B")});
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    Click(Page().Command5);
+    Click(Page().removeAllStationsButton);
     EXPECT_TRUE(Items().isEmpty());
     EXPECT_TRUE(ButtonsDisabled());
-    Click(dialog->Command1);
+    Click(dialog->okButton);
     EXPECT_TRUE(StationFileLines().isEmpty());
 }
 
@@ -185,12 +186,12 @@ TEST_F(StationsPageTest, EntriesTheSearchAddsAreSortedAndSelectable) {
     host.EnableStationButtons();
     QCoreApplication::processEvents();
     EXPECT_EQ(Items(), QStringList({Entry("alpha"), Entry("Bravo")}));
-    EXPECT_EQ(Page().Combo1->currentText(), Entry("alpha"));
+    EXPECT_EQ(Page().stationCombo->currentText(), Entry("alpha"));
     host.SelectStation(Entry("ALPHA"));  // exact text only
-    EXPECT_EQ(Page().Combo1->currentText(), Entry("alpha"));
+    EXPECT_EQ(Page().stationCombo->currentText(), Entry("alpha"));
     CloseNextModal();
-    Click(Page().Command6);
-    Click(dialog->ApplyButton);
+    Click(Page().addStationButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(StationFileLines(), QStringList({Entry("alpha"), Entry("Bravo")}));
 }
 
@@ -199,8 +200,8 @@ TEST_F(StationsPageTest, SavingAnAddedOrRemovedStationStartsAQuietPass) {
     p.hooks.retrieveAlerts = [&](bool showErrors) { passes << showErrors; };
     WriteStationFile({Entry("Dallas")});
     t.prompts.SetNextInput("Home");
-    Click(Page().Command23);
-    Click(dialog->ApplyButton);
+    Click(Page().editStationButton);
+    Click(dialog->applyButton);
     QCoreApplication::processEvents();
     EXPECT_TRUE(passes.isEmpty()) << "a rename brings no new station";
 
@@ -208,16 +209,16 @@ TEST_F(StationsPageTest, SavingAnAddedOrRemovedStationStartsAQuietPass) {
     host.StationCombo()->addItem(Entry("Austin", "78701"));
     host.SelectStation(Entry("Austin", "78701"));
     CloseNextModal();
-    Click(Page().Command6);  // the search that added it
-    Click(dialog->ApplyButton);
+    Click(Page().addStationButton);  // the search that added it
+    Click(dialog->applyButton);
     EXPECT_TRUE(passes.isEmpty()) << "not inside the click";
     QCoreApplication::processEvents();
     EXPECT_EQ(passes, QList<bool>{false});
 
-    Pick(Page().Combo1, Entry("Austin", "78701"));
+    Pick(Page().stationCombo, Entry("Austin", "78701"));
     t.prompts.SetNextAnswer(PromptAnswer::Yes);
-    Click(Page().Command7);
-    Click(dialog->Command1);  // OK
+    Click(Page().removeStationButton);
+    Click(dialog->okButton);  // OK
     QCoreApplication::processEvents();
     EXPECT_EQ(passes, (QList<bool>{false, false}));
 }
@@ -229,8 +230,8 @@ TEST_F(StationsPageTest, AStationFileThatCannotBeWrittenIsSaid) {
     test::WriteAll(root + "/not-a-folder", "x");
     p.userFiles.UserFolder = root + "/not-a-folder/user";
     t.prompts.SetNextInput("Home");
-    Click(Page().Command23);
-    Click(dialog->ApplyButton);
+    Click(Page().editStationButton);
+    Click(dialog->applyButton);
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_TRUE(t.prompts.shown[0].text.startsWith(
         "Stormbell Alerts could not save the weather stations in:\n" + root + "/not-a-folder/"))
@@ -240,14 +241,14 @@ TEST_F(StationsPageTest, AStationFileThatCannotBeWrittenIsSaid) {
 
 TEST_F(StationsPageTest, TheBoxDrawsOnlyTheDisplayText) {
     WriteStationFile({Entry("Dallas, TX (Love Field)")});
-    StationComboBox* combo = Page().Combo1;
+    StationComboBox* combo = Page().stationCombo;
     // A plain box of the same size holding just the display text must look the same.
     // It sits in the same window, so both are drawn with the same palette.
     QComboBox plain(combo->parentWidget());
     plain.addItem("Dallas, TX (Love Field)");
     plain.setGeometry(QRect(QPoint(0, 0), combo->size()));
     plain.show();
-    Page().Command6->setFocus();
+    Page().addStationButton->setFocus();
     EXPECT_EQ(combo->grab().toImage(), plain.grab().toImage());
 }
 

@@ -27,11 +27,12 @@ protected:
             Store("LastOption", "TrayAlerts");
             Open();
         }
-        return *dialog->TrayAlertsFrame;
+        return *dialog->trayAlertsPage;
     }
     QStringList Items() {
         QStringList items;
-        for (int i = 0; i < Page().Combo11->count(); ++i) items << Page().Combo11->itemText(i);
+        for (int i = 0; i < Page().soundCombo->count(); ++i)
+            items << Page().soundCombo->itemText(i);
         return items;
     }
 };
@@ -47,10 +48,10 @@ class BalloonSetting : public TrayAlertsPageTest,
 
 TEST_P(BalloonSetting, OnlyTheExactWordFalseClearsTheBox) {
     if (GetParam().stored) Store("DisplayTrayAlert", *GetParam().stored);
-    EXPECT_EQ(Page().Check1->isChecked(), GetParam().checked);
-    Click(Page().Check1);
-    Click(Page().Check1);
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().displayTrayAlertCheck->isChecked(), GetParam().checked);
+    Click(Page().displayTrayAlertCheck);
+    Click(Page().displayTrayAlertCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("DisplayTrayAlert"), GetParam().checked ? "True" : "False");
 }
 
@@ -64,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Values, BalloonSetting,
 TEST_F(TrayAlertsPageTest, ListsTheSoundsByNameSortedAndSelectsTheStoredOne) {
     Store("TrayAlertSound", "Bravo.wav");
     EXPECT_EQ(Items(), QStringList({"(None)", "Alpha", "Bravo"}));
-    EXPECT_EQ(Page().Combo11->currentText(), "Bravo");
-    EXPECT_TRUE(Page().cmdTest->isEnabled());
+    EXPECT_EQ(Page().soundCombo->currentText(), "Bravo");
+    EXPECT_TRUE(Page().previewSoundButton->isEnabled());
 }
 
 TEST_F(TrayAlertsPageTest, TheUsersOwnSoundsAreListedAndPlayedFromTheirFolder) {
@@ -78,47 +79,47 @@ TEST_F(TrayAlertsPageTest, TheUsersOwnSoundsAreListedAndPlayedFromTheirFolder) {
     }
     Store("TrayAlertSound", "Aardvark.wav");
     EXPECT_EQ(Items(), QStringList({"(None)", "Aardvark", "Alpha", "Bravo"})) << "each name once";
-    Click(Page().cmdTest);
-    Pick(Page().Combo11, "Bravo");
-    Click(Page().cmdTest);
+    Click(Page().previewSoundButton);
+    Pick(Page().soundCombo, "Bravo");
+    Click(Page().previewSoundButton);
     EXPECT_EQ(t.sound.played, QStringList({own + "/Aardvark.wav", own + "/Bravo.wav"}))
         << "the user's copy comes first";
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("TrayAlertSound"), "Bravo.wav") << "stored by file name, as always";
 }
 
 TEST_F(TrayAlertsPageTest, PreviewPlaysTheChosenFileEachTime) {
     Store("TrayAlertSound", "Alpha.wav");
-    Click(Page().cmdTest);
-    Click(Page().cmdTest);
+    Click(Page().previewSoundButton);
+    Click(Page().previewSoundButton);
     EXPECT_EQ(t.sound.played, QStringList(2, root + "/Sounds/Alpha.wav"));
     EXPECT_GE(t.sound.stops, 2) << "each preview starts from the beginning";
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled()) << "a preview is no change";
+    EXPECT_FALSE(dialog->applyButton->isEnabled()) << "a preview is no change";
 }
 
 TEST_F(TrayAlertsPageTest, PickingNoneDisablesPreviewAndIsStored) {
     Store("TrayAlertSound", "Alpha.wav");
-    Pick(Page().Combo11, "(None)");
-    EXPECT_FALSE(Page().cmdTest->isEnabled());
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
-    Click(dialog->ApplyButton);
+    Pick(Page().soundCombo, "(None)");
+    EXPECT_FALSE(Page().previewSoundButton->isEnabled());
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("TrayAlertSound"), "(None)");
 }
 
 TEST_F(TrayAlertsPageTest, AStoredSoundThatIsGoneShowsNoneAndIsReplacedOnApply) {
     Store("TrayAlertSound", "Gone.wav");
-    EXPECT_EQ(Page().Combo11->currentText(), "(None)");
-    EXPECT_FALSE(Page().cmdTest->isEnabled());
-    Click(Page().Check1);
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().soundCombo->currentText(), "(None)");
+    EXPECT_FALSE(Page().previewSoundButton->isEnabled());
+    Click(Page().displayTrayAlertCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("TrayAlertSound"), "(None)");
 }
 
 TEST_F(TrayAlertsPageTest, AStoredFileThatIsNoWaveLeavesNoSelection) {
     Store("TrayAlertSound", "notes.txt");
-    EXPECT_EQ(Page().Combo11->currentIndex(), -1);
-    Click(Page().Check1);
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().soundCombo->currentIndex(), -1);
+    Click(Page().displayTrayAlertCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("TrayAlertSound"), "");
 }
 
@@ -140,12 +141,12 @@ class SoundLevelChoice : public TrayAlertsPageTest,
 TEST_P(SoundLevelChoice, ShowsTheStoredChoiceAndStoresThePickedOne) {
     if (GetParam().sound) Store("TrayAlertSound", *GetParam().sound);
     if (GetParam().stored) Store("AlertSoundLevel", *GetParam().stored);
-    QComboBox* combo = Page().cboSoundLevel;
+    QComboBox* combo = Page().soundLevelCombo;
     EXPECT_EQ(combo->currentText(), GetParam().shown);
     ASSERT_EQ(combo->count(), 3);
     Pick(combo, "Extreme alerts only");
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
-    Click(dialog->ApplyButton);
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("AlertSoundLevel"), "Extreme alerts only");
 }
 
@@ -171,7 +172,7 @@ TEST_P(RepeatSetting, TheRepeatIsOnUntilSwitchedOff) {
     if (GetParam().stored) Store("RepeatAlertSound", *GetParam().stored);
     EXPECT_EQ(Page().repeatSoundCheck->isChecked(), GetParam().checked);
     Click(Page().repeatSoundCheck);
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("RepeatAlertSound"), GetParam().checked ? "False" : "True");
 }
 
@@ -186,8 +187,8 @@ TEST_F(TrayAlertsPageTest, WithNothingStoredTheBuiltInSirenIsChosen) {
     ASSERT_TRUE(siren.open(QIODevice::WriteOnly));
     siren.write("RIFF");
     siren.close();
-    EXPECT_EQ(Page().Combo11->currentText(), "Siren");
-    EXPECT_TRUE(Page().Check1->isChecked());
+    EXPECT_EQ(Page().soundCombo->currentText(), "Siren");
+    EXPECT_TRUE(Page().displayTrayAlertCheck->isChecked());
 }
 
 struct SpeechCase {
@@ -214,9 +215,9 @@ TEST_P(SpeechSetting, FollowsTheStoredChoiceAndTheEngine) {
     EXPECT_EQ(Page().speakCheck->isEnabled(), c.enabledAfterClick);
     EXPECT_EQ(Page().noSpeechNote->isVisible(), !c.enabledAfterClick);
     // Another edit, so the page is saved in every case.
-    Click(Page().Check1);
-    Click(Page().Check1);
-    Click(dialog->ApplyButton);
+    Click(Page().displayTrayAlertCheck);
+    Click(Page().displayTrayAlertCheck);
+    Click(dialog->applyButton);
     const QMap<QString, QString> options = IniOptions();
     EXPECT_EQ(
         options.contains("SPEAKALERTS") ? std::optional(options["SPEAKALERTS"]) : std::nullopt,

@@ -23,7 +23,7 @@ protected:
             Store("LastOption", "TrayIcon");
             Open();
         }
-        return *dialog->TrayIconFrame;
+        return *dialog->trayIconPage;
     }
     QString MakeIcon(const QString& name, QColor colour) {
         QImage image(32, 32, QImage::Format_ARGB32);
@@ -85,17 +85,17 @@ private:
 
 TEST_F(TrayIconPageTest, PreviewsShowThePicturesInUseAndTheListsTheActions) {
     p.trayIcon.alertPicture = QIcon(MakeIcon("inuse.ico", Qt::red));
-    EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.normalPicture));
-    EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.alertPicture));
-    EXPECT_EQ(Page().SingleClickCombo->currentText(), "View National Severe Weather Alerts");
-    EXPECT_EQ(Page().DoubleClickCombo->currentText(), "No Action");
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.normalPicture));
+    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.alertPicture));
+    EXPECT_EQ(Page().singleClickCombo->currentText(), "View National Severe Weather Alerts");
+    EXPECT_EQ(Page().doubleClickCombo->currentText(), "No Action");
 }
 
 TEST_F(TrayIconPageTest, AnUnknownActionLeavesTheListWithoutSelection) {
     p.trayActions.SingleClickAction = "Dance";
-    EXPECT_EQ(Page().SingleClickCombo->currentIndex(), -1);
-    Pick(Page().DoubleClickCombo, "Visit Brightfold");
-    Click(dialog->ApplyButton);
+    EXPECT_EQ(Page().singleClickCombo->currentIndex(), -1);
+    Pick(Page().doubleClickCombo, "Visit Brightfold");
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("SingleClickAction"), "");
     EXPECT_EQ(p.trayActions.SingleClickAction, "");
 }
@@ -103,15 +103,15 @@ TEST_F(TrayIconPageTest, AnUnknownActionLeavesTheListWithoutSelection) {
 TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
     const QString path = MakeIcon("storm.ico", Qt::blue);
     t.prompts.SetNextFile(path);
-    Click(Page().Command3);
+    Click(Page().selectTrayIconButton);
     ASSERT_EQ(Asked().size(), 1);
     EXPECT_EQ(Asked()[0].title, "Select Icon");
     EXPECT_EQ(Asked()[0].fileName, "");
     EXPECT_EQ(QDir(Asked()[0].folder).absolutePath(), QDir(p.programFolder).absolutePath());
     EXPECT_EQ(Asked()[0].filter, "Icon Files (*.ico) (*.ico *.ICO)");
-    EXPECT_EQ(Shown(Page().Image4), Picture(QIcon(path)));
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(QIcon(path)));
     EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray changes only on Apply";
-    Click(dialog->ApplyButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon"), path);
     EXPECT_EQ(IniValue("Icon2"), "");
     ASSERT_FALSE(t.tray.calls.isEmpty());
@@ -119,7 +119,7 @@ TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
     EXPECT_EQ(Picture(t.tray.calls.last().view.picture), Picture(QIcon(path)));
 
     // The next showing offers the path chosen last, for either button.
-    Click(Page().Command12);
+    Click(Page().selectAlertIconButton);
     ASSERT_EQ(Asked().size(), 2);
     EXPECT_EQ(Asked()[1].fileName, path);
 }
@@ -131,44 +131,45 @@ TEST_F(TrayIconPageTest, TheRealFileDialogIsCentredAndTakesATypedPath) {
     const QString path = MakeIcon("storm.ico", Qt::blue);
     Page();
     AnswerFileDialog(path);
-    Click(Page().Command3);
+    Click(Page().selectTrayIconButton);
     ASSERT_EQ(recorded, 1);
     EXPECT_EQ(seen.title, "Select Icon");
     EXPECT_EQ(seen.fileName, "");
     EXPECT_EQ(seen.directory, QDir(p.programFolder).absolutePath());
     EXPECT_TRUE(seen.nameFilters.join(' ').contains("*.ICO"));
     EXPECT_LE(seen.centreOffset.manhattanLength(), 2) << "not centred on the screen";
-    EXPECT_EQ(Shown(Page().Image4), Picture(QIcon(path)));
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(QIcon(path)));
 
     // The path chosen last comes back as its folder open and its name in the box.
     AnswerFileDialog(QString());
-    Click(Page().Command12);
+    Click(Page().selectAlertIconButton);
     ASSERT_EQ(recorded, 2);
     EXPECT_EQ(seen.directory + "/" + seen.fileName, path);
-    EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.alertPicture)) << "cancelled: no change";
+    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.alertPicture))
+        << "cancelled: no change";
 }
 
 TEST_F(TrayIconPageTest, CancelledFileDialogRecordsNoChange) {
-    Click(Page().Command3);  // the fake cancels when no file is queued
+    Click(Page().selectTrayIconButton);  // the fake cancels when no file is queued
     ASSERT_EQ(Asked().size(), 1);
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
-    EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.normalPicture));
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.normalPicture));
 }
 
 TEST_F(TrayIconPageTest, AFileThatIsNoPictureKeepsThePreviewButIsStored) {
     const QString path = root + "/missing.ico";
     t.prompts.SetNextFile(path);
-    Click(Page().Command12);
-    EXPECT_EQ(Shown(Page().Image8), Picture(p.trayIcon.alertPicture));
-    Click(dialog->ApplyButton);
+    Click(Page().selectAlertIconButton);
+    EXPECT_EQ(Shown(Page().alertIconPreview), Picture(p.trayIcon.alertPicture));
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon2"), path);
 }
 
 TEST_F(TrayIconPageTest, ResetNormalIconShowsTheBuiltInPictureAtOnceOnApply) {
     p.trayIcon.normalPicture = QIcon(MakeIcon("custom.ico", Qt::green));
-    Click(Page().Command4);
-    EXPECT_EQ(Shown(Page().Image4), Picture(p.trayIcon.builtInNormalPicture));
-    Click(dialog->ApplyButton);
+    Click(Page().resetTrayIconButton);
+    EXPECT_EQ(Shown(Page().trayIconPreview), Picture(p.trayIcon.builtInNormalPicture));
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon"), "default");
     ASSERT_FALSE(t.tray.calls.isEmpty());
     EXPECT_EQ(Picture(t.tray.calls.last().view.picture), Picture(p.trayIcon.builtInNormalPicture));
@@ -176,8 +177,8 @@ TEST_F(TrayIconPageTest, ResetNormalIconShowsTheBuiltInPictureAtOnceOnApply) {
 
 TEST_F(TrayIconPageTest, ResetAlertIconWaitsForTheNextAlert) {
     p.trayIcon.alertPicture = QIcon(MakeIcon("custom.ico", Qt::green));
-    Click(Page().Command11);
-    Click(dialog->ApplyButton);
+    Click(Page().resetAlertIconButton);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("Icon2"), "default");
     EXPECT_EQ(IniValue("Icon"), "");
     EXPECT_TRUE(t.tray.calls.isEmpty()) << "the tray picture must not change now";
@@ -185,8 +186,8 @@ TEST_F(TrayIconPageTest, ResetAlertIconWaitsForTheNextAlert) {
 }
 
 TEST_F(TrayIconPageTest, ChangingOnlyTheDoubleClickWritesBothActionsAndNoIcon) {
-    Pick(Page().DoubleClickCombo, "Open Stormbell Alerts Options");
-    Click(dialog->ApplyButton);
+    Pick(Page().doubleClickCombo, "Open Stormbell Alerts Options");
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("SingleClickAction"), "View National Severe Weather Alerts");
     EXPECT_EQ(IniValue("DoubleClickAction"), "Open Stormbell Alerts Options");
     EXPECT_EQ(p.trayActions.DoubleClickAction, "Open Stormbell Alerts Options");
@@ -198,8 +199,8 @@ TEST_F(TrayIconPageTest, CancelAfterChoosingLeavesTrayAndStoreAlone) {
     const QString path = MakeIcon("storm.ico", Qt::blue);
     const QIcon before = p.trayIcon.normalPicture;
     t.prompts.SetNextFile(path);
-    Click(Page().Command3);
-    Click(dialog->Command2);
+    Click(Page().selectTrayIconButton);
+    Click(dialog->cancelButton);
     EXPECT_FALSE(IniOptions().contains("ICON"));
     EXPECT_TRUE(t.tray.calls.isEmpty());
     EXPECT_EQ(Picture(p.trayIcon.normalPicture), Picture(before));

@@ -1,9 +1,11 @@
-#include "options/modOpenDialog.h"
+#include "options/FileDialog.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace sb::modOpenDialog {
+#include "platform/UserPrompts.h"
+
+namespace sb::filedialog {
 namespace {
 
 // The platform this comes from matches patterns without regard to case.
@@ -33,14 +35,12 @@ OpenDialogResult ResultFor(const QString& path) {
 
 }  // namespace
 
-OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner) {
-    OpenDialogRequest& request = program.openDialog;
-    const std::optional<QString> chosen =
-        program.seams.prompts->OpenFile(QuestionFor(request), owner);
+OpenDialogResult ShowOpenDialog(UserPrompts& prompts, OpenDialogRequest& request, QWidget* owner) {
+    const std::optional<QString> chosen = prompts.OpenFile(QuestionFor(request), owner);
     if (!chosen) return {};
     OpenDialogResult result = ResultFor(*chosen);
     if (!result.cancelled) request.fileName = QFileInfo(*chosen).absoluteFilePath();
     return result;
 }
 
-}  // namespace sb::modOpenDialog
+}  // namespace sb::filedialog

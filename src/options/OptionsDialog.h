@@ -21,30 +21,30 @@ class TrayAlertsPage;
 class TrayIconPage;
 
 // The settings dialog: six pages behind a tab strip; nothing is written before Apply.
-class frmOptions final : public QDialog, public StationSearchHost {
+class OptionsDialog final : public QDialog, public StationSearchHost {
     Q_OBJECT
 public:
-    frmOptions(Program& program, QWidget* owner);
-    ~frmOptions() override;
+    OptionsDialog(Program& program, QWidget* owner);
+    ~OptionsDialog() override;
 
     // Dialog state; stationsChanged is also set by the station search.
     OptionsState state;
 
-    QTabBar* Tabs;
-    GeneralPage* GeneralFrame;
-    StationsPage* StationsFrame;
-    AlertFiltersPage* AlertFiltersFrame;
-    TrayIconPage* TrayIconFrame;
-    TrayAlertsPage* TrayAlertsFrame;
-    InternetPage* InternetFrame;
-    QPushButton* Command1;     // OK
-    QPushButton* Command2;     // Cancel
-    QPushButton* ApplyButton;  // Apply
-    QPushButton* Command8;     // Help
+    QTabBar* tabs;
+    GeneralPage* generalPage;
+    StationsPage* stationsPage;
+    AlertFiltersPage* alertFiltersPage;
+    TrayIconPage* trayIconPage;
+    TrayAlertsPage* trayAlertsPage;
+    InternetPage* internetPage;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QPushButton* applyButton;
+    QPushButton* helpButton;
 
-    void SelectStation(const QString& CityName) override;
-    void LoadRemainingFrames(const QString& activeFrame);
-    void ShowFrame(const QString& frameName);
+    void SelectStation(const QString& entry) override;
+    void LoadRemainingPages(const QString& activePage);
+    void ShowPage(const QString& caption);  // or its page name
 
     void MarkGeneralChanged() { Mark(&OptionsState::generalChanged); }
     void MarkStationsChanged() { Mark(&OptionsState::stationsChanged); }
@@ -67,17 +67,17 @@ protected:
 private:
     struct Page {
         QString caption;
-        OptionsPage* frame;
+        OptionsPage* widget;
     };
     void BuildLayout();
-    void Form_Initialize();
-    void HideAllFrames();
+    void OpenRememberedPage();
+    void HideAllPages();
     void Mark(bool OptionsState::*pageFlag);
-    void Tabs_Click(int index);
-    void ApplyButton_Click();
-    void Command1_Click();
-    void Command2_Click();
-    void Command8_Click();
+    void OnTabChosen(int index);
+    void ApplyChanges();
+    void OnOkClicked();
+    void OnCancelClicked();
+    void OnHelpClicked();
     void SaveChangedPages();
     void ShowNotices();
     void RetrieveForNewStations();  // a quiet pass for an added or removed station
@@ -92,7 +92,7 @@ private:
 QString PageName(const QString& caption);  // the caption without its blanks
 
 inline const QString kRestartForProgramFolder = QStringLiteral(QT_TRANSLATE_NOOP(
-    "sb::frmOptions",
+    "sb::OptionsDialog",
     "Stormbell Alerts must be restarted in order to make the necessary changes to begin "
     "storing your Stormbell Alerts user files in the Stormbell Alerts program folder."));
 

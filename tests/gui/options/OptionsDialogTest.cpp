@@ -23,7 +23,7 @@ struct OpeningCase {
     const char* name;
     std::optional<QString> stored;
     int tab;
-    const char* frame;
+    const char* page;  // the object name of the page shown
     QString lastOption;
 };
 
@@ -33,65 +33,65 @@ TEST_P(Opening, StartsOnTheRememberedPageWithEveryPageFilledOnce) {
     const OpeningCase& c = GetParam();
     if (c.stored) Store("LastOption", *c.stored);
     WriteStationFile({Entry("Dallas, TX")});
-    frmOptions& d = Open();
-    EXPECT_EQ(d.Tabs->currentIndex(), c.tab);
+    OptionsDialog& d = Open();
+    EXPECT_EQ(d.tabs->currentIndex(), c.tab);
     QStringList visible;
-    for (auto* frame : d.findChildren<OptionsPage*>())
-        if (frame->isVisible()) visible << frame->objectName();
-    EXPECT_EQ(visible, QStringList{c.frame});
+    for (auto* page : d.findChildren<OptionsPage*>())
+        if (page->isVisible()) visible << page->objectName();
+    EXPECT_EQ(visible, QStringList{c.page});
     EXPECT_EQ(IniValue("LastOption"), c.lastOption);
-    EXPECT_FALSE(d.ApplyButton->isEnabled());
+    EXPECT_FALSE(d.applyButton->isEnabled());
     // Filled once: every list holds its items exactly once.
-    EXPECT_EQ(d.GeneralFrame->Combo2->count(), 11);
-    EXPECT_EQ(d.TrayIconFrame->SingleClickCombo->count(), 4);
-    EXPECT_EQ(d.TrayIconFrame->DoubleClickCombo->count(), 4);
-    EXPECT_EQ(d.StationsFrame->Combo1->count(), 1);
-    EXPECT_EQ(d.TrayAlertsFrame->Combo11->findText("(None)"), 0);
-    EXPECT_EQ(d.TrayAlertsFrame->Combo11->count(), 1) << "(None) only: no Sounds folder";
+    EXPECT_EQ(d.generalPage->autoUpdateIntervalCombo->count(), 11);
+    EXPECT_EQ(d.trayIconPage->singleClickCombo->count(), 4);
+    EXPECT_EQ(d.trayIconPage->doubleClickCombo->count(), 4);
+    EXPECT_EQ(d.stationsPage->stationCombo->count(), 1);
+    EXPECT_EQ(d.trayAlertsPage->soundCombo->findText("(None)"), 0);
+    EXPECT_EQ(d.trayAlertsPage->soundCombo->count(), 1) << "(None) only: no Sounds folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LastOption, Opening,
-    ::testing::Values(OpeningCase{"Missing", std::nullopt, 0, "GeneralFrame", "General"},
-                      OpeningCase{"TrayIcon", "TrayIcon", 3, "TrayIconFrame", "TrayIcon"},
-                      OpeningCase{"Stations", "Stations", 1, "StationsFrame", "Stations"},
-                      OpeningCase{"Internet", "Internet", 5, "InternetFrame", "Internet"},
-                      OpeningCase{"Unknown", "Weather", 0, "GeneralFrame", "General"},
-                      OpeningCase{"CaptionWithBlank", "Tray Icon", 0, "GeneralFrame", "General"}),
+    ::testing::Values(OpeningCase{"Missing", std::nullopt, 0, "generalPage", "General"},
+                      OpeningCase{"TrayIcon", "TrayIcon", 3, "trayIconPage", "TrayIcon"},
+                      OpeningCase{"Stations", "Stations", 1, "stationsPage", "Stations"},
+                      OpeningCase{"Internet", "Internet", 5, "internetPage", "Internet"},
+                      OpeningCase{"Unknown", "Weather", 0, "generalPage", "General"},
+                      OpeningCase{"CaptionWithBlank", "Tray Icon", 0, "generalPage", "General"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-using Frame = OptionsFixture;
+using Dialog = OptionsFixture;
 
-TEST_F(Frame, TabClickStoresThePageAtOnceEvenWhenCancelled) {
+TEST_F(Dialog, TabClickStoresThePageAtOnceEvenWhenCancelled) {
     Open();
     PickTab("Alert Filters");
-    EXPECT_TRUE(dialog->AlertFiltersFrame->isVisible());
-    EXPECT_FALSE(dialog->GeneralFrame->isVisible());
+    EXPECT_TRUE(dialog->alertFiltersPage->isVisible());
+    EXPECT_FALSE(dialog->generalPage->isVisible());
     EXPECT_EQ(IniValue("LastOption"), "AlertFilters");
-    Click(dialog->Command2);
+    Click(dialog->cancelButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(IniValue("LastOption"), "AlertFilters");
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled()) << "switching pages is no change";
+    EXPECT_FALSE(dialog->applyButton->isEnabled()) << "switching pages is no change";
 }
 
-TEST_F(Frame, OkOrCancelWithoutApplyWritesNothingButLastOption) {
+TEST_F(Dialog, OkOrCancelWithoutApplyWritesNothingButLastOption) {
     Store("AlertFilters", "hail");
     WriteStationFile({Entry("B"), Entry("A")});
     Open();
     const QByteArray before = IniBytes();
-    Click(dialog->Command1);
+    Click(dialog->okButton);
     EXPECT_EQ(IniBytes(), before);
     EXPECT_EQ(StationFileLines(), QStringList({Entry("B"), Entry("A")}));
 
     Open();
-    Click(dialog->GeneralFrame->Check4);
+    Click(dialog->generalPage->retrieveAtStartupCheck);
     PickTab("Tray Alerts");
-    Click(dialog->TrayAlertsFrame->Check1);
+    Click(dialog->trayAlertsPage->displayTrayAlertCheck);
     PickTab("Stations");
-    Pick(dialog->StationsFrame->Combo1, Entry("B"));
+    Pick(dialog->stationsPage->stationCombo, Entry("B"));
     PickTab("Internet");
-    TypeInto(dialog->InternetFrame->Text1, "someone");
-    Click(dialog->Command2);
+    TypeInto(dialog->internetPage->proxyUserNameEdit, "someone");
+    Click(dialog->cancelButton);
     QMap<QString, QString> after = IniOptions();
     EXPECT_EQ(after.take("LASTOPTION"), "Internet");
     QMap<QString, QString> expected{{"ALERTFILTERS", "hail"}};
@@ -99,13 +99,13 @@ TEST_F(Frame, OkOrCancelWithoutApplyWritesNothingButLastOption) {
     EXPECT_EQ(StationFileLines(), QStringList({Entry("B"), Entry("A")}));
 }
 
-TEST_F(Frame, ApplyIsEnabledOnlyByAChangeAndWritesOnlyThatPage) {
+TEST_F(Dialog, ApplyIsEnabledOnlyByAChangeAndWritesOnlyThatPage) {
     Open();
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
-    Click(dialog->GeneralFrame->Check4);
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled());
-    Click(dialog->ApplyButton);
-    EXPECT_FALSE(dialog->ApplyButton->isEnabled());
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
+    Click(dialog->generalPage->retrieveAtStartupCheck);
+    EXPECT_TRUE(dialog->applyButton->isEnabled());
+    Click(dialog->applyButton);
+    EXPECT_FALSE(dialog->applyButton->isEnabled());
     QMap<QString, QString> written = IniOptions();
     written.remove("LASTOPTION");
     EXPECT_EQ(written.keys(), QStringList({"AUTOUPDATEINTERVAL", "PAUSE30SECONDSONSTARTUP",
@@ -115,19 +115,19 @@ TEST_F(Frame, ApplyIsEnabledOnlyByAChangeAndWritesOnlyThatPage) {
     EXPECT_EQ(StationFileLines(), QStringList{"<no file>"});
 }
 
-TEST_F(Frame, PageFlagsAccumulateSoALaterApplySavesEarlierPagesAgain) {
+TEST_F(Dialog, PageFlagsAccumulateSoALaterApplySavesEarlierPagesAgain) {
     Open();
-    Click(dialog->GeneralFrame->Check4);
-    Click(dialog->ApplyButton);
+    Click(dialog->generalPage->retrieveAtStartupCheck);
+    Click(dialog->applyButton);
     Store("RetrieveAlertsOnStartup", "changed elsewhere");
     PickTab("Tray Alerts");
-    Click(dialog->TrayAlertsFrame->Check1);
-    Click(dialog->ApplyButton);
+    Click(dialog->trayAlertsPage->displayTrayAlertCheck);
+    Click(dialog->applyButton);
     EXPECT_EQ(IniValue("RetrieveAlertsOnStartup"), "False");
     EXPECT_EQ(IniValue("DisplayTrayAlert"), "False");
 }
 
-TEST_F(Frame, ApplyRunsThePagesInItsFixedOrder) {
+TEST_F(Dialog, ApplyRunsThePagesInItsFixedOrder) {
     Store("AlertFilters", "old");
     Store("DisplayTrayAlert", "True");
     Store("OnlyDownloadWhenConnected", "False");
@@ -148,20 +148,20 @@ TEST_F(Frame, ApplyRunsThePagesInItsFixedOrder) {
     Open();
     // Changed in the reverse of the save order.
     PickTab("Tray Alerts");
-    Click(dialog->TrayAlertsFrame->Check1);
+    Click(dialog->trayAlertsPage->displayTrayAlertCheck);
     PickTab("Tray Icon");
-    Pick(dialog->TrayIconFrame->DoubleClickCombo, "Visit Brightfold");
+    Pick(dialog->trayIconPage->doubleClickCombo, "Visit Brightfold");
     PickTab("Alert Filters");
-    TypeInto(dialog->AlertFiltersFrame->Text3, "new");
-    Click(dialog->AlertFiltersFrame->Command9);
+    TypeInto(dialog->alertFiltersPage->filterWordEdit, "new");
+    Click(dialog->alertFiltersPage->addWordButton);
     PickTab("Internet");
-    Click(dialog->InternetFrame->Check17);
+    Click(dialog->internetPage->onlyWhenConnectedCheck);
     PickTab("Stations");
     CloseNextModal();
-    Click(dialog->StationsFrame->Command6);
+    Click(dialog->stationsPage->addStationButton);
     PickTab("General");
-    Pick(dialog->GeneralFrame->Combo2, "Every hour");
-    Click(dialog->ApplyButton);
+    Pick(dialog->generalPage->autoUpdateIntervalCombo, "Every hour");
+    Click(dialog->applyButton);
     EXPECT_EQ(seen, QStringList({"general:Every hour filters:old",
                                  "stations:0 filters:old|||||new internet:True "
                                  "trayalerts:True click:"}));
@@ -170,11 +170,11 @@ TEST_F(Frame, ApplyRunsThePagesInItsFixedOrder) {
     EXPECT_EQ(p.trayActions.DoubleClickAction, "Visit Brightfold");
 }
 
-TEST_F(Frame, OkAppliesPendingChangesThenCloses) {
+TEST_F(Dialog, OkAppliesPendingChangesThenCloses) {
     Open();
     PickTab("Tray Alerts");
-    Click(dialog->TrayAlertsFrame->Check1);
-    Click(dialog->Command1);
+    Click(dialog->trayAlertsPage->displayTrayAlertCheck);
+    Click(dialog->okButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(IniValue("DisplayTrayAlert"), "False");
 }
@@ -192,25 +192,26 @@ class EnterInATextBox : public OptionsFixture,
 TEST_P(EnterInATextBox, DoesNotCloseTheDialog) {
     Open();
     PickTab("Internet");
-    QLineEdit* box = dialog->InternetFrame->*GetParam().box;
+    QLineEdit* box = dialog->internetPage->*GetParam().box;
     TypeInto(box, "someone");
     QTest::keyClick(box, GetParam().key, GetParam().modifiers);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(box->text(), "someone");
-    EXPECT_TRUE(dialog->ApplyButton->isEnabled()) << "nothing was applied";
-    EXPECT_TRUE(dialog->Command1->isDefault());
+    EXPECT_TRUE(dialog->applyButton->isEnabled()) << "nothing was applied";
+    EXPECT_TRUE(dialog->okButton->isDefault());
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, EnterInATextBox,
-                         ::testing::Values(TextBoxEnter{"UsernameReturn", &InternetPage::Text1,
-                                                        Qt::Key_Return, Qt::NoModifier},
-                                           TextBoxEnter{"PasswordKeypadEnter", &InternetPage::Text2,
-                                                        Qt::Key_Enter, Qt::KeypadModifier}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, EnterInATextBox,
+    ::testing::Values(TextBoxEnter{"UsernameReturn", &InternetPage::proxyUserNameEdit,
+                                   Qt::Key_Return, Qt::NoModifier},
+                      TextBoxEnter{"PasswordKeypadEnter", &InternetPage::proxyPasswordEdit,
+                                   Qt::Key_Enter, Qt::KeypadModifier}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ButtonKey {
     const char* name;
-    QPushButton* frmOptions::*button;
+    QPushButton* OptionsDialog::*button;
     Qt::Key key;
     bool staysOpen;
     bool stored;  // the pending change reaches the settings
@@ -223,7 +224,7 @@ TEST_P(KeyOnAFocusedButton, PressesThatButton) {
     const ButtonKey& c = GetParam();
     Open();
     PickTab("Tray Alerts");
-    Click(dialog->TrayAlertsFrame->Check1);
+    Click(dialog->trayAlertsPage->displayTrayAlertCheck);
     QPushButton* button = dialog.get()->*c.button;
     button->setFocus();
     QTest::keyClick(button, c.key);
@@ -235,32 +236,32 @@ TEST_P(KeyOnAFocusedButton, PressesThatButton) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, KeyOnAFocusedButton,
     ::testing::Values(
-        ButtonKey{"CancelReturn", &frmOptions::Command2, Qt::Key_Return, false, false},
-        ButtonKey{"CancelSpace", &frmOptions::Command2, Qt::Key_Space, false, false},
-        ButtonKey{"OkReturn", &frmOptions::Command1, Qt::Key_Return, false, true},
-        ButtonKey{"ApplyReturn", &frmOptions::ApplyButton, Qt::Key_Return, true, true}),
+        ButtonKey{"CancelReturn", &OptionsDialog::cancelButton, Qt::Key_Return, false, false},
+        ButtonKey{"CancelSpace", &OptionsDialog::cancelButton, Qt::Key_Space, false, false},
+        ButtonKey{"OkReturn", &OptionsDialog::okButton, Qt::Key_Return, false, true},
+        ButtonKey{"ApplyReturn", &OptionsDialog::applyButton, Qt::Key_Return, true, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Frame, HelpOpensTheSupportPageAndTheDialogStays) {
+TEST_F(Dialog, HelpOpensTheSupportPageAndTheDialogStays) {
     p.addresses.makerSiteUrl = "http://maker.test";
     Open();
-    Click(dialog->Command8);
+    Click(dialog->helpButton);
     ASSERT_EQ(t.urls.opened.size(), 1);
     EXPECT_TRUE(t.urls.opened[0].endsWith("/Forum")) << t.urls.opened[0].toStdString();
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(Frame, CaptionTabsAndButtons) {
+TEST_F(Dialog, CaptionTabsAndButtons) {
     Open();
     EXPECT_EQ(dialog->windowTitle(), "Options - Stormbell Alerts");
     QStringList tabs;
-    for (int i = 0; i < dialog->Tabs->count(); ++i) tabs << dialog->Tabs->tabText(i);
+    for (int i = 0; i < dialog->tabs->count(); ++i) tabs << dialog->tabs->tabText(i);
     EXPECT_EQ(tabs, QStringList({"General", "Stations", "Alert Filters", "Tray Icon", "Tray Alerts",
                                  "Internet"}));
-    EXPECT_EQ(dialog->Command1->text(), "OK");
-    EXPECT_EQ(dialog->Command2->text(), "Cancel");
-    EXPECT_EQ(dialog->ApplyButton->text(), "Apply");
-    EXPECT_EQ(dialog->Command8->text(), "Help");
+    EXPECT_EQ(dialog->okButton->text(), "OK");
+    EXPECT_EQ(dialog->cancelButton->text(), "Cancel");
+    EXPECT_EQ(dialog->applyButton->text(), "Apply");
+    EXPECT_EQ(dialog->helpButton->text(), "Help");
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 #include <QString>
 #include <QStringList>
 
-#include "program/Program.h"
+#include "program/OpenDialogRequest.h"
 
 class QWidget;
 
+namespace sb {
+class UserPrompts;
+}
+
 // The icon file dialog: a standard open-file dialog centred on the screen, offering the
 // path chosen last as its file name.
-namespace sb::modOpenDialog {
+namespace sb::filedialog {
 
 struct OpenDialogResult {
     qint16 count = 0;
@@ -17,8 +21,8 @@ struct OpenDialogResult {
     bool cancelled = true;
 };
 
-// Asks program.seams.prompts for a file as program.openDialog says, modally over owner. On
-// a choice the request's fileName holds the chosen full path afterwards.
-OpenDialogResult ShowOpenDialog(Program& program, QWidget* owner);
+// Asks prompts for a file as the request says, modally over owner. On a choice the
+// request's fileName holds the chosen full path afterwards.
+OpenDialogResult ShowOpenDialog(UserPrompts& prompts, OpenDialogRequest& request, QWidget* owner);
 
-}  // namespace sb::modOpenDialog
+}  // namespace sb::filedialog
