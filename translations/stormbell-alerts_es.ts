@@ -401,6 +401,57 @@ La contraseña no se guardó en ningún lugar.</translation>
     </message>
 </context>
 <context>
+    <name>sb::OptionsDialog</name>
+    <message>
+        <source>Options - Stormbell Alerts</source>
+        <translation>Opciones - Stormbell Alerts</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Estaciones</translation>
+    </message>
+    <message>
+        <source>Alert Filters</source>
+        <translation>Filtros de alertas</translation>
+    </message>
+    <message>
+        <source>Tray Icon</source>
+        <translation>Icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>Tray Alerts</source>
+        <translation>Alertas de la bandeja</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in the Stormbell Alerts program folder.</source>
+        <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en la carpeta del programa Stormbell Alerts.</translation>
+    </message>
+</context>
+<context>
     <name>sb::Retrieval</name>
     <message>
         <source>Before attempting to retrieve the alert information, you must<byte value="xd"/>
@@ -1117,57 +1168,6 @@ Nota: Haga clic derecho en el icono de Stormbell Alerts en la bandeja del sistem
     <message>
         <source>Alerts are not current</source>
         <translation>Las alertas no están al día</translation>
-    </message>
-</context>
-<context>
-    <name>sb::frmOptions</name>
-    <message>
-        <source>Options - Stormbell Alerts</source>
-        <translation>Opciones - Stormbell Alerts</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Stations</source>
-        <translation>Estaciones</translation>
-    </message>
-    <message>
-        <source>Alert Filters</source>
-        <translation>Filtros de alertas</translation>
-    </message>
-    <message>
-        <source>Tray Icon</source>
-        <translation>Icono de la bandeja</translation>
-    </message>
-    <message>
-        <source>Tray Alerts</source>
-        <translation>Alertas de la bandeja</translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation>Internet</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>Stormbell Alerts must be restarted in order to make the necessary changes to begin storing your Stormbell Alerts user files in the Stormbell Alerts program folder.</source>
-        <translation>Debe reiniciar Stormbell Alerts para hacer los cambios necesarios y empezar a guardar sus archivos de usuario de Stormbell Alerts en la carpeta del programa Stormbell Alerts.</translation>
     </message>
 </context>
 <context>
