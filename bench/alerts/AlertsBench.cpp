@@ -53,7 +53,7 @@ QByteArray FeedDocument(int alerts) {
 
 SettingsState MakeStore(const QString& folder, bool ini) {
     SettingsState s;
-    s.UseINI = ini;
+    s.useIniFile = ini;
     s.iniFile = std::make_shared<ProfileFile>(folder + "/Default.ini", ProfileDialect::Ini);
     s.userStore = std::make_shared<ProfileFile>(folder + "/store.conf", ProfileDialect::UserStore);
     return s;

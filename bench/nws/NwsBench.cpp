@@ -174,16 +174,16 @@ sb::Program PassProgram(const QString& settingsFolder, PassServices& services) {
     program.addresses.feedBaseUrl = QStringLiteral("nws:");
     program.addresses.feedPartnerId = QStringLiteral("5b3c9e1a");
     program.addresses.downloadTimeoutSeconds = 20;
-    program.settings.UseINI = true;
+    program.settings.useIniFile = true;
     program.settings.iniFile =
         std::make_shared<sb::ProfileFile>(settingsFolder + "/Default.ini", sb::ProfileDialect::Ini);
     program.settings.userStore = std::make_shared<sb::ProfileFile>(settingsFolder + "/store.conf",
                                                                    sb::ProfileDialect::UserStore);
     for (const QString& zip : kPassZips)
-        program.stations.Stations << sb::stationlist::JoinStationEntry(
+        program.stations.entries << sb::stationlist::JoinStationEntry(
             "Station " + zip,
             {QStringLiteral("KXYZ"), zip, QStringLiteral("0"), QStringLiteral("0")});
-    program.stations.StationCount = int(program.stations.Stations.size());
+    program.stations.count = int(program.stations.entries.size());
     return program;
 }
 

@@ -51,15 +51,15 @@ struct BenchProgram {
         sb::IniOpenSave::ChooseStorageMode(program.settings, program.arguments,
                                            program.programFolder,
                                            folder.path() + "/store/settings.conf");
-        program.userFiles.UserFolder = folder.path() + "/user";
-        QDir().mkpath(program.userFiles.UserFolder);
+        program.userFiles.userFolder = folder.path() + "/user";
+        QDir().mkpath(program.userFiles.userFolder);
         QStringList entries;
         for (int i = 0; i < stations; ++i)
             entries << sb::stationlist::JoinStationEntry(
                 QString("Station %1, TX").arg(stations - i, 4, 10, QChar('0')),
                 {"K" + QString::number(i), QString::number(75000 + i), "32.8", "-96.8"});
-        sb::stationlist::SaveStations(entries, program.userFiles.UserFolder);
-        program.trayActions.AutoUpdateInterval = "Every 15 minutes";
+        sb::stationlist::SaveStations(entries, program.userFiles.userFolder);
+        program.trayActions.autoUpdateInterval = "Every 15 minutes";
     }
 };
 

@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     const bool ownProcess = app.arguments().contains(QStringLiteral("--process"));
     sb::Program program;
     program.programFolder = qEnvironmentVariable("SB_PROGRAM_DIR");
-    program.userFiles.UserFolder = QDir::tempPath();
+    program.userFiles.userFolder = QDir::tempPath();
     BenchHost host;
     host.window.show();
     Settle(300);

@@ -48,10 +48,10 @@ struct MenuProgram {
         program.settings.userStore = std::make_shared<sb::ProfileFile>(
             folder.filePath("store.conf"), sb::ProfileDialect::UserStore);
         for (int s = 0; s < kStations; ++s)
-            program.stations.Stations << sb::stationlist::JoinStationEntry(
+            program.stations.entries << sb::stationlist::JoinStationEntry(
                 QString("Station %1, TX").arg(s),
                 {"K" + QString::number(s), QString::number(75000 + s), "32.8", "-96.8"});
-        program.stations.StationCount = kStations;
+        program.stations.count = kStations;
         QList<sb::StoredAlert> stored;
         for (int i = 0; i < alerts; ++i) {
             sb::StoredAlert alert{"Body of alert " + QString::number(i),
@@ -84,7 +84,7 @@ void BM_RebuildAlertMenu(benchmark::State& state) {
         // with each iteration and slows every later deletion that searches it.
         QCoreApplication::sendPostedEvents();
     }
-    state.counters["entries"] = bench.program.alerts.AlertEntryCount;
+    state.counters["entries"] = bench.program.alerts.alertEntryCount;
     state.counters["top_items"] = double(bench.popup.actions().size());
 }
 BENCHMARK(BM_RebuildAlertMenu)->Arg(12)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -160,7 +160,7 @@ void BM_OpenAlertHistory(benchmark::State& state) {
     MenuProgram bench(12);
     sb::SystemClock clock;
     bench.program.seams.clock = &clock;
-    bench.program.userFiles.UserFolder = bench.folder.path();
+    bench.program.userFiles.userFolder = bench.folder.path();
     SaveHistory(bench.program, static_cast<int>(state.range(0)));
     int rows = 0;
     for (auto _ : state) {

@@ -21,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.close();
     StationListState stations;
     stationlist::LoadStations(stations, dir.path());
-    FUZZ_CHECK(stations.StationCount < stations.Stations.size());
-    for (int i = 0; i < stations.StationCount; ++i) {
-        const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
+    FUZZ_CHECK(stations.count < stations.entries.size());
+    for (int i = 0; i < stations.count; ++i) {
+        const StationEntryParts parts = stationlist::SplitStationEntry(stations.entries[i]);
         FUZZ_CHECK(!parts.hasHiddenFields || !parts.hiddenFields.isEmpty());
         if (parts.hasHiddenFields)
             FUZZ_CHECK(stationlist::JoinStationEntry(parts.displayText, parts.hiddenFields) ==
-                       stations.Stations[i]);
+                       stations.entries[i]);
     }
     return 0;
 }

@@ -90,13 +90,13 @@ QList<FeedAlert> KeptAlerts(const QList<AlertField>& fields, const AlertFilter& 
 
 // Counts the alert as new when its id is not known yet, and remembers that this pass
 // reported it, so the known-list never forgets an alert that is still active. `known`
-// mirrors the items of OldAlerts, so a long list costs no scan per alert.
+// mirrors the items of announcedIds, so a long list costs no scan per alert.
 bool NoteAlertId(AlertState& state, QSet<QString>& known, const QString& id) {
     const QString item = knownalerts::ItemForId(id);
     state.passReportedIds.insert(item);
     if (known.contains(item)) return false;
     known.insert(item);
-    knownalerts::Append(state.OldAlerts, item);
+    knownalerts::Append(state.announcedIds, item);
     return true;
 }
 
@@ -144,7 +144,7 @@ qint16 StoreFetchedAlerts(SettingsState& settings, AlertState& state,
     IniOpenSave::SettingsBatch batch(settings);
     int n = StoredAlertCount(settings);
     qint16 newCount = 0;
-    QSet<QString> known = knownalerts::Items(state.OldAlerts);
+    QSet<QString> known = knownalerts::Items(state.announcedIds);
     for (const StoredAlert& alert : alerts) {
         if (n >= kMaxStoredAlerts) break;
         WriteStoredAlert(settings, ++n, alert);

@@ -12,21 +12,21 @@ bool IsUsableFilterWord(const QString& word) {
 
 AlertFilter LoadAlertFilter(SettingsState& settings) {
     AlertFilter filter;
-    filter.ShowMode =
+    filter.showMode =
         IniOpenSave::ReadSetting(settings, keys::kShowFilteredWords) == QLatin1String("True");
     const QString words = IniOpenSave::ReadSetting(settings, keys::kAlertFilters).toLower();
     // A stored list may hold empty or blank words: a trailing separator, a hand edit.
-    filter.Words = words.split(QStringLiteral("|||||"));
-    filter.Words.removeIf([](const QString& word) { return !IsUsableFilterWord(word); });
+    filter.words = words.split(QStringLiteral("|||||"));
+    filter.words.removeIf([](const QString& word) { return !IsUsableFilterWord(word); });
     return filter;
 }
 
 bool AlertFilterKeeps(const AlertFilter& filter, const QString& body) {
-    if (filter.Words.isEmpty()) return true;
+    if (filter.words.isEmpty()) return true;
     const QString text = body.toLower();
-    for (const QString& word : filter.Words) {
+    for (const QString& word : filter.words) {
         const bool occurs = text.contains(word);
-        if (filter.ShowMode != occurs) return false;
+        if (filter.showMode != occurs) return false;
     }
     return true;
 }

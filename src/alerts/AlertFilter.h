@@ -9,8 +9,8 @@ namespace sb {
 
 // The user's word filter, read once per alert document.
 struct AlertFilter {
-    bool ShowMode = false;  // true: keep only bodies holding every word; false: drop any match
-    QStringList Words;      // lower-cased
+    bool showMode = false;  // true: keep only bodies holding every word; false: drop any match
+    QStringList words;      // lower-cased
 };
 
 // Only a word holding a letter or digit filters: an empty or blank one occurs in nearly

@@ -83,8 +83,8 @@ std::optional<QByteArray> ReadCapped(QFile& file) {
 }  // namespace
 
 QString HistoryPath(const UserFilesState& files) {
-    if (files.UserFolder.isEmpty()) return {};
-    return QDir(files.UserFolder).filePath(kFileName);
+    if (files.userFolder.isEmpty()) return {};
+    return QDir(files.userFolder).filePath(kFileName);
 }
 
 QString EntryKey(const StoredAlert& alert) {

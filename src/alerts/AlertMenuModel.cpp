@@ -127,8 +127,8 @@ QString AlertPageQuery(const AddressSettings& a, const QString& code) {
 
 QString StationPlaceForCode(const Program& program, const QString& code) {
     const StationListState& stations = program.stations;
-    for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
-        const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
+    for (int i = 0; i < stations.count && i < stations.entries.size(); ++i) {
+        const StationEntryParts parts = stationlist::SplitStationEntry(stations.entries[i]);
         if (!parts.hasHiddenFields || parts.LocationCode() != code) continue;
         const qsizetype bracket = parts.displayText.indexOf(QStringLiteral(" ("));
         return (bracket < 0 ? parts.displayText : parts.displayText.left(bracket)).trimmed();
@@ -138,8 +138,8 @@ QString StationPlaceForCode(const Program& program, const QString& code) {
 
 std::optional<QPointF> StationPointForCode(const Program& program, const QString& code) {
     const StationListState& stations = program.stations;
-    for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
-        const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
+    for (int i = 0; i < stations.count && i < stations.entries.size(); ++i) {
+        const StationEntryParts parts = stationlist::SplitStationEntry(stations.entries[i]);
         if (!parts.hasHiddenFields || parts.LocationCode() != code) continue;
         bool latOk = false;
         bool lonOk = false;
@@ -205,16 +205,16 @@ QList<StationMenuEntry> BuildStationEntries(Program& program) {
         {QCoreApplication::translate("sb::alertmenu", "Add New Station..."), kAddNewStationId,
          false},
         {QString(), kStationSeparatorId, true}};
-    stations.StationCount = 0;
-    for (const QString& entry : stations.Stations) {
+    stations.count = 0;
+    for (const QString& entry : stations.entries) {
         if (entry.isEmpty()) break;
         const StationEntryParts parts = stationlist::SplitStationEntry(entry);
         QString caption = parts.displayText;
         if (program.alerts.refusedCodes.contains(parts.LocationCode()))
             caption += QCoreApplication::translate("sb::alertmenu",
                                                    " (not known to the National Weather Service)");
-        entries.append({caption, kFirstStationId + stations.StationCount, false});
-        ++stations.StationCount;
+        entries.append({caption, kFirstStationId + stations.count, false});
+        ++stations.count;
     }
     return entries;
 }

@@ -48,7 +48,7 @@ bool ListsAlertsByStation(qsizetype entryCount);
 // saved station has is named by itself.
 QList<AlertMenuGroup> GroupAlertsByStation(const Program& program,
                                            const QList<AlertMenuEntry>& entries);
-// "Add New Station...", the separator, then one entry per station; also sets StationCount.
+// "Add New Station...", the separator, then one entry per station; also sets the station count.
 QList<StationMenuEntry> BuildStationEntries(Program& program);
 // The location code and the stored alert's id an alert entry stands for; empty for any
 // other menu id.

@@ -13,7 +13,7 @@ namespace {
 QString BuiltInFolder(const QString& programFolder) { return programFolder + "/Sounds"; }
 
 QString UserFolder(const UserFilesState& files) {
-    return files.UserFolder.isEmpty() ? QString() : files.UserFolder + "/Sounds";
+    return files.userFolder.isEmpty() ? QString() : files.userFolder + "/Sounds";
 }
 
 bool PlainFileName(const QString& name) {

@@ -94,8 +94,8 @@ QList<StationPass> FetchAllStations(Program& program) {
     QList<StationPass> passes;
     QSet<QString> fetched;
     const StationListState& stations = program.stations;
-    for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
-        const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
+    for (int i = 0; i < stations.count && i < stations.entries.size(); ++i) {
+        const StationEntryParts parts = stationlist::SplitStationEntry(stations.entries[i]);
         const QString code = parts.LocationCode();
         // An empty code is never fetched: it is always "in" the list of fetched codes.
         if (!parts.hasHiddenFields || code.isEmpty() || fetched.contains(code)) continue;
@@ -215,8 +215,8 @@ void ReportFailure(Program& program, bool showErrors) {
 }
 
 void SaveKnownAlerts(AlertState& state, SettingsState& settings) {
-    knownalerts::Shorten(state.OldAlerts, state.passReportedIds);
-    IniOpenSave::WriteSetting(settings, keys::kOldAlerts, state.OldAlerts);
+    knownalerts::Shorten(state.announcedIds, state.passReportedIds);
+    IniOpenSave::WriteSetting(settings, keys::kOldAlerts, state.announcedIds);
 }
 
 // "Only attempt to download data when an Internet connection is found".
@@ -227,15 +227,15 @@ bool HeldBackWhileOffline(Program& program) {
 
 RetrievalOutcome DecidePass(Program& program, bool showErrors) {
     RetrievalOutcome outcome;
-    if (program.stations.StationCount == 0) OfferToAddStation(program);
-    if (program.stations.StationCount > 0 && HeldBackWhileOffline(program)) {
+    if (program.stations.count == 0) OfferToAddStation(program);
+    if (program.stations.count > 0 && HeldBackWhileOffline(program)) {
         // An automatic pass is skipped quietly; one the user asked for says why.
         ReportFailure(program, showErrors);
         outcome.failure = freshness::OfflineReason();
         return outcome;
     }
     QList<StationPass> passes;
-    if (program.stations.StationCount > 0) passes = FetchAllStations(program);
+    if (program.stations.count > 0) passes = FetchAllStations(program);
     const bool someFailed = AnyWith(passes, StationResult::Failed);
     if (someFailed) {
         ReportFailure(program, showErrors);
@@ -248,7 +248,7 @@ RetrievalOutcome DecidePass(Program& program, bool showErrors) {
     QList<threatupdates::RaisedThreat> raised;
     {
         IniOpenSave::SettingsBatch batch(program.settings);
-        if (program.stations.StationCount > 0) {
+        if (program.stations.count > 0) {
             const auto earlier = threatupdates::ReadEarlierAlerts(program.settings);
             fresh = KeepPassAlerts(program.settings, program.alerts, passes);
             raised = threatupdates::RaisedThreats(earlier, AnsweredAlerts(passes), fresh);

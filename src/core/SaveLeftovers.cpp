@@ -24,7 +24,7 @@ void Sweep(const SettingsState& settings, const UserFilesState& files,
     if (settings.userStore) SweepBeside(settings.userStore->Path());
     // Every user's INI file lives there, whichever this start uses.
     platform::RemoveSaveLeftovers(programFolder, {QStringLiteral("*.ini")}, kMinimumAge);
-    if (!files.UserFolder.isEmpty()) SweepBeside(stationlist::StationFilePath(files.UserFolder));
+    if (!files.userFolder.isEmpty()) SweepBeside(stationlist::StationFilePath(files.userFolder));
     SweepBeside(platform::XdgAutostart::FilePath());
 }
 

@@ -36,7 +36,7 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
     SettleUserFiles(program.userFiles, program.settings, program.programFolder);
     ReadClickActions(program.trayActions, program.settings);
     ReadAutoUpdateInterval(program.trayActions, program.settings, program.addresses);
-    tray.ApplyAutoUpdateInterval(program.trayActions.AutoUpdateInterval);
+    tray.ApplyAutoUpdateInterval(program.trayActions.autoUpdateInterval);
     LoadKnownAlerts(program.alerts, program.settings);
     LoadLastGoodPass(program.freshness, program.settings, program.seams.clock->Now());
     WriteVersion(program.settings);
@@ -92,17 +92,17 @@ void SettleUserFiles(UserFilesState& files, SettingsState& settings, const QStri
 }
 
 void ReadClickActions(TrayActionState& actions, SettingsState& settings) {
-    actions.SingleClickAction = IniOpenSave::ReadSetting(settings, keys::kSingleClickAction);
-    actions.DoubleClickAction = IniOpenSave::ReadSetting(settings, keys::kDoubleClickAction);
+    actions.singleClickAction = IniOpenSave::ReadSetting(settings, keys::kSingleClickAction);
+    actions.doubleClickAction = IniOpenSave::ReadSetting(settings, keys::kDoubleClickAction);
 }
 
 void ReadAutoUpdateInterval(TrayActionState& actions, SettingsState& settings,
                             const AddressSettings& addresses) {
-    actions.AutoUpdateInterval = settingdefaults::AutoUpdateIntervalLabel(settings, addresses);
+    actions.autoUpdateInterval = settingdefaults::AutoUpdateIntervalLabel(settings, addresses);
 }
 
 void LoadKnownAlerts(AlertState& alerts, SettingsState& settings) {
-    alerts.OldAlerts = IniOpenSave::ReadSetting(settings, keys::kOldAlerts);
+    alerts.announcedIds = IniOpenSave::ReadSetting(settings, keys::kOldAlerts);
 }
 
 void LoadLastGoodPass(FreshnessState& freshness, SettingsState& settings, const QDateTime& now) {
@@ -129,14 +129,13 @@ void LoadIconFiles(TrayIconState& icons, SettingsState& settings) {
 }
 
 void LoadStations(StationListState& stations, const UserFilesState& files) {
-    stationlist::LoadStations(stations, files.UserFolder);
+    stationlist::LoadStations(stations, files.userFolder);
 }
 
 // Only when there is something to fetch: without a station the pass would only ask for
 // one, and the first-run question or the menu's "Add New Station..." does that.
 void StartUpRetrieval(Program& program, TrayWindow& tray) {
-    if (!IsOn(program, keys::kRetrieveAlertsOnStartup) || program.stations.StationCount == 0)
-        return;
+    if (!IsOn(program, keys::kRetrieveAlertsOnStartup) || program.stations.count == 0) return;
     if (IsOn(program, keys::kPause30SecondsOnStartup))
         tray.ScheduleStartupRetrieval();
     else

@@ -38,17 +38,17 @@ void RefreshSubfolder(const QString& name, const QString& programFolder, const Q
 
 void ApplyUserFolderLayout(UserFilesState& files, const SettingsState& settings,
                            const QString& programFolder, bool storeInProgramFolder) {
-    files.StoreFilesInProgramFolder = storeInProgramFolder;
+    files.filesInProgramFolder = storeInProgramFolder;
     if (storeInProgramFolder) {
         const QString user =
-            settings.IniUserName.isEmpty() ? platform::UserName() : settings.IniUserName;
+            settings.iniUserName.isEmpty() ? platform::UserName() : settings.iniUserName;
         // Shared by the users of the program folder; each one's own folder is private.
         CreateOneLevel(programFolder + "/Users");
-        files.UserFolder = programFolder + "/Users/" + user;
+        files.userFolder = programFolder + "/Users/" + user;
     } else {
-        files.UserFolder = platform::AppDataFolder() + "/StormbellAlerts";
+        files.userFolder = platform::AppDataFolder() + "/StormbellAlerts";
     }
-    platform::MakePrivateFolder(files.UserFolder);
+    platform::MakePrivateFolder(files.userFolder);
 }
 
 void ChooseUserFolder(UserFilesState& files, SettingsState& settings,
@@ -67,8 +67,8 @@ bool CarryStationFile(const QString& oldFolder, const QString& newFolder) {
 }
 
 void RefreshUserFiles(const UserFilesState& files, const QString& programFolder) {
-    RefreshSubfolder("HTML", programFolder, files.UserFolder, true);
-    RefreshSubfolder("Sounds", programFolder, files.UserFolder, false);
+    RefreshSubfolder("HTML", programFolder, files.userFolder, true);
+    RefreshSubfolder("Sounds", programFolder, files.userFolder, false);
 }
 
 void CopyFolder(const QString& from, const QString& to) {

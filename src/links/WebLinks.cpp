@@ -70,8 +70,8 @@ void OpenUrl(const Seams& seams, const QString& address) {
 QString NationalAlertMapUrl(const AddressSettings& a, const StationListState& stations) {
     if (UsesNwsSource(a)) return kNwsHomeUrl;
     QueryItems query{{"zcode", a.siteReferralCode}, {"country", "US"}, {"country_name", "USA"}};
-    if (stations.StationCount != 0 && !stations.Stations.isEmpty()) {
-        const QString code = CodeBetweenFirstSeparators(stations.Stations.first());
+    if (stations.count != 0 && !stations.entries.isEmpty()) {
+        const QString code = CodeBetweenFirstSeparators(stations.entries.first());
         if (!code.isEmpty()) query.append({"zip", code});
     }
     return WithQuery(a.weatherSiteUrl + "/severe-weather/national-alert-map.html", query);
@@ -84,8 +84,8 @@ QString StationPageUrl(const AddressSettings& addresses, const StationEntryParts
 
 QString StationPageUrlForCode(const AddressSettings& addresses, const StationListState& stations,
                               const QString& code) {
-    for (int i = 0; i < stations.StationCount && i < stations.Stations.size(); ++i) {
-        const StationEntryParts parts = stationlist::SplitStationEntry(stations.Stations[i]);
+    for (int i = 0; i < stations.count && i < stations.entries.size(); ++i) {
+        const StationEntryParts parts = stationlist::SplitStationEntry(stations.entries[i]);
         if (parts.hasHiddenFields && parts.LocationCode() == code)
             return StationPageUrl(addresses, parts);
     }

@@ -78,21 +78,21 @@ void GeneralPage::Load() {
         settingdefaults::IsOn(program_.settings, keys::kPause30SecondsOnStartup));
     const bool runEntryPresent = !program_.seams.autostart->Command().isEmpty();
     startAtLoginCheck->setChecked(read(keys::kStartWithWindows) == "True" && runEntryPresent);
-    userFilesInProgramFolderCheck->setChecked(program_.userFiles.StoreFilesInProgramFolder);
+    userFilesInProgramFolderCheck->setChecked(program_.userFiles.filesInProgramFolder);
     // An installed program's folder cannot be written: the choice would lose the files.
-    const bool offered = program_.userFiles.StoreFilesInProgramFolder ||
+    const bool offered = program_.userFiles.filesInProgramFolder ||
                          platform::CanWriteInFolder(program_.programFolder);
     userFilesInProgramFolderCheck->setVisible(offered);
     userFilesNote_->setVisible(offered);
     pagelayout::AddLabels(autoUpdateIntervalCombo, clickactions::IntervalLabels(),
                           clickactions::Caption);
-    pagelayout::SelectLabel(autoUpdateIntervalCombo, program_.trayActions.AutoUpdateInterval);
+    pagelayout::SelectLabel(autoUpdateIntervalCombo, program_.trayActions.autoUpdateInterval);
 }
 
 void GeneralPage::OnUserFilesPlaceToggled() {
     if (!state_.loaded) return;
     state_.storeLocationChanged =
-        userFilesInProgramFolderCheck->isChecked() != program_.userFiles.StoreFilesInProgramFolder;
+        userFilesInProgramFolderCheck->isChecked() != program_.userFiles.filesInProgramFolder;
     emit Changed();
 }
 
@@ -104,7 +104,7 @@ void GeneralPage::Save() {
     SaveStartAtLogin();
     SaveUserFilesLayout();
     SaveAutoUpdateInterval();
-    platform::MakePrivateFolder(program_.userFiles.UserFolder);
+    platform::MakePrivateFolder(program_.userFiles.userFolder);
 }
 
 void GeneralPage::SaveStartAtLogin() {
@@ -121,12 +121,12 @@ void GeneralPage::SaveUserFilesLayout() {
     const bool inProgramFolder = userFilesInProgramFolderCheck->isChecked();
     IniOpenSave::WriteSetting(program_.settings, keys::kStoreFilesInProgramFolder,
                               Flag(inProgramFolder));
-    const QString previousFolder = program_.userFiles.UserFolder;
+    const QString previousFolder = program_.userFiles.userFolder;
     userfiles::ApplyUserFolderLayout(program_.userFiles, program_.settings, program_.programFolder,
                                      inProgramFolder);
     // The stations would otherwise stay behind in the folder the program no longer reads.
     if (!previousFolder.isEmpty())
-        userfiles::CarryStationFile(previousFolder, program_.userFiles.UserFolder);
+        userfiles::CarryStationFile(previousFolder, program_.userFiles.userFolder);
 }
 
 void GeneralPage::SaveAutoUpdateInterval() {
@@ -135,7 +135,7 @@ void GeneralPage::SaveAutoUpdateInterval() {
     if (program_.hooks.applyAutoUpdateInterval)
         program_.hooks.applyAutoUpdateInterval(label);
     else
-        program_.trayActions.AutoUpdateInterval = label;
+        program_.trayActions.autoUpdateInterval = label;
 }
 
 }  // namespace sb

@@ -186,7 +186,7 @@ void OptionsDialog::ApplyChanges() {
     if (stationSetChanged_) RetrieveForNewStations();
     if (state.storeLocationChanged)
         program_.seams.prompts->MessageBox(
-            program_.userFiles.StoreFilesInProgramFolder
+            program_.userFiles.filesInProgramFolder
                 ? tr(qUtf8Printable(kRestartForProgramFolder))
                 : platform::TranslatedPlatformWords().restartForUserFiles,
             PromptButtons::Ok, PromptIcon::Information);
@@ -204,11 +204,11 @@ void OptionsDialog::SaveChangedPages() {
     if (state.stationsChanged) {
         // As the file had them: a rename keeps every code, so it fetches nothing new.
         StationListState before;
-        stationlist::LoadStations(before, program_.userFiles.UserFolder);
+        stationlist::LoadStations(before, program_.userFiles.userFolder);
         stationsPage->Save();
-        stationlist::LoadStations(program_.stations, program_.userFiles.UserFolder);
+        stationlist::LoadStations(program_.stations, program_.userFiles.userFolder);
         Call(program_.hooks.rebuildStationMenu);
-        stationSetChanged_ = CodeSet(program_.stations.Stations) != CodeSet(before.Stations);
+        stationSetChanged_ = CodeSet(program_.stations.entries) != CodeSet(before.entries);
     }
     if (state.trayIconChanged) trayIconPage->Save();
     if (state.trayAlertsChanged) trayAlertsPage->Save();

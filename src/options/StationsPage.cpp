@@ -53,8 +53,8 @@ StationsPage::StationsPage(Program& program, OptionsState& state, StationSearchH
 
 void StationsPage::Load() {
     StationListState read;
-    stationlist::LoadStations(read, program_.userFiles.UserFolder);
-    stationCombo->AddAllSorted(read.Stations.mid(0, read.StationCount));
+    stationlist::LoadStations(read, program_.userFiles.userFolder);
+    stationCombo->AddAllSorted(read.entries.mid(0, read.count));
     if (stationCombo->count() > 0) {
         stationCombo->setCurrentIndex(0);
         EnableStationButtons(true);
@@ -64,12 +64,12 @@ void StationsPage::Load() {
 void StationsPage::Save() {
     stationCombo->PlaceAddedItems();
     const QStringList entries = Entries();
-    if (!stationlist::SaveStations(entries, program_.userFiles.UserFolder))
+    if (!stationlist::SaveStations(entries, program_.userFiles.userFolder))
         state_.notices << tr("Stormbell Alerts could not save the weather stations in:\n%1\n\n"
                              "They are lost when the program ends.")
                               .arg(QDir::toNativeSeparators(
-                                  stationlist::StationFilePath(program_.userFiles.UserFolder)));
-    program_.stations.Stations = entries.isEmpty() ? QStringList{QString()} : entries;
+                                  stationlist::StationFilePath(program_.userFiles.userFolder)));
+    program_.stations.entries = entries.isEmpty() ? QStringList{QString()} : entries;
 }
 
 QStringList StationsPage::Entries() const {

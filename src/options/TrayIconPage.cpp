@@ -119,8 +119,8 @@ void TrayIconPage::Load() {
     const QStringList labels = clickactions::ClickActionLabels();
     pagelayout::AddLabels(singleClickCombo, labels, clickactions::Caption);
     pagelayout::AddLabels(doubleClickCombo, labels, clickactions::Caption);
-    pagelayout::SelectLabel(singleClickCombo, program_.trayActions.SingleClickAction);
-    pagelayout::SelectLabel(doubleClickCombo, program_.trayActions.DoubleClickAction);
+    pagelayout::SelectLabel(singleClickCombo, program_.trayActions.singleClickAction);
+    pagelayout::SelectLabel(doubleClickCombo, program_.trayActions.doubleClickAction);
 }
 
 void TrayIconPage::ShowPicture(QLabel* preview, QIcon& picture, const QIcon& icon) {
@@ -186,10 +186,10 @@ void TrayIconPage::Save() {
         write(keys::kAlertIcon, state_.newAlertIcon);
         program_.trayIcon.alertPicture = alertIconPicture_;
     }
-    program_.trayActions.SingleClickAction = pagelayout::CurrentLabel(singleClickCombo);
-    write(keys::kSingleClickAction, program_.trayActions.SingleClickAction);
-    program_.trayActions.DoubleClickAction = pagelayout::CurrentLabel(doubleClickCombo);
-    write(keys::kDoubleClickAction, program_.trayActions.DoubleClickAction);
+    program_.trayActions.singleClickAction = pagelayout::CurrentLabel(singleClickCombo);
+    write(keys::kSingleClickAction, program_.trayActions.singleClickAction);
+    program_.trayActions.doubleClickAction = pagelayout::CurrentLabel(doubleClickCombo);
+    write(keys::kDoubleClickAction, program_.trayActions.doubleClickAction);
 }
 
 }  // namespace sb

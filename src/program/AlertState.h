@@ -15,9 +15,9 @@ struct AlertMenuTarget {
 
 // Alert bookkeeping that lives for the whole run.
 struct AlertState {
-    QString OldAlerts;  // ids announced so far, joined by U+00A6, oldest first
+    QString announcedIds;  // ids announced so far, joined by U+00A6, oldest first
     QHash<int, AlertMenuTarget> alertMenuEntries;  // menu id -> what that alert entry opens
-    qint16 AlertEntryCount = 0;
+    qint16 alertEntryCount = 0;
     bool passRunning = false;  // a retrieval pass is in progress
     // Requests that arrive while a pass runs become one pass right after it.
     bool passPending = false;

@@ -25,11 +25,11 @@ struct TrayIconState {
 
 // Click actions and automatic retrieval, held in memory.
 struct TrayActionState {
-    QString SingleClickAction;
-    QString DoubleClickAction;
-    QString AutoUpdateInterval;
-    bool AutoUpdateOn = false;
-    qint16 UpdateMinuteCount = 0;
+    QString singleClickAction;
+    QString doubleClickAction;
+    QString autoUpdateInterval;
+    bool autoUpdateOn = false;
+    qint16 updateMinuteCount = 0;
     int singleClickDelayMs = 200;
 };
 

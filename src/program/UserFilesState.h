@@ -4,8 +4,8 @@
 namespace sb {
 
 struct UserFilesState {
-    bool StoreFilesInProgramFolder = false;
-    QString UserFolder;  // without a trailing separator
+    bool filesInProgramFolder = false;
+    QString userFolder;  // without a trailing separator
 };
 
 }  // namespace sb

@@ -112,11 +112,11 @@ bool SetField(SearchRequest& request, QByteArrayView name, QByteArrayView value)
 }  // namespace
 
 SearchRequest RequestFor(const Program& program, quint64 ownerWindow) {
-    return {program.userFiles.UserFolder, program.addresses, program.proxy, ownerWindow};
+    return {program.userFiles.userFolder, program.addresses, program.proxy, ownerWindow};
 }
 
 void ApplyRequest(const SearchRequest& request, Program& program) {
-    program.userFiles.UserFolder = request.userFolder;
+    program.userFiles.userFolder = request.userFolder;
     program.addresses = request.addresses;
     program.proxy = request.proxy;
 }

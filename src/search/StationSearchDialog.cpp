@@ -297,7 +297,7 @@ std::optional<int> StationSearchDialog::ChooseLocation(
 }
 
 bool StationSearchDialog::PublishMap(const QString& xmlText) {
-    const QString userFolder = program_.userFiles.UserFolder;
+    const QString userFolder = program_.userFiles.userFolder;
     if (!search::WriteMapPage(userFolder, xmlText, program_.addresses.mapTileUrl)) return false;
     if (mapBrowser != nullptr && !closed_)
         mapBrowser->Navigate(QUrl::fromLocalFile(search::MapPagePath(userFolder)));

@@ -10,7 +10,7 @@ namespace sb::IniOpenSave {
 namespace {
 
 ProfileFile* ActiveStore(SettingsState& settings) {
-    return settings.UseINI ? settings.iniFile.get() : settings.userStore.get();
+    return settings.useIniFile ? settings.iniFile.get() : settings.userStore.get();
 }
 
 ProfileFile* IniFileFor(SettingsState& settings, const QString& file,
@@ -26,8 +26,8 @@ QString IniNameFromEnvironment() {
 }
 
 void UseIniFile(SettingsState& settings, const QString& programFolder, const QString& name) {
-    settings.UseINI = true;
-    settings.IniUserName = name;
+    settings.useIniFile = true;
+    settings.iniUserName = name;
     settings.iniFile =
         std::make_shared<ProfileFile>(programFolder + "/" + name + ".ini", ProfileDialect::Ini);
 }
@@ -35,14 +35,14 @@ void UseIniFile(SettingsState& settings, const QString& programFolder, const QSt
 }  // namespace
 
 QString ReadSetting(SettingsState& settings, const QString& section, const QString& key) {
-    if (settings.UseINI) return ReadIniValue(settings, section, key, {});
+    if (settings.useIniFile) return ReadIniValue(settings, section, key, {});
     ProfileFile* store = ActiveStore(settings);
     return store ? store->Read(section, key) : QString();
 }
 
 void WriteSetting(SettingsState& settings, const QString& section, const QString& key,
                   const QString& value) {
-    if (settings.UseINI) return WriteIniValue(settings, section, key, value, {});
+    if (settings.useIniFile) return WriteIniValue(settings, section, key, value, {});
     if (ProfileFile* store = ActiveStore(settings); store && !store->Write(section, key, value))
         settings.unsavedWrite = true;
 }
@@ -99,9 +99,9 @@ void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
 }
 
 void RecordStorageMode(SettingsState& settings) {
-    if (!settings.UseINI) WriteSetting(settings, keys::kRegTest, "");
+    if (!settings.useIniFile) WriteSetting(settings, keys::kRegTest, "");
     WriteSetting(settings, keys::kUseINI,
-                 settings.UseINI ? QStringLiteral("True") : QStringLiteral("False"));
+                 settings.useIniFile ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void ChooseStorageMode(SettingsState& settings, const QStringList& arguments,
@@ -121,7 +121,7 @@ SettingsBatch::~SettingsBatch() {
 }
 
 SettingsSnapshot::SettingsSnapshot(SettingsState& settings)
-    : store_(settings.UseINI ? settings.iniFile : settings.userStore) {
+    : store_(settings.useIniFile ? settings.iniFile : settings.userStore) {
     if (store_) store_->BeginSnapshot();
 }
 

@@ -11,8 +11,8 @@ namespace sb::stationlist {
 namespace {
 
 void GrowWhenFull(StationListState& stations) {
-    if (stations.StationCount == stations.Stations.size() - 1)
-        for (int i = 0; i < 10; ++i) stations.Stations.append(QString());
+    if (stations.count == stations.entries.size() - 1)
+        for (int i = 0; i < 10; ++i) stations.entries.append(QString());
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ void LoadStations(StationListState& stations, const QString& userFolder) {
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return;
     const QString text =
         profiletext::DecodeFileBytes(platform::ReadAtMost(file, kMaxStationFileBytes));
-    stations.StationCount = 0;
-    stations.Stations = QStringList(11, QString());
+    stations.count = 0;
+    stations.entries = QStringList(11, QString());
     qsizetype start = 0;
     int lineNumber = 0;
     while (start < text.size()) {
@@ -62,8 +62,8 @@ void LoadStations(StationListState& stations, const QString& userFolder) {
         start = end + 1;
         if (++lineNumber % 256 == 0) QCoreApplication::processEvents();
         if (line.isEmpty()) continue;
-        stations.Stations[stations.StationCount] = line;
-        ++stations.StationCount;
+        stations.entries[stations.count] = line;
+        ++stations.count;
         GrowWhenFull(stations);
     }
 }

@@ -13,7 +13,7 @@ QDateTime Now(const Program& program) { return program.seams.clock->Now(); }
 
 QString StaleReason(const Program& program) {
     if (!program.freshness.failure.isEmpty()) return program.freshness.failure;
-    return program.trayActions.AutoUpdateOn
+    return program.trayActions.autoUpdateOn
                ? QCoreApplication::translate("sb::freshnessdisplay", "no retrieval finished")
                : QCoreApplication::translate("sb::freshnessdisplay", "automatic retrieval is off");
 }
@@ -46,11 +46,11 @@ void NotePass(Program& program, const RetrievalOutcome& outcome) {
 
 void CheckStale(Program& program, qint64 minuteMs) {
     FreshnessState& freshness = program.freshness;
-    if (freshness.staleMarked || program.stations.StationCount == 0) return;
+    if (freshness.staleMarked || program.stations.count == 0) return;
     const QDateTime since =
         freshness.lastGoodPass.isValid() ? freshness.lastGoodPass : freshness.watchedSince;
-    const int interval = program.trayActions.AutoUpdateOn
-                             ? clickactions::IntervalMinutes(program.trayActions.AutoUpdateInterval)
+    const int interval = program.trayActions.autoUpdateOn
+                             ? clickactions::IntervalMinutes(program.trayActions.autoUpdateInterval)
                              : 0;
     if (!freshness::IsStale(since, Now(program), interval, minuteMs)) return;
     freshness.staleMarked = true;

@@ -22,7 +22,7 @@ void ShowOutcome(Program& program, const RetrievalOutcome& outcome) {
         if (!outcome.speechText.isEmpty())
             program.seams.speech->Say(outcome.speechText, alertspeech::SpokenLanguage());
     }
-    program.trayActions.UpdateMinuteCount = 0;
+    program.trayActions.updateMinuteCount = 0;
 }
 
 void Install(Program& program) {

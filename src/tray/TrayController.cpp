@@ -207,7 +207,7 @@ void TrayController::OnTrayMenuRequested() { ShowPopupMenu(); }
 
 void TrayController::PerformDoubleClickAction() {
     singleClickTimer.stop();
-    PerformAction(program_.trayActions.DoubleClickAction);
+    PerformAction(program_.trayActions.doubleClickAction);
 }
 
 void TrayController::ShowPopupMenu() {
@@ -221,7 +221,7 @@ void TrayController::ShowPopupMenu() {
 // has looked.
 void TrayController::PrepareMenu() {
     Acknowledge();
-    popupMenu_->setDefaultAction(program_.alerts.AlertEntryCount == 0 ? menu_.noAlertsItem
+    popupMenu_->setDefaultAction(program_.alerts.alertEntryCount == 0 ? menu_.noAlertsItem
                                                                       : nullptr);
 }
 
@@ -236,7 +236,7 @@ void TrayController::PerformAction(const QString& label) {
 
 void TrayController::SingleClickTimeOver() {
     singleClickTimer.stop();
-    PerformAction(program_.trayActions.SingleClickAction);
+    PerformAction(program_.trayActions.singleClickAction);
 }
 
 void TrayController::OnRetrieveChosen() { Restart(menuClosedTimer); }
@@ -271,16 +271,16 @@ void TrayController::OnStartupRetrievalDue() {
 void TrayController::MinuteTick(QTimer& own, QTimer& next) {
     own.stop();
     CountUpdateMinute();
-    if (program_.trayActions.AutoUpdateOn) next.start();
+    if (program_.trayActions.autoUpdateOn) next.start();
 }
 
 void TrayController::CountUpdateMinute() {
     TrayActionState& state = program_.trayActions;
-    ++state.UpdateMinuteCount;
-    const int minutes = clickactions::IntervalMinutes(state.AutoUpdateInterval);
-    if (state.UpdateMinuteCount > minutes - 1) {
+    ++state.updateMinuteCount;
+    const int minutes = clickactions::IntervalMinutes(state.autoUpdateInterval);
+    if (state.updateMinuteCount > minutes - 1) {
         RetrieveAlerts(false);
-        state.UpdateMinuteCount = 0;
+        state.updateMinuteCount = 0;
     }
 }
 
@@ -315,8 +315,8 @@ void TrayController::Acknowledge() {
 }
 
 void TrayController::StartAutoUpdate() {
-    program_.trayActions.AutoUpdateOn = true;
-    program_.trayActions.UpdateMinuteCount = 0;
+    program_.trayActions.autoUpdateOn = true;
+    program_.trayActions.updateMinuteCount = 0;
     oddMinuteTimer.start();
 }
 
@@ -326,17 +326,17 @@ void TrayController::RunWakePass() {
     oddMinuteTimer.stop();
     evenMinuteTimer.stop();
     RetrieveAlerts(false);
-    if (program_.trayActions.AutoUpdateOn) StartAutoUpdate();
+    if (program_.trayActions.autoUpdateOn) StartAutoUpdate();
 }
 
 void TrayController::ApplyAutoUpdateInterval(const QString& label) {
     TrayActionState& state = program_.trayActions;
-    state.AutoUpdateInterval = label;
+    state.autoUpdateInterval = label;
     const bool never = label == clickactions::kNever;
-    if (!never && !state.AutoUpdateOn) {
+    if (!never && !state.autoUpdateOn) {
         StartAutoUpdate();
-    } else if (never && state.AutoUpdateOn) {
-        state.AutoUpdateOn = false;
+    } else if (never && state.autoUpdateOn) {
+        state.autoUpdateOn = false;
         oddMinuteTimer.stop();
         evenMinuteTimer.stop();
     }
@@ -410,7 +410,7 @@ AlertHistoryWindow* TrayController::ShowAlertHistory() {
 // An alert with something to read opens its own window; one with only a title has nothing
 // more to show, so it keeps opening the weather site's page.
 void TrayController::OpenAlertEntry(int id) {
-    if (program_.alerts.AlertEntryCount <= 0) return;
+    if (program_.alerts.alertEntryCount <= 0) return;
     const QString alertId = AlertIdForEntry(program_, id);
     const QString code = AlertCodeForEntry(program_, id);
     const auto alert = alertdetails::FindStoredAlert(program_.settings, alertId, code);

@@ -62,7 +62,7 @@ public:
     void OnTrayHostAppeared() override;
     void OnNotificationAction(const QString& alertId) override;
 
-    void StartAutoUpdate();  // AutoUpdateOn, count 0, first minute timer
+    void StartAutoUpdate();  // automatic retrieval on, count 0, first minute timer
     // What a pass decided, shown; a grave new alert starts the repeating sound.
     void ShowRetrievalOutcome(const RetrievalOutcome& outcome);
     // The user has looked: the repeating sound stops and the normal picture returns.

@@ -52,7 +52,7 @@ void ClearWeatherSubmenu(QMenu* submenu) {
 
 void OpenStationPage(Program& program, qintptr id) {
     const qsizetype index = id - kFirstStationId;
-    const QStringList& entries = program.stations.Stations;
+    const QStringList& entries = program.stations.entries;
     if (index < 0 || index >= entries.size()) return;
     const StationEntryParts parts = stationlist::SplitStationEntry(entries.at(index));
     if (!parts.hasHiddenFields) return;
@@ -95,7 +95,7 @@ void RebuildStationMenu(Program& program, TrayMenu& menus) {
 }
 
 void RemoveAlertEntries(Program& program, TrayMenu& menus) {
-    if (program.alerts.AlertEntryCount < 1) return;
+    if (program.alerts.alertEntryCount < 1) return;
     for (QAction* entry : std::as_const(menus.alertEntries)) {
         if (menus.popup) menus.popup->removeAction(entry);
         // A station submenu owns its entries and its own item.
@@ -105,7 +105,7 @@ void RemoveAlertEntries(Program& program, TrayMenu& menus) {
             entry->deleteLater();
     }
     menus.alertEntries.clear();
-    program.alerts.AlertEntryCount = 0;
+    program.alerts.alertEntryCount = 0;
     if (menus.noAlertsItem) menus.noAlertsItem->setVisible(true);
 }
 
@@ -127,8 +127,8 @@ void RebuildAlertMenu(Program& program, TrayMenu& menus) {
     } else {
         for (const AlertMenuEntry& entry : entries) insert(MakeAlertCommand(popup, entry));
     }
-    program.alerts.AlertEntryCount = int(entries.size());
-    if (program.alerts.AlertEntryCount > 0 && menus.noAlertsItem)
+    program.alerts.alertEntryCount = int(entries.size());
+    if (program.alerts.alertEntryCount > 0 && menus.noAlertsItem)
         menus.noAlertsItem->setVisible(false);
 }
 

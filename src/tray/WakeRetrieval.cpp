@@ -10,14 +10,14 @@ WakeRetrieval::WakeRetrieval(const TrayActionState& actions, const AlertState& a
 
 void WakeRetrieval::OnWokeFromSleep() {
     CloseWhenOver();
-    if (window_ != Window::Closed || !actions_.AutoUpdateOn) return;
+    if (window_ != Window::Closed || !actions_.autoUpdateOn) return;
     Open();
     if (seams_.network->Reachable()) Serve();
 }
 
 void WakeRetrieval::OnNetworkUp() {
     CloseWhenOver();
-    if (window_ == Window::Served || !actions_.AutoUpdateOn) return;
+    if (window_ == Window::Served || !actions_.autoUpdateOn) return;
     if (window_ == Window::Closed) Open();
     Serve();
 }

@@ -30,10 +30,10 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() != 5) return Fail("usage: soak_check ini|store FILE USERFOLDER COUNTS");
     SettingsState settings;
-    settings.UseINI = args[1] == "ini";
+    settings.useIniFile = args[1] == "ini";
     auto file = std::make_shared<ProfileFile>(
-        args[2], settings.UseINI ? ProfileDialect::Ini : ProfileDialect::UserStore);
-    (settings.UseINI ? settings.iniFile : settings.userStore) = file;
+        args[2], settings.useIniFile ? ProfileDialect::Ini : ProfileDialect::UserStore);
+    (settings.useIniFile ? settings.iniFile : settings.userStore) = file;
     if (!QFile::exists(args[2])) return Fail("the settings file is gone");
     for (const char* key : {"UseINI", "Version"})
         if (Read(settings, "Misc", key).isEmpty())
@@ -47,12 +47,11 @@ int main(int argc, char** argv) {
                                 .arg(field, count));
     StationListState stations;
     stationlist::LoadStations(stations, args[3]);
-    if (!args[4].split(u',').contains(QString::number(stations.StationCount)))
-        return Fail(QStringLiteral("%1 stations, expected one of %2")
-                        .arg(stations.StationCount)
-                        .arg(args[4]));
-    for (int i = 0; i < stations.StationCount; ++i)
-        if (stationlist::SplitStationEntry(stations.Stations[i]).LocationCode().isEmpty())
+    if (!args[4].split(u',').contains(QString::number(stations.count)))
+        return Fail(
+            QStringLiteral("%1 stations, expected one of %2").arg(stations.count).arg(args[4]));
+    for (int i = 0; i < stations.count; ++i)
+        if (stationlist::SplitStationEntry(stations.entries[i]).LocationCode().isEmpty())
             return Fail("a station entry lost its hidden fields");
     return 0;
 }

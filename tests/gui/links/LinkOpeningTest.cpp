@@ -78,13 +78,13 @@ public:
         a.makerEmail = "support@maker.test";
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-        p.userFiles.UserFolder = p.programFolder;
-        p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
-        p.trayActions.DoubleClickAction = "No Action";
-        p.trayActions.AutoUpdateInterval = "Every 15 minutes";
-        p.stations.Stations = {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "1", "2"}),
-                               ""};
-        p.stations.StationCount = 1;
+        p.userFiles.userFolder = p.programFolder;
+        p.trayActions.singleClickAction = "View National Severe Weather Alerts";
+        p.trayActions.doubleClickAction = "No Action";
+        p.trayActions.autoUpdateInterval = "Every 15 minutes";
+        p.stations.entries = {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "1", "2"}),
+                              ""};
+        p.stations.count = 1;
         QFile::remove(stub.Log());
     }
 

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-        p.userFiles.UserFolder = p.programFolder;
+        p.userFiles.userFolder = p.programFolder;
         p.addresses.makerSiteUrl = QString::fromLatin1(GetParam().site);
         p.addresses.makerEmail = QString::fromLatin1(GetParam().email);
     }
@@ -75,8 +75,8 @@ TEST_P(MakerAddresses, TrayMenuShowsTheMakersItemsOnlyWithASite) {
 
 // A double click set to visit the maker opens the site, or without one does nothing at all.
 TEST_P(MakerAddresses, VisitClickActionOpensTheSiteOrNothing) {
-    p.trayActions.SingleClickAction = "No Action";
-    p.trayActions.DoubleClickAction = "Visit Brightfold";
+    p.trayActions.singleClickAction = "No Action";
+    p.trayActions.doubleClickAction = "Visit Brightfold";
     TrayController tray(p);
     tray.OnTrayClicked();
     tray.OnTrayClicked();

@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         p.hooks.applyAutoUpdateInterval = [this](const QString& label) {
             intervals << label;
-            p.trayActions.AutoUpdateInterval = label;
+            p.trayActions.autoUpdateInterval = label;
         };
     }
 };
@@ -111,7 +111,7 @@ TEST_F(GeneralPageTest, StartupChoicesAndIntervalAreLoadedAndSaved) {
 }
 
 TEST_F(GeneralPageTest, AnIntervalNotInTheListLeavesNoSelection) {
-    p.trayActions.AutoUpdateInterval = "Every fortnight";
+    p.trayActions.autoUpdateInterval = "Every fortnight";
     EXPECT_EQ(Page().autoUpdateIntervalCombo->currentIndex(), -1);
 }
 
@@ -126,13 +126,13 @@ TEST_F(GeneralPageTest, AProgramFolderThatCannotBeWrittenIsNotOffered) {
 
 TEST_F(GeneralPageTest, SwitchingToTheProgramFolderMovesTheStationsAlongAndAsksForARestart) {
     WriteStationFile({Entry("Dallas")});
-    const QString before = p.userFiles.UserFolder;
+    const QString before = p.userFiles.userFolder;
     Click(Page().userFilesInProgramFolderCheck);
     Click(dialog->applyButton);
     // In INI mode the folder is named after the INI file's user, here "Default".
     const QString expected = p.programFolder + "/Users/Default";
-    EXPECT_EQ(p.userFiles.UserFolder, expected);
-    EXPECT_TRUE(p.userFiles.StoreFilesInProgramFolder);
+    EXPECT_EQ(p.userFiles.userFolder, expected);
+    EXPECT_TRUE(p.userFiles.filesInProgramFolder);
     EXPECT_TRUE(QFileInfo(expected).isDir());
     EXPECT_EQ(IniValue("StoreFilesInProgramFolder"), "True");
     EXPECT_EQ(StationFileLines(), QStringList{Entry("Dallas")}) << "stations left behind";
@@ -162,11 +162,11 @@ TEST_F(GeneralPageTest, AStationFileInTheNewFolderIsNeverOverwritten) {
 }
 
 TEST_F(GeneralPageTest, SwitchingBackToTheHomeFolderAsksForARestart) {
-    p.userFiles.StoreFilesInProgramFolder = true;
+    p.userFiles.filesInProgramFolder = true;
     EXPECT_TRUE(Page().userFilesInProgramFolderCheck->isChecked());
     Click(Page().userFilesInProgramFolderCheck);
     Click(dialog->applyButton);
-    EXPECT_EQ(p.userFiles.UserFolder, platform::AppDataFolder() + "/StormbellAlerts");
+    EXPECT_EQ(p.userFiles.userFolder, platform::AppDataFolder() + "/StormbellAlerts");
     ASSERT_EQ(t.prompts.shown.size(), 1);
     EXPECT_EQ(t.prompts.shown[0].text, platform::TranslatedPlatformWords().restartForUserFiles);
 }
@@ -176,7 +176,7 @@ TEST_F(GeneralPageTest, BoxTickedAndClearedAgainShowsNoMessage) {
     Click(Page().userFilesInProgramFolderCheck);
     Click(dialog->applyButton);
     EXPECT_TRUE(t.prompts.shown.isEmpty());
-    EXPECT_FALSE(p.userFiles.StoreFilesInProgramFolder);
+    EXPECT_FALSE(p.userFiles.filesInProgramFolder);
 }
 
 class InternetPageTest : public OptionsFixture {

@@ -139,7 +139,7 @@ TEST_F(Dialog, ApplyRunsThePagesInItsFixedOrder) {
         seen << "general:" + label + " filters:" + read("AlertFilters");
     };
     p.hooks.rebuildStationMenu = [&] {
-        seen << "stations:" + QString::number(p.stations.StationCount) +
+        seen << "stations:" + QString::number(p.stations.count) +
                     " filters:" + read("AlertFilters") +
                     " internet:" + read("OnlyDownloadWhenConnected") +
                     " trayalerts:" + read("DisplayTrayAlert") +
@@ -167,7 +167,7 @@ TEST_F(Dialog, ApplyRunsThePagesInItsFixedOrder) {
                                  "trayalerts:True click:"}));
     EXPECT_EQ(IniValue("DisplayTrayAlert"), "False");
     EXPECT_EQ(IniValue("DoubleClickAction"), "Visit Brightfold");
-    EXPECT_EQ(p.trayActions.DoubleClickAction, "Visit Brightfold");
+    EXPECT_EQ(p.trayActions.doubleClickAction, "Visit Brightfold");
 }
 
 TEST_F(Dialog, OkAppliesPendingChangesThenCloses) {

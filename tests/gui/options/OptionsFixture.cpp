@@ -35,13 +35,13 @@ OptionsFixture::OptionsFixture() {
     p.arguments = {"-id"};
     IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder,
                                    IniOpenSave::DefaultUserStorePath());
-    p.userFiles.UserFolder = root + "/data/StormbellAlerts";
-    QDir().mkpath(p.userFiles.UserFolder);
+    p.userFiles.userFolder = root + "/data/StormbellAlerts";
+    QDir().mkpath(p.userFiles.userFolder);
     p.trayIcon.normalPicture = p.trayIcon.builtInNormalPicture = artwork::TrayNormalIcon();
     p.trayIcon.alertPicture = p.trayIcon.builtInAlertPicture = artwork::TrayAlertIcon();
-    p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
-    p.trayActions.DoubleClickAction = "No Action";
-    p.trayActions.AutoUpdateInterval = "Every 15 minutes";
+    p.trayActions.singleClickAction = "View National Severe Weather Alerts";
+    p.trayActions.doubleClickAction = "No Action";
+    p.trayActions.autoUpdateInterval = "Every 15 minutes";
 }
 
 OptionsFixture::~OptionsFixture() { Close(); }
@@ -85,13 +85,13 @@ void OptionsFixture::Store(const QString& key, const QString& value) {
 }
 
 void OptionsFixture::WriteStationFile(const QStringList& entries) const {
-    QFile file(stationlist::StationFilePath(p.userFiles.UserFolder));
+    QFile file(stationlist::StationFilePath(p.userFiles.userFolder));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (const QString& entry : entries) file.write(entry.toUtf8() + "\r\n");
 }
 
 QStringList OptionsFixture::StationFileLines() const {
-    QFile file(stationlist::StationFilePath(p.userFiles.UserFolder));
+    QFile file(stationlist::StationFilePath(p.userFiles.userFolder));
     if (!file.open(QIODevice::ReadOnly)) return {"<no file>"};
     QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

@@ -50,8 +50,8 @@ TEST_F(StationsPageTest, ListsStationsSortedWithoutCaseAndWritesThemBackInThatOr
     ASSERT_TRUE(dialog->applyButton->isEnabled());
     Click(dialog->applyButton);
     EXPECT_EQ(StationFileLines(), QStringList({Entry("Alpha"), Entry("bravo"), Entry("charlie")}));
-    EXPECT_EQ(p.stations.StationCount, 3);
-    EXPECT_EQ(p.stations.Stations.first(), Entry("Alpha"));
+    EXPECT_EQ(p.stations.count, 3);
+    EXPECT_EQ(p.stations.entries.first(), Entry("Alpha"));
     EXPECT_EQ(rebuilds, 1);
 }
 
@@ -83,7 +83,7 @@ TEST_F(StationsPageTest, RenamedFirstStationStaysFirstInTheListAndTheFile) {
     Click(dialog->applyButton);
     EXPECT_EQ(Items(), renamed);
     EXPECT_EQ(StationFileLines(), renamed);
-    EXPECT_EQ(p.stations.Stations.first(), Entry("Zulu"));
+    EXPECT_EQ(p.stations.entries.first(), Entry("Zulu"));
 }
 
 TEST_F(StationsPageTest, AStationAddedAfterARenameGoesToItsPlaceAndMovesNoOther) {
@@ -142,7 +142,7 @@ TEST_F(StationsPageTest, RemovingTheOnlyStationAsksThenEmptiesTheFile) {
     EXPECT_TRUE(ButtonsDisabled());
     Click(dialog->applyButton);
     EXPECT_TRUE(StationFileLines().isEmpty());
-    EXPECT_EQ(p.stations.StationCount, 0);
+    EXPECT_EQ(p.stations.count, 0);
 }
 
 TEST_F(StationsPageTest, RemovingOneOfSeveralSelectsTheFirst) {
@@ -228,7 +228,7 @@ TEST_F(StationsPageTest, AStationFileThatCannotBeWrittenIsSaid) {
     Page();
     // A folder inside a file: no one, root included, can write there.
     test::WriteAll(root + "/not-a-folder", "x");
-    p.userFiles.UserFolder = root + "/not-a-folder/user";
+    p.userFiles.userFolder = root + "/not-a-folder/user";
     t.prompts.SetNextInput("Home");
     Click(Page().editStationButton);
     Click(dialog->applyButton);

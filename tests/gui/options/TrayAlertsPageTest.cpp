@@ -70,7 +70,7 @@ TEST_F(TrayAlertsPageTest, ListsTheSoundsByNameSortedAndSelectsTheStoredOne) {
 }
 
 TEST_F(TrayAlertsPageTest, TheUsersOwnSoundsAreListedAndPlayedFromTheirFolder) {
-    const QString own = p.userFiles.UserFolder + "/Sounds";
+    const QString own = p.userFiles.userFolder + "/Sounds";
     ASSERT_TRUE(QDir().mkpath(own));
     for (const char* name : {"Aardvark.wav", "Bravo.wav"}) {
         QFile file(own + "/" + name);

@@ -92,12 +92,12 @@ TEST_F(TrayIconPageTest, PreviewsShowThePicturesInUseAndTheListsTheActions) {
 }
 
 TEST_F(TrayIconPageTest, AnUnknownActionLeavesTheListWithoutSelection) {
-    p.trayActions.SingleClickAction = "Dance";
+    p.trayActions.singleClickAction = "Dance";
     EXPECT_EQ(Page().singleClickCombo->currentIndex(), -1);
     Pick(Page().doubleClickCombo, "Visit Brightfold");
     Click(dialog->applyButton);
     EXPECT_EQ(IniValue("SingleClickAction"), "");
-    EXPECT_EQ(p.trayActions.SingleClickAction, "");
+    EXPECT_EQ(p.trayActions.singleClickAction, "");
 }
 
 TEST_F(TrayIconPageTest, ChosenIconIsPreviewedAndAppliedToTheTray) {
@@ -190,7 +190,7 @@ TEST_F(TrayIconPageTest, ChangingOnlyTheDoubleClickWritesBothActionsAndNoIcon) {
     Click(dialog->applyButton);
     EXPECT_EQ(IniValue("SingleClickAction"), "View National Severe Weather Alerts");
     EXPECT_EQ(IniValue("DoubleClickAction"), "Open Stormbell Alerts Options");
-    EXPECT_EQ(p.trayActions.DoubleClickAction, "Open Stormbell Alerts Options");
+    EXPECT_EQ(p.trayActions.doubleClickAction, "Open Stormbell Alerts Options");
     EXPECT_FALSE(IniOptions().contains("ICON"));
     EXPECT_FALSE(IniOptions().contains("ICON2"));
 }

@@ -24,9 +24,9 @@ SearchFixture::SearchFixture(const QString& basePath, const QStringList& feedOpt
     program.programFolder = ProgramDir();
     program.addresses.feedPartnerId = QStringLiteral("5b3c9e1a");
     program.addresses.downloadTimeoutSeconds = 20;
-    program.userFiles.UserFolder = folder.filePath(QStringLiteral("user"));
+    program.userFiles.userFolder = folder.filePath(QStringLiteral("user"));
     userfiles::CopyFolder(ProgramDir() + QStringLiteral("/HTML"),
-                          program.userFiles.UserFolder + QStringLiteral("/HTML"));
+                          program.userFiles.userFolder + QStringLiteral("/HTML"));
     feed = std::make_unique<FeedSim>(folder.path(), feedOptions);
     program.addresses.feedBaseUrl = feed->baseUrl() + basePath;
 }

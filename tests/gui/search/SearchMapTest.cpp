@@ -101,7 +101,7 @@ TEST_F(SearchMapTest, SearchShowsTheStationsAndCentresOnTheFirst) {
     EXPECT_EQ(Element("MapStations"), "5");
     EXPECT_EQ(Element("SBSelectedCity"), "");
     EXPECT_EQ(WaitForElement("MapCenter", "32.8471,-96.8518"), "32.8471,-96.8518");
-    QFile page(search::MapPagePath(fixture.program.userFiles.UserFolder));
+    QFile page(search::MapPagePath(fixture.program.userFiles.userFolder));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_FALSE(page.readAll().contains("[XML]"));
 }
@@ -148,10 +148,10 @@ TEST_F(SearchMapTest, FeedTextCannotRunInThePage) {
         "<?xml version=\"1.0\"?><aws:weather xmlns:aws=\"urn:x\"><aws:station id=\"A\\\\&quot;\" "
         "name=\"&lt;/script&gt;&lt;img src=x onerror=alert(1)&gt;\nline\" latitude=\"1\" "
         "longitude=\"2\"/></aws:weather>");
-    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, hostile,
+    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.userFolder, hostile,
                                      fixture.program.addresses.mapTileUrl));
     dialog->mapBrowser->Navigate(
-        QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.UserFolder)));
+        QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.userFolder)));
     PollUntil([this] { return !dialog->mapBrowser->Busy(); }, kPageMillis);
     EXPECT_EQ(Element("MapStations"), "1");  // the page read the document back whole
 }
@@ -165,10 +165,10 @@ TEST_F(SearchMapTest, OnlyStationsOnTheGlobeGetAMarker) {
         "<aws:station id=\"P\" latitude=\"45abc\" longitude=\"10\"/>"
         "<aws:station id=\"E\" latitude=\"-90\" longitude=\"180\"/>"
         "<aws:station id=\"D\" latitude=\"32.8\" longitude=\"-96.8\"/></aws:weather>");
-    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.UserFolder, document,
+    ASSERT_TRUE(search::WriteMapPage(fixture.program.userFiles.userFolder, document,
                                      fixture.program.addresses.mapTileUrl));
     dialog->mapBrowser->Navigate(
-        QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.UserFolder)));
+        QUrl::fromLocalFile(search::MapPagePath(fixture.program.userFiles.userFolder)));
     PollUntil([this] { return !dialog->mapBrowser->Busy(); }, kPageMillis);
     EXPECT_EQ(Element("MapStations"), "2");
 }
@@ -294,7 +294,7 @@ TEST_F(MapTileTest, APageReachesNoServerButTheTileServer) {
     QTemporaryDir otherFolder;
     test::FeedSim other(otherFolder.path(), {QStringLiteral("--tile"), tilePath});
     ASSERT_TRUE(other.started());
-    const QString page = fixture.program.userFiles.UserFolder + QStringLiteral("/HTML/Probe.html");
+    const QString page = fixture.program.userFiles.userFolder + QStringLiteral("/HTML/Probe.html");
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral(

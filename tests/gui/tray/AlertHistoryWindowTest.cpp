@@ -49,7 +49,7 @@ protected:
         t.clock.now = now;
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-        p.userFiles.UserFolder = userFolder.path();
+        p.userFiles.userFolder = userFolder.path();
         form = std::make_unique<TrayController>(p);
         form->SetUpTrayMenu();
     }

@@ -61,9 +61,9 @@ class AlertMapTiles : public ::testing::Test {
 protected:
     AlertMapTiles() {
         p.programFolder = test::ProgramDir();
-        p.stations.Stations << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
-                                                             {"KDAL", "75201", "32.8", "-96.8"});
-        p.stations.StationCount = 1;
+        p.stations.entries << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
+                                                            {"KDAL", "75201", "32.8", "-96.8"});
+        p.stations.count = 1;
         QDir(cache).removeRecursively();  // the test process keeps one cache for all tests
         QImage image(256, 256, QImage::Format_RGB32);
         image.fill(kTileColour);

@@ -36,7 +36,7 @@ TEST(AlertWindowAccessibility, EveryControlIsNamedAndReachedByTab) {
 TEST(AlertHistoryAccessibility, EveryControlIsNamedAndReachedByTab) {
     test::TestProgram t;
     QTemporaryDir folder;
-    t.program.userFiles.UserFolder = folder.path();
+    t.program.userFiles.userFolder = folder.path();
     StoredAlert alert{"", "Flood Warning", "75201", "FLW", {}};
     ASSERT_TRUE(alerthistory::SaveHistory(alerthistory::HistoryPath(t.program.userFiles),
                                           {{alert, "Dallas, TX", t.clock.now}}));

@@ -78,8 +78,8 @@ protected:
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
         p.addresses.feedBaseUrl = "nws:";
-        p.stations.Stations << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
-                                                             {"KDAL", "75201", "32.8", "-96.8"});
+        p.stations.entries << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
+                                                            {"KDAL", "75201", "32.8", "-96.8"});
         form = std::make_unique<TrayController>(p);
         form->SetUpTrayMenu();
         form->RebuildStationMenu();
@@ -275,8 +275,8 @@ TEST_F(AlertWindow, ChoosingTheSameAlertAgainRaisesItsOneWindow) {
 // One warning covers both saved stations, so it is stored once for each: the entry chosen
 // decides the place and the forecast page, and each station's entry has its own window.
 TEST_F(AlertWindow, TheEntryOfEachStationShowsThatStation) {
-    p.stations.Stations << stationlist::JoinStationEntry("Fort Worth, TX (Meacham)",
-                                                         {"KFTW", "76106", "32.8", "-97.4"});
+    p.stations.entries << stationlist::JoinStationEntry("Fort Worth, TX (Meacham)",
+                                                        {"KFTW", "76106", "32.8", "-97.4"});
     form->RebuildStationMenu();
     StoredAlert fortWorth = FullAlert();
     fortWorth.code = "76106";

@@ -83,7 +83,7 @@ protected:
         return titles;
     }
     bool WaitForEntries(int n) {
-        return QTest::qWaitFor([&] { return p.alerts.AlertEntryCount == n; }, 5000);
+        return QTest::qWaitFor([&] { return p.alerts.alertEntryCount == n; }, 5000);
     }
     int Interval() const {
         return form->alertEndsTimer.isActive() ? form->alertEndsTimer.interval() : -1;
@@ -177,7 +177,7 @@ TEST_P(TrayAlertEndsAtStartUp, ShowsOnlyAlertsInForceAndArmsTheTimer) {
     ASSERT_EQ(Store({{"Warning", c.endsIn != 0 ? In(c.endsIn) : c.text}}), 1);
     MakeForm();
     form->RebuildAlertMenu();
-    EXPECT_EQ(p.alerts.AlertEntryCount, c.entries);
+    EXPECT_EQ(p.alerts.alertEntryCount, c.entries);
     EXPECT_EQ(StoredAlertCount(p.settings), c.entries);
     EXPECT_EQ(Interval(), c.intervalMs);
     EXPECT_FALSE(p.trayIcon.alertPictureShown) << "nothing is announced at start-up";

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         p.arguments = {"-id"};
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-        p.stations.Stations = {Station("Dallas, TX", "75201"), Station("A&M, TX", "77843")};
+        p.stations.entries = {Station("Dallas, TX", "75201"), Station("A&M, TX", "77843")};
         form = std::make_unique<TrayController>(p);
         form->SetUpTrayMenu();
         form->RebuildStationMenu();
@@ -66,7 +66,7 @@ TEST_F(TrayAlertMenu, TwentyAlertsGoIntoStationSubmenusAndTheCommandsStayBelow) 
     const QStringList commands = Captions(menu).mid(1);  // below "(No Alerts Available)"
     StoreMany(20);
     form->RebuildAlertMenu();
-    EXPECT_EQ(p.alerts.AlertEntryCount, 20);
+    EXPECT_EQ(p.alerts.alertEntryCount, 20);
     EXPECT_EQ(Captions(menu),
               QStringList({"Dallas, TX (14 alerts)", "A&&M, TX (6 alerts)"}) + commands);
     EXPECT_EQ(menu->actions().last()->objectName(), "exitItem");

@@ -32,8 +32,8 @@ protected:
         p.addresses.feedBaseUrl = "http://feed.test";  // the original feed's pages
         p.addresses.makerSiteUrl = "http://maker.test";
         IniOpenSave::ChooseStorageMode(p.settings, p.arguments, p.programFolder, "");
-        p.trayActions.SingleClickAction = "View National Severe Weather Alerts";
-        p.trayActions.DoubleClickAction = "No Action";
+        p.trayActions.singleClickAction = "View National Severe Weather Alerts";
+        p.trayActions.doubleClickAction = "No Action";
         p.trayActions.singleClickDelayMs = kClickDelayMs;
         p.trayIcon.normalPicture = QIcon(QPixmap(16, 16));
         p.trayIcon.alertPicture = QIcon(QPixmap(24, 24));
@@ -48,8 +48,8 @@ protected:
         return n;
     }
     void AddStation(const QString& display, const QString& code) {
-        p.stations.Stations << stationlist::JoinStationEntry(display,
-                                                             {"KDAL", code, "32.8", "-96.8"});
+        p.stations.entries << stationlist::JoinStationEntry(display,
+                                                            {"KDAL", code, "32.8", "-96.8"});
     }
     void StoreAlerts(const QList<QPair<QString, QString>>& titleAndCode) {
         int n = 0;
@@ -92,7 +92,7 @@ TEST_F(TrayDispatch, SingleClickActsAfterTheDoubleClickTime) {
 
 // StatusNotifierItem hosts send a double click as two activations.
 TEST_F(TrayDispatch, TwoClicksWithinTheDoubleClickTimeAreADoubleClick) {
-    p.trayActions.DoubleClickAction = "Open Stormbell Alerts Options";
+    p.trayActions.doubleClickAction = "Open Stormbell Alerts Options";
     form->OnTrayClicked();
     form->OnTrayClicked();
     QTest::qWait(4 * kClickDelayMs);
@@ -112,7 +112,7 @@ TEST_F(TrayDispatch, DoubleClickWithNoActionCancelsTheSingleClickToo) {
 }
 
 TEST_F(TrayDispatch, DoubleClickOpeningOptionsRunsOnlyThat) {
-    p.trayActions.DoubleClickAction = "Open Stormbell Alerts Options";
+    p.trayActions.doubleClickAction = "Open Stormbell Alerts Options";
     form->OnTrayClicked();
     form->OnTrayDoubleClicked();
     form->OnTrayDoubleClicked();  // late: the single-click time is over for it
@@ -122,11 +122,11 @@ TEST_F(TrayDispatch, DoubleClickOpeningOptionsRunsOnlyThat) {
 }
 
 TEST_F(TrayDispatch, ActionLabelsMatchExactlyOrDoNothing) {
-    p.trayActions.SingleClickAction = "visit brightfold";
+    p.trayActions.singleClickAction = "visit brightfold";
     form->OnTrayClicked();
     QTest::qWait(4 * kClickDelayMs);
     EXPECT_TRUE(t.urls.opened.isEmpty());
-    p.trayActions.SingleClickAction = "Visit Brightfold";
+    p.trayActions.singleClickAction = "Visit Brightfold";
     form->OnTrayClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !t.urls.opened.isEmpty(); }, 2000));
     EXPECT_EQ(t.urls.opened, QStringList{weblinks::MakerHomeUrl(p.addresses)});
@@ -149,7 +149,7 @@ TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
     const QStringList top = Captions(form->PopupMenu()).mid(0, 3);
     EXPECT_EQ(top.size(), 3);
     EXPECT_EQ(top.at(2), "-") << "two distinct captions, then the separator";
-    EXPECT_EQ(p.alerts.AlertEntryCount, 2);
+    EXPECT_EQ(p.alerts.alertEntryCount, 2);
     EXPECT_EQ(DefaultItemOfRightClick(), "") << "no default item while alerts are listed";
 
     const QList<AlertMenuEntry> entries = BuildAlertEntries(p);
@@ -161,7 +161,7 @@ TEST_F(TrayDispatch, AlertEntriesStandAtTheTopAndOpenTheirPages) {
     IniOpenSave::WriteSetting(p.settings, "Alerts", "Count", "0");
     form->RebuildAlertMenu();
     EXPECT_EQ(Captions(form->PopupMenu()).first(), "(No Alerts Available)");
-    EXPECT_EQ(p.alerts.AlertEntryCount, 0);
+    EXPECT_EQ(p.alerts.alertEntryCount, 0);
 }
 
 TEST_F(TrayDispatch, ViewWeatherListsStationsAndRoutesTheirIds) {

@@ -58,7 +58,7 @@ protected:
         startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
         ASSERT_TRUE(stationlist::SaveStations(
             {stationlist::JoinStationEntry("Dallas", {"KDAL", "75201", "32.8", "-96.8"})},
-            seed.p.userFiles.UserFolder));
+            seed.p.userFiles.userFolder));
     }
     void Preset(const QString& key, const QString& value) {
         Start seed(programFolder, root + "/seed");
@@ -81,8 +81,8 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     const TrayCall& add = first->t.tray.calls.last();
     EXPECT_EQ(add.operation, TrayOperation::Add);
     EXPECT_EQ(add.view.toolTip, "Stormbell Alerts");
-    EXPECT_TRUE(first->p.trayActions.AutoUpdateOn);
-    EXPECT_EQ(first->p.trayActions.AutoUpdateInterval, "Every 5 minutes") << "the NWS default";
+    EXPECT_TRUE(first->p.trayActions.autoUpdateOn);
+    EXPECT_EQ(first->p.trayActions.autoUpdateInterval, "Every 5 minutes") << "the NWS default";
     EXPECT_TRUE(first->form->oddMinuteTimer.isActive());
     EXPECT_TRUE(first->retrievals.isEmpty()) << "no retrieval at a first start";
     EXPECT_TRUE(first->form->Menu().commandsRouted);
@@ -138,7 +138,7 @@ void Leave(const QString& path, int secondsAgo) {
 TEST_F(TrayStartup, AStartSweepsWhatKilledSavesLeftInEachFolderItSavesInto) {
     Start seed(programFolder, root + "/seed");
     startup::SettleUserFiles(seed.p.userFiles, seed.p.settings, seed.p.programFolder);
-    const QString userFolder = seed.p.userFiles.UserFolder;
+    const QString userFolder = seed.p.userFiles.userFolder;
     const QString store = IniOpenSave::DefaultUserStorePath();
     const QString autostart =
         qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/StormbellAlerts.desktop";
@@ -166,7 +166,7 @@ TEST_F(TrayStartup, NeverLeavesTheMinuteTimerStopped) {
     Preset("AutoUpdateInterval", "Never");
     auto start = MakeStart();
     start->Main();
-    EXPECT_FALSE(start->p.trayActions.AutoUpdateOn);
+    EXPECT_FALSE(start->p.trayActions.autoUpdateOn);
     EXPECT_FALSE(start->form->oddMinuteTimer.isActive());
 }
 

@@ -19,13 +19,13 @@ protected:
     TestProgram t;
     Program& p = t.program;
     int ticks = 0;            // minute ticks seen
-    QList<int> passesAtTick;  // UpdateMinuteCount at every pass: the ticks since the last
+    QList<int> passesAtTick;  // updateMinuteCount at every pass: the ticks since the last
     QList<bool> passShowErrors;
     std::unique_ptr<TrayController> form;
 
     void SetUp() override {
         p.hooks.retrieveAlerts = [this](bool showErrors) {
-            passesAtTick << p.trayActions.UpdateMinuteCount;
+            passesAtTick << p.trayActions.updateMinuteCount;
             passShowErrors << showErrors;
         };
         form = std::make_unique<TrayController>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
@@ -51,7 +51,7 @@ class IntervalTable : public TrayTimers, public ::testing::WithParamInterface<In
 }  // namespace
 
 TEST_P(IntervalTable, FirstAutomaticPassComesAtTheIntervalsTick) {
-    p.trayActions.AutoUpdateInterval = GetParam().label;
+    p.trayActions.autoUpdateInterval = GetParam().label;
     form->StartAutoUpdate();
     ASSERT_TRUE(WaitForPasses(2));
     EXPECT_EQ(passesAtTick[0], GetParam().firstPassTick);
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Labels, IntervalTable,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrayTimers, OnlyOneMinuteTimerRunsAtATime) {
-    p.trayActions.AutoUpdateInterval = "Every hour";
+    p.trayActions.autoUpdateInterval = "Every hour";
     form->StartAutoUpdate();
     for (int i = 0; i < 20; ++i) {
         QTest::qWait(1);
@@ -78,11 +78,11 @@ TEST_F(TrayTimers, OnlyOneMinuteTimerRunsAtATime) {
 }
 
 TEST_F(TrayTimers, NeverStopsBothTimersAndANewIntervalCountsFromZero) {
-    p.trayActions.AutoUpdateInterval = "Every 15 minutes";
+    p.trayActions.autoUpdateInterval = "Every 15 minutes";
     form->StartAutoUpdate();
     WaitForTicks(3);
     form->ApplyAutoUpdateInterval("Never");
-    EXPECT_FALSE(p.trayActions.AutoUpdateOn);
+    EXPECT_FALSE(p.trayActions.autoUpdateOn);
     EXPECT_FALSE(form->oddMinuteTimer.isActive());
     EXPECT_FALSE(form->evenMinuteTimer.isActive());
     const int ticksWhenStopped = ticks;
@@ -95,16 +95,16 @@ TEST_F(TrayTimers, NeverStopsBothTimersAndANewIntervalCountsFromZero) {
 }
 
 TEST_F(TrayTimers, AShorterIntervalAppliesAtTheNextTick) {
-    p.trayActions.AutoUpdateInterval = "Every 15 minutes";
+    p.trayActions.autoUpdateInterval = "Every 15 minutes";
     form->StartAutoUpdate();
     // Hold the clock at seven ticks; the count stays where it was.
     WaitForTicks(7);
     form->oddMinuteTimer.stop();  // tick 8 could otherwise land before the switch
     form->evenMinuteTimer.stop();
     const int at = ticks;
-    ASSERT_EQ(p.trayActions.UpdateMinuteCount, at);
+    ASSERT_EQ(p.trayActions.updateMinuteCount, at);
     form->ApplyAutoUpdateInterval("Every 5 minutes");  // one interval for another: no reset
-    EXPECT_EQ(p.trayActions.UpdateMinuteCount, at);
+    EXPECT_EQ(p.trayActions.updateMinuteCount, at);
     form->oddMinuteTimer.start();
     ASSERT_TRUE(WaitForPasses(1));
     EXPECT_EQ(passesAtTick[0], at + 1);

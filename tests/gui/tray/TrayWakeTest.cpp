@@ -16,7 +16,7 @@ constexpr int kMinuteMs = 3;
 
 struct Pass {
     bool showErrors;
-    int countAtPass;      // UpdateMinuteCount when the pass came
+    int countAtPass;      // updateMinuteCount when the pass came
     bool minuteTimerRan;  // either minute timer active during the pass
 };
 
@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override {
         p.hooks.retrieveAlerts = [this](bool showErrors) {
-            passes << Pass{showErrors, p.trayActions.UpdateMinuteCount,
+            passes << Pass{showErrors, p.trayActions.updateMinuteCount,
                            form->oddMinuteTimer.isActive() || form->evenMinuteTimer.isActive()};
         };
         form = std::make_unique<TrayController>(p, TimerIntervals{kMinuteMs, 5, 1, 1});
@@ -44,9 +44,9 @@ protected:
 }  // namespace
 
 TEST_F(TrayWake, WakeRunsOneQuietPassAndRestartsTheIntervalCount) {
-    p.trayActions.AutoUpdateInterval = "Every 5 minutes";
+    p.trayActions.autoUpdateInterval = "Every 5 minutes";
     form->StartAutoUpdate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return p.trayActions.UpdateMinuteCount >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.trayActions.updateMinuteCount >= 3; }, 5000));
     HoldMinuteCount();  // at three ticks of five
     ASSERT_TRUE(passes.isEmpty());
 
@@ -54,7 +54,7 @@ TEST_F(TrayWake, WakeRunsOneQuietPassAndRestartsTheIntervalCount) {
     ASSERT_EQ(passes.size(), 1);
     EXPECT_FALSE(passes[0].showErrors);
     EXPECT_FALSE(passes[0].minuteTimerRan) << "a tick inside the pass would queue another";
-    EXPECT_EQ(p.trayActions.UpdateMinuteCount, 0);
+    EXPECT_EQ(p.trayActions.updateMinuteCount, 0);
     EXPECT_TRUE(form->oddMinuteTimer.isActive());
 
     t.systemEvents.NetworkUp();  // the reconnect of the same wake

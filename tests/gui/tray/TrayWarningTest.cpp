@@ -37,8 +37,8 @@ protected:
         alert.fill(Qt::red);
         p.trayIcon.normalPicture = QIcon(normal);
         p.trayIcon.alertPicture = QIcon(alert);
-        p.stations.Stations = {"Dallas"};
-        p.stations.StationCount = 1;
+        p.stations.entries = {"Dallas"};
+        p.stations.count = 1;
         TimerIntervals intervals;
         intervals.staleCheckMs = kCheckMs;
         intervals.alarmRepeatMs = kRepeatMs;
@@ -123,7 +123,7 @@ TEST_F(TrayWarning, ASoundThatCannotBePlayedIsNotRepeated) {
 }
 
 TEST_F(TrayWarning, StaleAlertsAreMarkedOnceAndAGoodPassClearsTheMark) {
-    p.trayActions.AutoUpdateInterval = "Every 5 minutes";
+    p.trayActions.autoUpdateInterval = "Every 5 minutes";
     form->StartAutoUpdate();
     Show(GoodPass());
     const QImage fresh = PixelsOf(Shown().picture);
@@ -161,16 +161,16 @@ TEST_F(TrayWarning, StaleAlertsAreMarkedOnceAndAGoodPassClearsTheMark) {
 }
 
 TEST_F(TrayWarning, WithoutAStationOrWithRetrievalOffNothingIsMarkedEarly) {
-    p.trayActions.AutoUpdateOn = false;
+    p.trayActions.autoUpdateOn = false;
     Show(GoodPass());
     t.clock.now = t.clock.now.addSecs(29 * 60);
     QTest::qWait(kCheckMs * 3);
     EXPECT_FALSE(p.freshness.staleMarked) << "half an hour with \"Never\"";
-    p.stations.StationCount = 0;
+    p.stations.count = 0;
     t.clock.now = t.clock.now.addSecs(2 * 60);
     QTest::qWait(kCheckMs * 3);
     EXPECT_FALSE(p.freshness.staleMarked) << "no station: nothing to be current";
-    p.stations.StationCount = 1;
+    p.stations.count = 1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.freshness.staleMarked; }, 2000));
     EXPECT_TRUE(t.tray.balloons.last().text.endsWith("(automatic retrieval is off)"));
 }

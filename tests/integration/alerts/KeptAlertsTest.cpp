@@ -68,9 +68,9 @@ public:
 
     Program& program() { return fixture.program; }
     void AddStation(const QString& display, const QString& code) {
-        program().stations.Stations.append(
+        program().stations.entries.append(
             stationlist::JoinStationEntry(display, {"KXYZ", code, "32.9", "-97.0"}));
-        program().stations.StationCount = int(program().stations.Stations.size());
+        program().stations.count = int(program().stations.entries.size());
     }
     // One pass, as the timer starts it; the outcome it handed to the tray.
     RetrievalOutcome Pass() {
@@ -121,7 +121,7 @@ TEST_P(KnownAlertsAcrossStarts, EachAlertIsAnnouncedOnTheFirstStartOnly) {
         SCOPED_TRACE("start " + std::to_string(start));
         ProgramStart run(dir.path(), GetParam().store, sim.baseUrl());
         run.AddStation("Dallas", "11111");
-        const QSet<QString> loaded = knownalerts::Items(run.program().alerts.OldAlerts);
+        const QSet<QString> loaded = knownalerts::Items(run.program().alerts.announcedIds);
         for (const QString& id : ids)
             EXPECT_EQ(loaded.contains(knownalerts::ItemForId(id)), start > 1) << id.toStdString();
 
@@ -129,7 +129,7 @@ TEST_P(KnownAlertsAcrossStarts, EachAlertIsAnnouncedOnTheFirstStartOnly) {
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.announce, start == 1);
         EXPECT_EQ(run.program().trayIcon.alertPictureShown, start == 1);
-        EXPECT_EQ(run.program().alerts.OldAlerts, ids.join(knownalerts::kSeparator));
+        EXPECT_EQ(run.program().alerts.announcedIds, ids.join(knownalerts::kSeparator));
     }
 }
 
@@ -257,7 +257,7 @@ TEST_P(FailedPass, LeavesTheAlertsOfTheLastGoodPassShown) {
     ASSERT_TRUE(good.announce);
     ASSERT_EQ(Stored("Alerts", "Count"), "2");
     const QByteArray storeBefore = test::ReadAll(StoreFile(dir.path(), StoreKind::Ini));
-    const QString knownBefore = run->program().alerts.OldAlerts;
+    const QString knownBefore = run->program().alerts.announcedIds;
     const auto menuBefore = run->program().alerts.alertMenuEntries;
     ASSERT_EQ(Stored("Misc", "OldAlerts"), knownBefore);
     ASSERT_EQ(run->menu.size(), 2);
@@ -275,7 +275,7 @@ TEST_P(FailedPass, LeavesTheAlertsOfTheLastGoodPassShown) {
     EXPECT_EQ(Stored("Misc", "OldAlerts"), knownBefore);
     if (!firstAnswered)
         EXPECT_EQ(test::ReadAll(StoreFile(dir.path(), StoreKind::Ini)), storeBefore);
-    EXPECT_EQ(run->program().alerts.OldAlerts, knownBefore);
+    EXPECT_EQ(run->program().alerts.announcedIds, knownBefore);
     EXPECT_EQ(run->rebuilds, firstAnswered ? 2 : 1);  // else the menu of the good pass stays
     EXPECT_EQ(run->program().alerts.alertMenuEntries, menuBefore);
     EXPECT_TRUE(run->program().trayIcon.alertPictureShown);

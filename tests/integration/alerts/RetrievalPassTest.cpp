@@ -69,7 +69,7 @@ protected:
             entries = BuildAlertEntries(program());
         };
         retrievaldisplay::Install(p);
-        p.trayActions.UpdateMinuteCount = 9;
+        p.trayActions.updateMinuteCount = 9;
     }
     QString FixtureFolder() const { return dir.filePath("fixtures"); }
     // No "alerts-none.xml": a code without a fixture gets 404, a failed download.
@@ -77,9 +77,9 @@ protected:
         test::WriteAll(FixtureFolder() + "/alerts-" + code + ".xml", test::FeedDocument(items));
     }
     void AddStation(const QString& display, const QString& code) {
-        program().stations.Stations.append(
+        program().stations.entries.append(
             stationlist::JoinStationEntry(display, {"KXYZ", code, "32.9", "-97.0"}));
-        program().stations.StationCount = int(program().stations.Stations.size());
+        program().stations.count = int(program().stations.entries.size());
     }
     void SetOption(const QString& key, const QString& value) {
         IniOpenSave::WriteSetting(program().settings, "Options", key, value);
@@ -130,7 +130,7 @@ TEST_P(RetrievalPassInStore, OneRequestPerCodeStoresAnnouncesAndStamps) {
     EXPECT_EQ(Read("Alerts", "Body1"), "Take cover");
     EXPECT_EQ(Read("Alerts", "ZipCode3"), "22222");
     const QString known = QString("A-1") + kBar + "A-2" + kBar + "B-1";
-    EXPECT_EQ(program().alerts.OldAlerts, known);
+    EXPECT_EQ(program().alerts.announcedIds, known);
     EXPECT_EQ(Read("Misc", "OldAlerts"), known);
     const QString stamp = generaldate::Format(fixture.clock.now);
     EXPECT_EQ(Read("Misc", "LastUpdated"), stamp);
@@ -155,7 +155,7 @@ TEST_P(RetrievalPassInStore, OneRequestPerCodeStoresAnnouncesAndStamps) {
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
     EXPECT_EQ(fixture.tray.balloons[0].text, kBalloon);
     EXPECT_EQ(fixture.sound.played, QStringList{test::ProgramDir() + "/Sounds/Chime.wav"});
-    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+    EXPECT_EQ(program().trayActions.updateMinuteCount, 0);
 }
 
 // The known list keeps every id the feed still reports, however long that makes it; stale
@@ -167,13 +167,14 @@ TEST_P(RetrievalPassInStore, ActiveAlertsPastTheBoundAreAnnouncedOnce) {
     QStringList stale;
     for (int i = 0; i < 12; ++i)
         stale << "STALE-ALERT-ID-" + QString::number(i).rightJustified(6, u'0');
-    program().alerts.OldAlerts = stale.join(kBar);  // 263 characters
-    IniOpenSave::WriteSetting(program().settings, "Misc", "OldAlerts", program().alerts.OldAlerts);
+    program().alerts.announcedIds = stale.join(kBar);  // 263 characters
+    IniOpenSave::WriteSetting(program().settings, "Misc", "OldAlerts",
+                              program().alerts.announcedIds);
 
     RetrieveAlerts(program(), false);
     EXPECT_TRUE(program().trayIcon.alertPictureShown);
-    EXPECT_EQ(program().alerts.OldAlerts, Ids(active).join(kBar));  // every stale id had to go
-    EXPECT_GT(program().alerts.OldAlerts.size(), 250);
+    EXPECT_EQ(program().alerts.announcedIds, Ids(active).join(kBar));  // every stale id had to go
+    EXPECT_GT(program().alerts.announcedIds.size(), 250);
 
     for (int pass = 0; pass < 3; ++pass) {
         ForgetAnnouncements();
@@ -238,7 +239,7 @@ TEST_P(RetrievalPassFailure, AFailingStationKeepsItsAlertsAndSilencesNoOther) {
     EXPECT_EQ(rebuilds, 1);
     EXPECT_TRUE(program().trayIcon.alertPictureShown) << "A-2 is new";
     ASSERT_EQ(fixture.tray.balloons.size(), 1);
-    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+    EXPECT_EQ(program().trayActions.updateMinuteCount, 0);
     EXPECT_TRUE(fixture.tray.calls.back().view.toolTip.contains("did not answer)"));
 }
 
@@ -446,7 +447,7 @@ TEST_F(RetrievalPassUserStore, HiddenAlertsAreNeitherAnnouncedNorKept) {
     EXPECT_EQ(fixture.tray.balloons[0].title, "Tornado Warning \u2013 Dallas, TX");
     EXPECT_EQ(Read("Alerts", "Count"), "1");
     EXPECT_EQ(Read("Alerts", "Id1"), "A-3");
-    EXPECT_EQ(program().alerts.OldAlerts, "A-3");
+    EXPECT_EQ(program().alerts.announcedIds, "A-3");
 
     ForgetAnnouncements();
     SetOption("MinimumSeverity", "Minor");

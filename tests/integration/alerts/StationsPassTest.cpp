@@ -51,9 +51,8 @@ protected:
         for (const auto& [name, zip] :
              {std::pair{"Dallas, TX", "75201"}, std::pair{"Hand-edited", "00000"},
               std::pair{"Springfield, MA", "01104"}})
-            p.stations.Stations.append(
-                stationlist::JoinStationEntry(name, {"KXYZ", zip, "1", "2"}));
-        p.stations.StationCount = int(p.stations.Stations.size());
+            p.stations.entries.append(stationlist::JoinStationEntry(name, {"KXYZ", zip, "1", "2"}));
+        p.stations.count = int(p.stations.entries.size());
     }
     QString Fixtures() const { return dir.filePath("fixtures"); }
     void Serve(const char* point, const QString& fixture) {

@@ -66,7 +66,7 @@ TEST_P(AlertFeedTest, StoresEachAlertInWriteOrderAndCountsNewIds) {
     EXPECT_EQ(ReadFromDisk("Body2"), "Rising water");
     EXPECT_EQ(ReadFromDisk("ZipCode2"), "75201");
     EXPECT_EQ(ReadFromDisk("Id2"), "B2");
-    EXPECT_EQ(program().alerts.OldAlerts, QString("A1") + kBar + "B2");
+    EXPECT_EQ(program().alerts.announcedIds, QString("A1") + kBar + "B2");
     if (GetParam() == StoreKind::Ini) {
         EXPECT_EQ(StoreFile(),
                   "[Alerts]\r\nBODY1=Take cover\r\nTITLE1=Tornado Warning\r\nZIPCODE1=75201\r\n"
@@ -82,15 +82,15 @@ TEST_P(AlertFeedTest, RejectedAlertUsesNoNumberAndIsNotKnown) {
               1);
     EXPECT_EQ(ReadFromDisk("Count"), "1");
     EXPECT_EQ(ReadFromDisk("Id2"), "");
-    EXPECT_EQ(program().alerts.OldAlerts, "A1");
+    EXPECT_EQ(program().alerts.announcedIds, "A1");
 }
 
 TEST_P(AlertFeedTest, KnownIdsAreStoredButNotNewAndMatchWholeItemsOnly) {
-    program().alerts.OldAlerts = QString("AB12") + kBar + "X9";
+    program().alerts.announcedIds = QString("AB12") + kBar + "X9";
     EXPECT_EQ(Parse(test::FeedDocument({{"X9", "Known", "body"}, {"B1", "Part of AB12", "body"}})),
               1);
     EXPECT_EQ(ReadFromDisk("Id1"), "X9");
-    EXPECT_EQ(program().alerts.OldAlerts, QString("AB12") + kBar + "X9" + kBar + "B1");
+    EXPECT_EQ(program().alerts.announcedIds, QString("AB12") + kBar + "X9" + kBar + "B1");
 }
 
 TEST_P(AlertFeedTest, SecondDocumentContinuesTheNumbers) {
@@ -155,7 +155,7 @@ TEST_P(AlertFeedTest, HostileTextKeepsTheStructureOfStoreAndKnownList) {
     EXPECT_EQ(ReadFromDisk("Body1"), body);
     EXPECT_EQ(ReadFromDisk("ZipCode1"), "75201&x=(1),2");
     // The id is one item of the known list, whatever it holds.
-    EXPECT_EQ(program().alerts.OldAlerts.count(kBar), 0);
+    EXPECT_EQ(program().alerts.announcedIds.count(kBar), 0);
     EXPECT_EQ(Parse(test::FeedDocument({{"X", "t", "b"}, {"Y(1),%A6", "t", "b"}})), 2);
     EXPECT_EQ(Parse(test::FeedDocument({{id, title, body}})), 0);
     if (GetParam() == StoreKind::Ini) {
@@ -289,11 +289,11 @@ TEST_P(HostileDocumentTest, GivesNoAlertsAndStoresNothing) {
     QTemporaryDir dir;
     test::TestProgram fixture;
     fixture.program.settings = test::MakeSettings(dir.path(), StoreKind::Ini);
-    fixture.program.alerts.OldAlerts = "known";
+    fixture.program.alerts.announcedIds = "known";
     const QString path = dir.filePath("hostile.xml");
     test::WriteAll(path, GetParam().document());
     EXPECT_EQ(ParseAlertFile(fixture.program.settings, fixture.program.alerts, path, "75201"), 0);
-    EXPECT_EQ(fixture.program.alerts.OldAlerts, "known");
+    EXPECT_EQ(fixture.program.alerts.announcedIds, "known");
     EXPECT_FALSE(QFile::exists(dir.filePath("Default.ini")));
 }
 

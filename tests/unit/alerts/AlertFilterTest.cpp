@@ -66,12 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AlertFilterWords, EmptyStoredTextGivesNoWordsAndSplitKeepsOrder) {
     QTemporaryDir dir;
     SettingsState settings = test::MakeSettings(dir.path(), test::StoreKind::UserStore);
-    EXPECT_TRUE(LoadAlertFilter(settings).Words.isEmpty());
+    EXPECT_TRUE(LoadAlertFilter(settings).words.isEmpty());
     IniOpenSave::WriteSetting(settings, "Options", "AlertFilters", "Heat|||||Wind Chill");
     IniOpenSave::WriteSetting(settings, "Options", "ShowFilteredWords", "True");
     const AlertFilter filter = LoadAlertFilter(settings);
-    EXPECT_TRUE(filter.ShowMode);
-    EXPECT_EQ(filter.Words, (QStringList{"heat", "wind chill"}));
+    EXPECT_TRUE(filter.showMode);
+    EXPECT_EQ(filter.words, (QStringList{"heat", "wind chill"}));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ QStringList Ids(const QList<HistoryEntry>& entries) {
 class AlertHistoryFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        p.userFiles.UserFolder = dir.path();
+        p.userFiles.userFolder = dir.path();
         t.clock.now = kNow;
     }
     QString Path() const { return alerthistory::HistoryPath(p.userFiles); }
@@ -130,15 +130,15 @@ TEST_F(AlertHistoryFile, AnnouncedAgainTheEntryIsTheLatestAlert) {
 // Read again as after a restart: every field the alert window shows, and the station's name
 // as it was when announced.
 TEST_F(AlertHistoryFile, ComesBackWholeAfterARestartInAPrivateFile) {
-    p.stations.Stations << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
-                                                         {"KDAL", "75201", "32.8", "-96.8"});
-    p.stations.StationCount = 1;
+    p.stations.entries << stationlist::JoinStationEntry("Dallas, TX (Love Field)",
+                                                        {"KDAL", "75201", "32.8", "-96.8"});
+    p.stations.count = 1;
     StoredAlert alert = Alert("urn:oid:2.49.0.1.840.0.1", "75201", "Tornado Warning");
     alert.body = "A tornado was seen near Irving.\n<b>not markup</b>";
     for (int i = 0; i < kAlertExtraCount; ++i)
         alert.extras[size_t(i)] = QString("value of %1 ¦ é").arg(kAlertExtraNames[size_t(i)]);
     alerthistory::RecordAnnounced(p, {alert});
-    p.stations.Stations.clear();  // the station is gone; its alert keeps its name
+    p.stations.entries.clear();  // the station is gone; its alert keeps its name
 
     const alerthistory::History read = alerthistory::LoadHistory(Path(), kNow);
     EXPECT_EQ(read.result, alerthistory::ReadResult::Read);

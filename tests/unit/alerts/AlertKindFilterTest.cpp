@@ -65,7 +65,7 @@ TEST_P(KindFilterInThePass, StoresAndKnowsOnlyWhatBothFiltersKeep) {
 
     EXPECT_EQ(ParseAlertFile(program().settings, program().alerts, path, "75201"), c.kept ? 1 : 0);
     EXPECT_EQ(IniOpenSave::ReadSetting(program().settings, "Alerts", "Count"), c.kept ? "1" : "0");
-    EXPECT_EQ(program().alerts.OldAlerts, c.kept ? "A1" : "");
+    EXPECT_EQ(program().alerts.announcedIds, c.kept ? "A1" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

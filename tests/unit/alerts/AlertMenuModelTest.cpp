@@ -29,8 +29,8 @@ protected:
     }
     Program& program() { return fixture.program; }
     void SetStations(const QStringList& entries) {
-        program().stations.Stations = entries;
-        program().stations.StationCount = int(entries.size());
+        program().stations.entries = entries;
+        program().stations.count = int(entries.size());
     }
     void StoreAlerts(const QList<std::pair<QString, QString>>& titleAndCode) {
         IniOpenSave::SettingsBatch batch(program().settings);
@@ -59,7 +59,7 @@ TEST_F(AlertMenuModelTest, PlaceIsTheFirstMatchingStationsTextBeforeItsBracket) 
     EXPECT_EQ(StationPlaceForCode(program(), "75201"), "Dallas");
     EXPECT_EQ(StationPlaceForCode(program(), "10001"), "New York");
     EXPECT_EQ(StationPlaceForCode(program(), "99999"), "");
-    program().stations.StationCount = 1;  // slots past the count are not stations
+    program().stations.count = 1;  // slots past the count are not stations
     EXPECT_EQ(StationPlaceForCode(program(), "10001"), "");
 }
 
@@ -192,11 +192,11 @@ TEST_F(AlertMenuModelTest, StationEntriesStopAtTheFirstEmptySlot) {
     EXPECT_EQ(entries[2].caption, "One");
     EXPECT_EQ(entries[2].id, 8001);
     EXPECT_EQ(entries[3].id, 8002);
-    EXPECT_EQ(program().stations.StationCount, 2);
+    EXPECT_EQ(program().stations.count, 2);
 
     SetStations({});
     EXPECT_EQ(BuildStationEntries(program()).size(), 2);
-    EXPECT_EQ(program().stations.StationCount, 0);
+    EXPECT_EQ(program().stations.count, 0);
 }
 
 TEST_F(AlertMenuModelTest, ManyDistinctAlertsStayWithinTheAlertIdRange) {

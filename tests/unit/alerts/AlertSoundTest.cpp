@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         p.settings = test::MakeSettings(dir.path(), test::StoreKind::UserStore);
-        p.userFiles.UserFolder = dir.filePath("user");
+        p.userFiles.userFolder = dir.filePath("user");
     }
     void Store(const char* key, const std::optional<QString>& value) {
         if (value) IniOpenSave::WriteSetting(p.settings, "Options", key, *value);
@@ -100,8 +100,8 @@ TEST_F(AlertSoundTest, ListsBuiltInAndOwnSoundsOnceEachByNameSorted) {
     MakeSound(p.programFolder + "/Sounds", "Siren.wav");
     MakeSound(p.programFolder + "/Sounds", "bell.wav");
     MakeSound(p.programFolder + "/Sounds", "notes.txt");
-    MakeSound(p.userFiles.UserFolder + "/Sounds", "Siren.wav");
-    MakeSound(p.userFiles.UserFolder + "/Sounds", "Air Horn.wav");
+    MakeSound(p.userFiles.userFolder + "/Sounds", "Siren.wav");
+    MakeSound(p.userFiles.userFolder + "/Sounds", "Air Horn.wav");
     QStringList names, files;
     for (const alertsound::SoundChoice& sound :
          alertsound::AvailableSounds(p.userFiles, p.programFolder)) {
@@ -111,7 +111,7 @@ TEST_F(AlertSoundTest, ListsBuiltInAndOwnSoundsOnceEachByNameSorted) {
     EXPECT_EQ(names, QStringList({"Air Horn", "bell", "Siren"}));
     EXPECT_EQ(files, QStringList({"Air Horn.wav", "bell.wav", "Siren.wav"}));
     EXPECT_EQ(alertsound::SoundPath(p.userFiles, p.programFolder, "Siren.wav"),
-              p.userFiles.UserFolder + "/Sounds/Siren.wav");
+              p.userFiles.userFolder + "/Sounds/Siren.wav");
     EXPECT_EQ(alertsound::SoundPath(p.userFiles, p.programFolder, "bell.wav"),
               p.programFolder + "/Sounds/bell.wav");
 }

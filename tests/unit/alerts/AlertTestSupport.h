@@ -26,8 +26,8 @@ inline QString StoreFilePath(const QString& folder, StoreKind kind) {
 // A settings state over a file in `folder`; a second call gives a fresh reader of that file.
 inline SettingsState MakeSettings(const QString& folder, StoreKind kind) {
     SettingsState s;
-    s.UseINI = kind == StoreKind::Ini;
-    s.IniUserName = "Default";
+    s.useIniFile = kind == StoreKind::Ini;
+    s.iniUserName = "Default";
     const ProfileDialect dialect =
         kind == StoreKind::Ini ? ProfileDialect::Ini : ProfileDialect::UserStore;
     auto file = std::make_shared<ProfileFile>(StoreFilePath(folder, kind), dialect);

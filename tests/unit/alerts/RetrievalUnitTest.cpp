@@ -39,16 +39,16 @@ protected:
         program().addresses.feedBaseUrl = "http://127.0.0.1:9";
         program().hooks.rebuildAlertMenu = [this] { ++rebuilds; };
         retrievaldisplay::Install(program());
-        program().trayActions.UpdateMinuteCount = 7;
+        program().trayActions.updateMinuteCount = 7;
     }
     Program& program() { return fixture.program; }
     QString Read(const char* section, const char* key) {
         return IniOpenSave::ReadSetting(program().settings, section, key);
     }
     void AddStation(const QString& code) {
-        program().stations.Stations.append(
+        program().stations.entries.append(
             stationlist::JoinStationEntry("Place " + code, {"ID", code, "1", "2"}));
-        program().stations.StationCount = int(program().stations.Stations.size());
+        program().stations.count = int(program().stations.entries.size());
     }
 
     QTemporaryDir dir;
@@ -68,7 +68,7 @@ TEST_F(RetrievalUnitTest, NoStationAnsweredNoStillStampsTipAndMenu) {
     EXPECT_TRUE(
         fixture.tray.calls.back().view.toolTip.startsWith("Stormbell Alerts (Last Updated: "));
     EXPECT_EQ(rebuilds, 1);
-    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+    EXPECT_EQ(program().trayActions.updateMinuteCount, 0);
     EXPECT_FALSE(program().alerts.passRunning);
 }
 
@@ -89,7 +89,7 @@ TEST_P(RetrievalFailureTest, FailedDownloadEndsThePassKeepingTheOldState) {
     IniOpenSave::WriteSetting(program().settings, "Misc", "LastUpdated", "old stamp");
     IniOpenSave::WriteSetting(program().settings, "Misc", "OldAlerts", "saved");
     IniOpenSave::WriteSetting(program().settings, "Alerts", "Count", "4");
-    program().alerts.OldAlerts = "saved\xa6in-memory";
+    program().alerts.announcedIds = "saved\xa6in-memory";
     AddStation("75201");
     RetrieveAlerts(program(), showErrors);
     if (showErrors) {
@@ -102,14 +102,14 @@ TEST_P(RetrievalFailureTest, FailedDownloadEndsThePassKeepingTheOldState) {
     }
     EXPECT_EQ(Read("Misc", "LastUpdated"), "old stamp");
     EXPECT_EQ(Read("Misc", "OldAlerts"), "saved");
-    EXPECT_EQ(program().alerts.OldAlerts, "saved\xa6in-memory");
+    EXPECT_EQ(program().alerts.announcedIds, "saved\xa6in-memory");
     EXPECT_EQ(Read("Alerts", "Count"), "4");  // a failed pass keeps the stored list
     EXPECT_EQ(rebuilds, 0);
     // The tip alone changes: it says the alerts are not current, and why.
     ASSERT_EQ(fixture.tray.calls.size(), 1);
     EXPECT_EQ(fixture.tray.calls[0].view.toolTip,
               "Stormbell Alerts\nAlerts not retrieved yet (127.0.0.1 did not answer)");
-    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+    EXPECT_EQ(program().trayActions.updateMinuteCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowErrors, RetrievalFailureTest, ::testing::Bool(),
@@ -172,7 +172,7 @@ TEST_F(RetrievalUnitTest, OfflineWithTheConnectionOptionHoldsThePassBack) {
     EXPECT_EQ(fixture.prompts.shown[0].text, FailureMessage("https://weather.example"));
     EXPECT_EQ(Read("Alerts", "Count"), "2");
     EXPECT_EQ(Read("Misc", "LastUpdated"), "");
-    EXPECT_EQ(program().trayActions.UpdateMinuteCount, 0);
+    EXPECT_EQ(program().trayActions.updateMinuteCount, 0);
 
     // Without the option, or once online, the pass goes to the downloader (none here: fails,
     // so the stored list stays).

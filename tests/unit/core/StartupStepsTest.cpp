@@ -74,7 +74,7 @@ TEST_P(IntervalDefault, TheNwsSourceRetrievesEveryFiveMinutesUnlessAnIntervalIsS
     if (*GetParam().stored)
         IniOpenSave::WriteSetting(p.settings, "Options", "AutoUpdateInterval", GetParam().stored);
     startup::ReadAutoUpdateInterval(p.trayActions, p.settings, p.addresses);
-    EXPECT_EQ(p.trayActions.AutoUpdateInterval, GetParam().read);
+    EXPECT_EQ(p.trayActions.autoUpdateInterval, GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupSteps, DefaultsAndStoredChoicesAreReadIntoMemory) {
     startup::ReadClickActions(p.trayActions, p.settings);
-    EXPECT_EQ(p.trayActions.SingleClickAction, "View National Severe Weather Alerts");
-    EXPECT_EQ(p.trayActions.DoubleClickAction, "No Action");
+    EXPECT_EQ(p.trayActions.singleClickAction, "View National Severe Weather Alerts");
+    EXPECT_EQ(p.trayActions.doubleClickAction, "No Action");
     IniOpenSave::WriteSetting(p.settings, "Options", "DoubleClickAction", "Visit Brightfold");
     IniOpenSave::WriteSetting(p.settings, "Misc", "OldAlerts", "A1¦B2");
     startup::ReadClickActions(p.trayActions, p.settings);
     startup::LoadKnownAlerts(p.alerts, p.settings);
-    EXPECT_EQ(p.trayActions.DoubleClickAction, "Visit Brightfold");
-    EXPECT_EQ(p.alerts.OldAlerts, "A1¦B2");
+    EXPECT_EQ(p.trayActions.doubleClickAction, "Visit Brightfold");
+    EXPECT_EQ(p.alerts.announcedIds, "A1¦B2");
 }
 
 TEST_F(StartupSteps, VersionAndDoubleClickTime) {

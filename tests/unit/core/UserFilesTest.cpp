@@ -45,70 +45,70 @@ protected:
 
 TEST_F(UserFilesTest, ProfileLayoutLivesInTheDataFolder) {
     userfiles::ChooseUserFolder(files, settings, program.path());
-    EXPECT_FALSE(files.StoreFilesInProgramFolder);
-    EXPECT_EQ(files.UserFolder, data.path() + "/StormbellAlerts");
-    EXPECT_TRUE(QFileInfo(files.UserFolder).isDir());
+    EXPECT_FALSE(files.filesInProgramFolder);
+    EXPECT_EQ(files.userFolder, data.path() + "/StormbellAlerts");
+    EXPECT_TRUE(QFileInfo(files.userFolder).isDir());
 }
 
 TEST_F(UserFilesTest, ProgramFolderLayoutIsNamedAfterTheIniUserOrTheLogin) {
     IniOpenSave::WriteSetting(settings, "Options", "StoreFilesInProgramFolder", "True");
-    settings.IniUserName.clear();
+    settings.iniUserName.clear();
     userfiles::ChooseUserFolder(files, settings, program.path());
-    EXPECT_EQ(files.UserFolder, program.path() + "/Users/ann");
-    EXPECT_TRUE(QFileInfo(files.UserFolder).isDir());
-    settings.IniUserName = "Default";
+    EXPECT_EQ(files.userFolder, program.path() + "/Users/ann");
+    EXPECT_TRUE(QFileInfo(files.userFolder).isDir());
+    settings.iniUserName = "Default";
     userfiles::ChooseUserFolder(files, settings, program.path());
-    EXPECT_EQ(files.UserFolder, program.path() + "/Users/Default");
+    EXPECT_EQ(files.userFolder, program.path() + "/Users/Default");
 }
 
 TEST_F(UserFilesTest, EachUsersFolderIsPrivateAndTheSharedUsersFolderIsNot) {
     const mode_t previousMask = umask(022);  // most desktops open new folders to all
     userfiles::ChooseUserFolder(files, settings, program.path());
-    const QString profileFolder = files.UserFolder;
+    const QString profileFolder = files.userFolder;
     IniOpenSave::WriteSetting(settings, "Options", "StoreFilesInProgramFolder", "True");
     userfiles::ChooseUserFolder(files, settings, program.path());
     umask(previousMask);
     EXPECT_EQ(ModeOf(profileFolder), 0700u);
-    EXPECT_EQ(ModeOf(files.UserFolder), 0700u);
+    EXPECT_EQ(ModeOf(files.userFolder), 0700u);
     EXPECT_EQ(ModeOf(program.path() + "/Users"), 0755u) << "every user makes a folder in it";
 }
 
 TEST_F(UserFilesTest, OnlyTheLastLevelIsCreated) {
     EnvGuard missing("XDG_DATA_HOME", QFile::encodeName(data.path() + "/no/such"));
     userfiles::ChooseUserFolder(files, settings, program.path());
-    EXPECT_FALSE(QFileInfo::exists(files.UserFolder));
+    EXPECT_FALSE(QFileInfo::exists(files.userFolder));
 }
 
 TEST_F(UserFilesTest, RefreshCopiesMissingFoldersAndSkipsAbsentOnes) {
     Touch(program.path() + "/HTML/CitySearch.sb");
     userfiles::ChooseUserFolder(files, settings, program.path());
     userfiles::RefreshUserFiles(files, program.path());
-    EXPECT_TRUE(QFile::exists(files.UserFolder + "/HTML/CitySearch.sb"));
-    EXPECT_FALSE(QFileInfo::exists(files.UserFolder + "/Sounds"));
+    EXPECT_TRUE(QFile::exists(files.userFolder + "/HTML/CitySearch.sb"));
+    EXPECT_FALSE(QFileInfo::exists(files.userFolder + "/Sounds"));
 }
 
 TEST_F(UserFilesTest, ANewerHtmlFolderReplacesTheCopyAndNewerSoundsAreMerged) {
     Touch(program.path() + "/HTML/page.sb", "new");
     Touch(program.path() + "/Sounds/Bell.wav", "new");
     userfiles::ChooseUserFolder(files, settings, program.path());
-    Touch(files.UserFolder + "/HTML/mine.txt");
-    Touch(files.UserFolder + "/Sounds/Mine.wav");
-    Touch(files.UserFolder + "/Sounds/Bell.wav", "old");
+    Touch(files.userFolder + "/HTML/mine.txt");
+    Touch(files.userFolder + "/Sounds/Mine.wav");
+    Touch(files.userFolder + "/Sounds/Bell.wav", "old");
     const QDateTime old = QDateTime::currentDateTime().addDays(-1);
-    SetFolderTime(files.UserFolder + "/HTML", old);
-    SetFolderTime(files.UserFolder + "/Sounds", old);
+    SetFolderTime(files.userFolder + "/HTML", old);
+    SetFolderTime(files.userFolder + "/Sounds", old);
     userfiles::RefreshUserFiles(files, program.path());
-    EXPECT_FALSE(QFile::exists(files.UserFolder + "/HTML/mine.txt"));
-    EXPECT_EQ(ReadAll(files.UserFolder + "/HTML/page.sb"), "new");
-    EXPECT_TRUE(QFile::exists(files.UserFolder + "/Sounds/Mine.wav"));
-    EXPECT_EQ(ReadAll(files.UserFolder + "/Sounds/Bell.wav"), "new");
+    EXPECT_FALSE(QFile::exists(files.userFolder + "/HTML/mine.txt"));
+    EXPECT_EQ(ReadAll(files.userFolder + "/HTML/page.sb"), "new");
+    EXPECT_TRUE(QFile::exists(files.userFolder + "/Sounds/Mine.wav"));
+    EXPECT_EQ(ReadAll(files.userFolder + "/Sounds/Bell.wav"), "new");
 }
 
 TEST_F(UserFilesTest, ANewerUserCopyIsLeftAlone) {
     Touch(program.path() + "/HTML/page.sb", "program");
     userfiles::ChooseUserFolder(files, settings, program.path());
-    Touch(files.UserFolder + "/HTML/page.sb", "user");
+    Touch(files.userFolder + "/HTML/page.sb", "user");
     SetFolderTime(program.path() + "/HTML", QDateTime::currentDateTime().addDays(-1));
     userfiles::RefreshUserFiles(files, program.path());
-    EXPECT_EQ(ReadAll(files.UserFolder + "/HTML/page.sb"), "user");
+    EXPECT_EQ(ReadAll(files.userFolder + "/HTML/page.sb"), "user");
 }

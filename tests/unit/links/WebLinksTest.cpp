@@ -21,8 +21,8 @@ protected:
         p.addresses.makerSiteUrl = "http://maker.test";
     }
     void SaveFirstStation(const QString& entry) {
-        p.stations.Stations = {entry, ""};
-        p.stations.StationCount = 1;
+        p.stations.entries = {entry, ""};
+        p.stations.count = 1;
     }
 };
 
@@ -125,7 +125,7 @@ class StationPages : public WebLinks, public ::testing::WithParamInterface<Stati
 TEST_P(StationPages, FollowTheFeedSource) {
     p.addresses.feedBaseUrl = GetParam().feedBaseUrl;
     SaveFirstStation("Dallas (Love Field)" + QString(100, u' ') + GetParam().hiddenFields);
-    const StationEntryParts parts = stationlist::SplitStationEntry(p.stations.Stations.first());
+    const StationEntryParts parts = stationlist::SplitStationEntry(p.stations.entries.first());
     EXPECT_EQ(weblinks::StationPageUrl(p.addresses, parts).toStdString(),
               GetParam().page.toStdString());
     EXPECT_EQ(weblinks::StationPageUrlForCode(p.addresses, p.stations, "75201").toStdString(),

@@ -54,8 +54,8 @@ TEST_P(BadSettingsFile, StationFileLoadsWhatItCan) {
     WriteAll(stationlist::StationFilePath(dir.path()), GetParam().content());
     StationListState stations;
     stationlist::LoadStations(stations, dir.path());
-    EXPECT_GE(stations.StationCount, 0);
-    EXPECT_GT(stations.Stations.size(), stations.StationCount);
+    EXPECT_GE(stations.count, 0);
+    EXPECT_GT(stations.entries.size(), stations.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSettingsFile, ::testing::ValuesIn(kBadFiles),

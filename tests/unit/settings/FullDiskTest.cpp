@@ -51,5 +51,5 @@ TEST_F(FullDisk, SettingsAndStationFilesKeepTheirOldContent) {
     EXPECT_FALSE(stationlist::SaveStations(many, dir.path()));
     StationListState stations;
     stationlist::LoadStations(stations, dir.path());
-    EXPECT_EQ(stations.StationCount, 2);
+    EXPECT_EQ(stations.count, 2);
 }

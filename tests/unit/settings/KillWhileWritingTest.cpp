@@ -19,9 +19,9 @@ void ExpectOneWholeGeneration(const QString& mode, const QString& folder) {
     if (mode == "stations") {
         StationListState stations;
         stationlist::LoadStations(stations, folder);
-        ASSERT_EQ(stations.StationCount, 50);
+        ASSERT_EQ(stations.count, 50);
         for (int i = 0; i < 50; ++i)
-            values << stations.Stations[i].chopped(QString::number(i).size());
+            values << stations.entries[i].chopped(QString::number(i).size());
     } else {
         SettingsState settings = mode == "ini" ? IniSettings(folder) : StoreSettings(folder);
         for (int i = 0; i < 50; ++i)

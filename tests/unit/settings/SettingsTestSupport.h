@@ -11,8 +11,8 @@ namespace sb::test {
 // A settings state in INI mode over folder/name.ini, or in registry mode over folder/store.conf.
 inline SettingsState IniSettings(const QString& folder, const QString& name = "Default") {
     SettingsState s;
-    s.UseINI = true;
-    s.IniUserName = name;
+    s.useIniFile = true;
+    s.iniUserName = name;
     s.iniFile = std::make_shared<ProfileFile>(folder + "/" + name + ".ini", ProfileDialect::Ini);
     return s;
 }

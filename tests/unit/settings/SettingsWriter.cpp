@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     const QString mode = args[1];
     const QString folder = args[2];
     SettingsState settings;
-    settings.UseINI = mode == "ini";
+    settings.useIniFile = mode == "ini";
     settings.iniFile = std::make_shared<ProfileFile>(folder + "/Default.ini", ProfileDialect::Ini);
     settings.userStore =
         std::make_shared<ProfileFile>(folder + "/store.conf", ProfileDialect::UserStore);

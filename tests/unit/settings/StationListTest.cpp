@@ -50,28 +50,28 @@ protected:
 
 TEST_F(StationFileTest, EmptyLinesAreSkipped) {
     Load("one\r\n\r\ntwo\r\n");
-    EXPECT_EQ(stations.StationCount, 2);
-    EXPECT_EQ(stations.Stations.mid(0, 3), QStringList({"one", "two", ""}));
+    EXPECT_EQ(stations.count, 2);
+    EXPECT_EQ(stations.entries.mid(0, 3), QStringList({"one", "two", ""}));
 }
 
 TEST_F(StationFileTest, TheListGrowsByTenAndAlwaysEndsInASpareSlot) {
     QByteArray ten;
     for (int i = 0; i < 10; ++i) ten += "s" + QByteArray::number(i) + "\r\n";
     Load(ten);
-    EXPECT_EQ(stations.StationCount, 10);
-    EXPECT_EQ(stations.Stations.size(), 21);
+    EXPECT_EQ(stations.count, 10);
+    EXPECT_EQ(stations.entries.size(), 21);
     Load("a\r\nb");  // a last line without CR LF counts too
-    EXPECT_EQ(stations.StationCount, 2);
-    EXPECT_EQ(stations.Stations.size(), 11);
+    EXPECT_EQ(stations.count, 2);
+    EXPECT_EQ(stations.entries.size(), 11);
 }
 
 TEST_F(StationFileTest, AMissingFileKeepsTheListAndAnEmptyFileEmptiesIt) {
-    stations.Stations = {"kept", ""};
-    stations.StationCount = 1;
+    stations.entries = {"kept", ""};
+    stations.count = 1;
     LoadStations(stations, dir.path());
-    EXPECT_EQ(stations.StationCount, 1);
+    EXPECT_EQ(stations.count, 1);
     Load("");
-    EXPECT_EQ(stations.StationCount, 0);
+    EXPECT_EQ(stations.count, 0);
 }
 
 TEST_F(StationFileTest, SaveWritesOneCrLfLinePerEntryAndReloadsTheSame) {
@@ -79,6 +79,6 @@ TEST_F(StationFileTest, SaveWritesOneCrLfLinePerEntryAndReloadsTheSame) {
     EXPECT_EQ(ReadAll(stationlist::StationFilePath(dir.path())),
               (kDallas + "\r\nSecond with break\r\n").toUtf8());
     LoadStations(stations, dir.path());
-    EXPECT_EQ(stations.StationCount, 2);
-    EXPECT_EQ(stations.Stations[0], kDallas);
+    EXPECT_EQ(stations.count, 2);
+    EXPECT_EQ(stations.entries[0], kDallas);
 }

@@ -24,8 +24,8 @@ TEST_P(StorageMode, IsChosenFromTheCommandLineAndTheProbe) {
     EnvGuard user("USER", c.user);
     SettingsState settings;
     IniOpenSave::ChooseStorageMode(settings, c.arguments, dir.path(), dir.path() + "/cfg/s.conf");
-    EXPECT_EQ(settings.UseINI, c.useIni);
-    EXPECT_EQ(settings.IniUserName, c.iniName);
+    EXPECT_EQ(settings.useIniFile, c.useIni);
+    EXPECT_EQ(settings.iniUserName, c.iniName);
     if (c.useIni) {
         EXPECT_TRUE(ReadAll(dir.path() + "/" + c.iniName + ".ini").contains("USEINI=True"));
         EXPECT_FALSE(QFile::exists(dir.path() + "/cfg/s.conf"));
@@ -50,7 +50,7 @@ TEST(StorageModeProbe, AStoreThatCannotBeWrittenSelectsTheIniFile) {
     EnvGuard user("USER", QByteArray("bob"));
     SettingsState settings;
     IniOpenSave::ChooseStorageMode(settings, {}, dir.path(), dir.path() + "/blocker/s.conf");
-    EXPECT_TRUE(settings.UseINI);
-    EXPECT_EQ(settings.IniUserName, "bob");
+    EXPECT_TRUE(settings.useIniFile);
+    EXPECT_EQ(settings.iniUserName, "bob");
     EXPECT_EQ(IniOpenSave::ReadSetting(settings, "Misc", "UseINI"), "True");
 }

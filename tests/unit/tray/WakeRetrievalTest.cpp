@@ -35,8 +35,8 @@ protected:
     WakeRetrieval policy{p.trayActions, p.alerts, p.seams, [this] { ++passes; }};
 
     void SetUp() override {
-        p.trayActions.AutoUpdateInterval = "Every 15 minutes";
-        p.trayActions.AutoUpdateOn = true;
+        p.trayActions.autoUpdateInterval = "Every 15 minutes";
+        p.trayActions.autoUpdateOn = true;
         t.systemEvents.SetListener(&policy);
     }
     void Run(const std::vector<Step>& steps) {
@@ -108,18 +108,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(WakeRetrievalTest, NothingWithAutomaticRetrievalOff) {
-    p.trayActions.AutoUpdateInterval = "Never";
-    p.trayActions.AutoUpdateOn = false;
+    p.trayActions.autoUpdateInterval = "Never";
+    p.trayActions.autoUpdateOn = false;
     Run({kWake, After(kWindow), kOffline, kUp});
     EXPECT_EQ(passes, 0);
 }
 
 TEST_F(WakeRetrievalTest, TurnedOffWhileWaitingForTheNetworkRunsNoPass) {
     Run({kOffline, kWake});
-    p.trayActions.AutoUpdateOn = false;
+    p.trayActions.autoUpdateOn = false;
     Run({After(10 * kSecond), kUp});
     EXPECT_EQ(passes, 0);
-    p.trayActions.AutoUpdateOn = true;
+    p.trayActions.autoUpdateOn = true;
     Run({After(kWindow), kOffline, kUp});
     EXPECT_EQ(passes, 1) << "turned on again, the next reconnect has its pass";
 }
