@@ -20,7 +20,7 @@ namespace sb {
 
 class SingleInstance;
 
-// The hidden tray window: the icon's clicks, the popup menu, six timers and the
+// The hidden tray window: the icon's clicks, the popup menu, its timers and the
 // wait for the next alert end.
 // The retrieval and the later windows are reached through the program's hooks; the alert
 // windows are its own, one per alert.
