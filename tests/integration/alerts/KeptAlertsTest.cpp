@@ -273,8 +273,9 @@ TEST_P(FailedPass, LeavesTheAlertsOfTheLastGoodPassShown) {
     EXPECT_FALSE(failed.announce);
     EXPECT_EQ(Stored("Alerts", "Count"), "2");
     EXPECT_EQ(Stored("Misc", "OldAlerts"), knownBefore);
-    if (!firstAnswered)
+    if (!firstAnswered) {
         EXPECT_EQ(test::ReadAll(StoreFile(dir.path(), StoreKind::Ini)), storeBefore);
+    }
     EXPECT_EQ(run->program().alerts.announcedIds, knownBefore);
     EXPECT_EQ(run->rebuilds, firstAnswered ? 2 : 1);  // else the menu of the good pass stays
     EXPECT_EQ(run->program().alerts.alertMenuEntries, menuBefore);
