@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "alerts/Downloader.h"
 #include "alerts/Retrieval.h"
+#include "app/EarlyStart.h"
 #include "app/LazyIcon.h"
 #include "app/LazySoundPlayer.h"
 #include "app/LazySpeechPlayer.h"
@@ -73,7 +74,7 @@ void SetHooks(Program& program, frmTray& form) {
 
 }  // namespace
 
-int Run(QApplication& app) {
+int Run(QApplication& app, EarlyStart& early) {
     platform::QtUserPrompts prompts;
     platform::DesktopUrlOpener urls;
     platform::XdgAutostart autostart;
@@ -96,7 +97,7 @@ int Run(QApplication& app) {
 
     frmTray form(program, TimerIntervalsForRun());
     form.setWindowIcon(program.trayIcon.WindowIcon);
-    SingleInstance instance;
+    SingleInstance& instance = early.instance();
     form.SetExitSupport(&instance, &exitsequence::EndProcess);
     SetHooks(program, form);
     tray.SetListener(&form);
@@ -105,7 +106,7 @@ int Run(QApplication& app) {
     // Logging off closes the window: that asks for the exit like the Exit item.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
 
-    modMain::Main(program, form, instance);
+    modMain::Main(program, form, instance, [&early] { return early.Await(); });
     return app.exec();
 }
 
