@@ -5,6 +5,7 @@
 #include "alerts/Retrieval.h"
 #include "app/EarlyStart.h"
 #include "app/LazyIcon.h"
+#include "app/LazySecretStore.h"
 #include "app/LazySoundPlayer.h"
 #include "app/LazySpeechPlayer.h"
 #include "core/ExitSequence.h"
@@ -16,7 +17,6 @@
 #include "options/ShowOptions.h"
 #include "platform/DBusSystemEvents.h"
 #include "platform/DesktopUrlOpener.h"
-#include "platform/KeychainSecretStore.h"
 #include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
@@ -83,7 +83,7 @@ int Run(QApplication& app, EarlyStart& early) {
     LazySpeechPlayer speech(QCoreApplication::applicationDirPath());
     SystemClock clock;
     platform::SystemNetworkMonitor network;
-    platform::KeychainSecretStore secrets(proxysecret::kService);
+    LazySecretStore secrets(QCoreApplication::applicationDirPath(), proxysecret::kService);
     platform::DBusSystemEvents systemEvents;
 
     Program program;
