@@ -3,7 +3,9 @@
 #include "Artwork.h"
 #include "alerts/Downloader.h"
 #include "alerts/Retrieval.h"
+#include "app/EarlyStart.h"
 #include "app/LazyIcon.h"
+#include "app/LazySecretStore.h"
 #include "app/LazySoundPlayer.h"
 #include "app/LazySpeechPlayer.h"
 #include "core/ExitSequence.h"
@@ -15,7 +17,6 @@
 #include "options/ShowOptions.h"
 #include "platform/DBusSystemEvents.h"
 #include "platform/DesktopUrlOpener.h"
-#include "platform/KeychainSecretStore.h"
 #include "platform/NetworkStatus.h"
 #include "platform/QtTrayBackend.h"
 #include "platform/QtUserPrompts.h"
@@ -74,7 +75,7 @@ void SetHooks(Program& program, TrayController& form) {
 
 }  // namespace
 
-int Run(QApplication& app) {
+int Run(QApplication& app, EarlyStart& early) {
     platform::QtUserPrompts prompts;
     platform::DesktopUrlOpener urls;
     platform::XdgAutostart autostart;
@@ -83,7 +84,7 @@ int Run(QApplication& app) {
     LazySpeechPlayer speech(QCoreApplication::applicationDirPath());
     SystemClock clock;
     platform::SystemNetworkMonitor network;
-    platform::KeychainSecretStore secrets(proxysecret::kService);
+    LazySecretStore secrets(QCoreApplication::applicationDirPath(), proxysecret::kService);
     platform::DBusSystemEvents systemEvents;
 
     Program program;
@@ -97,7 +98,7 @@ int Run(QApplication& app) {
 
     TrayController form(program, TimerIntervalsForRun());
     form.setWindowIcon(program.trayIcon.builtInNormalPicture);
-    SingleInstance instance;
+    SingleInstance& instance = early.instance();
     form.SetExitSupport(&instance, &exitsequence::EndProcess);
     SetHooks(program, form);
     tray.SetListener(&form);
@@ -106,7 +107,7 @@ int Run(QApplication& app) {
     // Logging off closes the window: that asks for the exit like the Exit item.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form] { form.close(); });
 
-    startup::Main(program, form, instance);
+    startup::Main(program, form, instance, [&early] { return early.Await(); });
     return app.exec();
 }
 

@@ -3,7 +3,10 @@
 
 namespace sb::app {
 
-// Makes the Program with the real platform services, runs Main and the message loop.
-int Run(QApplication& app);
+class EarlyStart;
+
+// Makes the Program with the real platform services, runs Main (with the checks that early
+// began) and the message loop.
+int Run(QApplication& app, EarlyStart& early);
 
 }  // namespace sb::app

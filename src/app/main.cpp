@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/EarlyStart.h"
 #include "app/Translations.h"
 
 int main(int argc, char** argv) {
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
     // Wayland's app_id and X11's class hint: the desktop groups the windows with the entry.
     QGuiApplication::setDesktopFileName("example.brightfold.StormbellAlerts");
     QApplication::setQuitOnLastWindowClosed(false);
+    sb::app::EarlyStart early(arguments.mid(1));
     QApplication app(argc, argv);
     sb::app::InstallTranslations(app);
-    return sb::app::Run(app);
+    return sb::app::Run(app, early);
 }

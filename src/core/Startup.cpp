@@ -45,13 +45,37 @@ void ReadInMemorySettings(Program& program, TrayWindow& tray) {
 
 }  // namespace
 
+StartChecks CheckStart(SingleInstance& instance, const QStringList& arguments,
+                       const QString& userStorePath) {
+    StartChecks checks;
+    checks.anotherInstance = instance.IsAnotherInstanceRunning();
+    // A second copy writes nothing: the settings belong to the running one.
+    if (!checks.anotherInstance && !IniOpenSave::AsksForIniFile(arguments))
+        checks.probedStore = IniOpenSave::ProbeUserStore(userStorePath);
+    return checks;
+}
+
 void Main(Program& program, TrayWindow& tray, SingleInstance& instance) {
-    if (instance.IsAnotherInstanceRunning()) {
+    Main(program, tray, instance, [&] {
+        return CheckStart(instance, program.arguments, IniOpenSave::DefaultUserStorePath());
+    });
+}
+
+void Main(Program& program, TrayWindow& tray, SingleInstance& instance,
+          const std::function<StartChecks()>& awaitChecks) {
+    StartChecks checks = awaitChecks();
+    if (checks.anotherInstance) {
         tray.RequestExit();
         return;
     }
-    IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
-                                  IniOpenSave::DefaultUserStorePath());
+    // None made when main()'s arguments chose the INI file: Qt may have taken that argument
+    // for itself, so the choice goes by the arguments the program keeps.
+    if (checks.probedStore)
+        IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
+                                      std::move(*checks.probedStore));
+    else
+        IniOpenSave::ProbeStorageMode(program.settings, program.arguments, program.programFolder,
+                                      IniOpenSave::DefaultUserStorePath());
     {
         // One save for the writes of the steps up to the menus, after the icon is up;
         // nothing is pending once the program may wait (a retrieval, a question).

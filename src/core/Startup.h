@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <optional>
+
 #include "program/Program.h"
 
 namespace sb {
@@ -8,9 +11,23 @@ class TrayWindow;
 
 namespace sb::startup {
 
+// What the start-up asks of the disk before anything else: whether another copy runs (else
+// the instance lock is taken) and, for a first copy whose arguments do not choose the INI
+// file, the per-user store with the storage probe's write made. Both wait for the disk,
+// so the program makes them on a thread of its own while it connects to the display.
+struct StartChecks {
+    bool anotherInstance = false;
+    std::optional<SettingsState> probedStore;
+};
+StartChecks CheckStart(SingleInstance& instance, const QStringList& arguments,
+                       const QString& userStorePath);
+
 // The whole start-up: a second start only requests the exit; otherwise every step runs in
 // its order, each failure skipped. The message loop follows.
 void Main(Program& program, TrayWindow& tray, SingleInstance& instance);
+// The same, with the checks made elsewhere: awaitChecks gives them when Main needs them.
+void Main(Program& program, TrayWindow& tray, SingleInstance& instance,
+          const std::function<StartChecks()>& awaitChecks);
 
 // The running version, major.minor.revision.
 QString RunningVersion();

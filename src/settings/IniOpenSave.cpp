@@ -81,19 +81,39 @@ QString DefaultUserStorePath() {
            "/Stormbell Alerts/settings.conf";
 }
 
+bool AsksForIniFile(const QStringList& arguments) {
+    return arguments.join(u' ').contains(QStringLiteral("-i"));
+}
+
+SettingsState ProbeUserStore(const QString& userStorePath) {
+    SettingsState probed;
+    probed.userStore = std::make_shared<ProfileFile>(userStorePath, ProfileDialect::UserStore);
+    // The probe's write must reach the disk, so it is never part of a batch.
+    WriteSetting(probed, keys::kRegTest, "Test");
+    return probed;
+}
+
 void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
                       const QString& programFolder, const QString& userStorePath) {
-    settings = SettingsState{};
-    settings.userStore = std::make_shared<ProfileFile>(userStorePath, ProfileDialect::UserStore);
-    const QString commandLine = arguments.join(u' ');
-    if (commandLine.contains(QStringLiteral("-i"))) {
-        const bool defaultName = commandLine.contains(QStringLiteral("-id"));
+    if (AsksForIniFile(arguments)) {
+        settings = SettingsState{};
+        settings.userStore =
+            std::make_shared<ProfileFile>(userStorePath, ProfileDialect::UserStore);
+        const bool defaultName = arguments.join(u' ').contains(QStringLiteral("-id"));
         UseIniFile(settings, programFolder,
                    defaultName ? QStringLiteral("Default") : IniNameFromEnvironment());
         return;
     }
-    // The probe's write must reach the disk, so it is never part of a batch.
-    WriteSetting(settings, keys::kRegTest, "Test");
+    ProbeStorageMode(settings, arguments, programFolder, ProbeUserStore(userStorePath));
+}
+
+void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
+                      const QString& programFolder, SettingsState probedStore) {
+    if (AsksForIniFile(arguments)) {
+        const QString userStorePath = probedStore.userStore->Path();
+        return ProbeStorageMode(settings, arguments, programFolder, userStorePath);
+    }
+    settings = std::move(probedStore);
     if (ReadSetting(settings, keys::kRegTest) != QLatin1String("Test"))
         UseIniFile(settings, programFolder, IniNameFromEnvironment());
 }

@@ -38,6 +38,15 @@ void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
                       const QString& programFolder, const QString& userStorePath);
 void RecordStorageMode(SettingsState& settings);
 
+// The choice's parts, for a start-up that probes on another thread: whether the arguments
+// choose the INI file (so that no probe is made), and the per-user store at userStorePath
+// with the probe's write made.
+bool AsksForIniFile(const QStringList& arguments);
+SettingsState ProbeUserStore(const QString& userStorePath);
+// ProbeStorageMode with that probe, made beforehand for the same store.
+void ProbeStorageMode(SettingsState& settings, const QStringList& arguments,
+                      const QString& programFolder, SettingsState probedStore);
+
 // Coalesces the writes of one operation into one save of the active store.
 class SettingsBatch {
 public:

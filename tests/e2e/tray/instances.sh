@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A second start while the first runs; Exit and its temporary-file sweep; a start after
-# the program was killed.
+# the program was killed; two starts at the same moment.
 . "$(dirname "$0")/../harness/e2e-lib.sh"
 
 seed_settings "[Misc]" "Runs=4"
@@ -35,4 +35,16 @@ start_app
 check "a start after a kill is not taken for a second start" wait_for 10 icon_docked
 sleep 1
 check "and keeps running" app_running
+
+stop_app
+check "the program ends" wait_for 5 not icon_docked
+start_app; one=$APP_PID
+start_app; other=$APP_PID
+check "two starts at the same moment dock an icon" wait_for 10 icon_docked
+sleep 1
+check "and only one" test "$(icon_count)" -eq 1
+running=""
+for pid in $one $other; do kill -0 "$pid" 2>/dev/null && running="$running $pid"; done
+check "one of them keeps running" test "$(wc -w <<<"$running")" -eq 1
+APP_PID=$(echo $running)
 finish

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <algorithm>
+#include <future>
 
 #include "core/SingleInstance.h"
 #include "core/Startup.h"
@@ -107,6 +108,33 @@ TEST_F(TrayStartup, FirstStartDocksAsksOnceAndARunningCopyKeepsTheSecondOut) {
     third->Main();
     EXPECT_EQ(third->Read("Misc", "Runs"), "2");
     EXPECT_TRUE(third->t.prompts.shown.isEmpty());
+}
+
+// The program's way: the checks made on a thread of their own, Main waiting for them.
+TEST_F(TrayStartup, ChecksMadeOnAnotherThreadStartOneCopyAndKeepTheSecondOut) {
+    const QString store = IniOpenSave::DefaultUserStorePath();
+    auto startWithEarlyChecks = [&](Start& start) {
+        start.p.arguments = {};  // the per-user store, so that the probe is made
+        auto checks = std::async(std::launch::async, startup::CheckStart, std::ref(start.instance),
+                                 start.p.arguments, store);
+        startup::Main(start.p, *start.form, start.instance, [&] { return checks.get(); });
+    };
+    auto first = MakeStart();
+    first->t.prompts.SetNextAnswer(PromptAnswer::No);
+    startWithEarlyChecks(*first);
+    EXPECT_FALSE(first->p.settings.useIniFile);
+    ASSERT_FALSE(first->t.tray.calls.isEmpty());
+    EXPECT_EQ(first->t.tray.calls.last().operation, TrayOperation::Add);
+    EXPECT_TRUE(first->instance.holdsMutex());
+    const QByteArray settingsBefore = ReadAll(store);
+    EXPECT_TRUE(settingsBefore.contains("RegTest=\r\nUseINI=False\r\n"));
+
+    auto second = MakeStart();
+    startWithEarlyChecks(*second);
+    EXPECT_TRUE(second->t.tray.calls.isEmpty());
+    EXPECT_TRUE(second->form->exitTimer.isActive()) << "the second start asks for the exit";
+    EXPECT_EQ(ReadAll(store), settingsBefore) << "the second start probes nothing";
+    QFile::remove(store);  // the per-user store is shared by the tests
 }
 
 // INI mode in a program folder that cannot be written (an installed program): the settings
