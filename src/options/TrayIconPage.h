@@ -29,9 +29,6 @@ public:
     QComboBox* singleClickCombo;
     QComboBox* doubleClickCombo;
 
-    QIcon TrayIconPicture() const { return trayIconPicture_; }
-    QIcon AlertIconPicture() const { return alertIconPicture_; }
-
 private:
     void OnSelectTrayIconClicked();
     void OnSelectAlertIconClicked();
